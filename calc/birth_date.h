@@ -1,0 +1,41 @@
+// Text-to-number conversion and the validation of a typed birth date.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "calc/clock.h"
+#include "calc/one_based.h"
+
+namespace oscivant {
+
+inline constexpr OneBasedTable<std::int32_t, 12> DaysPerMonth{
+    {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
+
+// Days of a month 1..12; the year enters only the leap-year test, which
+// sees its low 16 bits.
+std::int32_t DaysOfMonth(std::int32_t month, std::int32_t year);
+
+// Leading blanks and tabs, one sign, one base prefix ("$", "x", "X", "0x",
+// "0X" hex, "%" binary, "&" octal), then digits of that base only. The
+// value keeps the low 32 bits; nullopt when the text does not convert.
+std::optional<std::int32_t> TextToInteger(std::string_view text);
+
+// Day, month and year of a "dd/mm/yyyy" text, each the low 16 bits of its
+// converted field (a field that does not convert reads as 0).
+struct BirthDateFields {
+  std::uint16_t day = 0;
+  std::uint16_t month = 0;
+  std::uint16_t year = 0;
+};
+BirthDateFields ReadBirthDateFields(std::string_view text);
+
+// True when the text is a real date of the 100 years before today's year
+// or of today's year before today's month.
+bool IsValidBirthDateOn(std::string_view text, CalendarDate today);
+
+// Reads today from the clock on every call.
+bool IsValidBirthDate(std::string_view text, const Clock& clock = DefaultClock());
+
+}  // namespace oscivant

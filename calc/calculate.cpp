@@ -1,0 +1,77 @@
+#include "calc/calculate.h"
+
+#include <array>
+
+#include "calc/birth_date.h"
+
+namespace oscivant {
+namespace {
+
+DayNo BirthDayNumber(std::string_view text) {
+  const BirthDateFields f = ReadBirthDateFields(text);
+  return DayNumber(f.year, f.month, f.day);
+}
+
+void ShowCompatibility(CalculateView& view, const CompatibilityResult& c) {
+  const std::array<std::pair<CompatibilityItem, std::int32_t>, 4> items{{
+      {CompatibilityItem::Physical, c.Physical},
+      {CompatibilityItem::Intellectual, c.Intellectual},
+      {CompatibilityItem::Emotional, c.Emotional},
+      {CompatibilityItem::Average, c.Average},
+  }};
+  for (const auto& [item, percent] : items) view.ShowPercentLabel(item, PercentLabelText(percent));
+  for (const auto& [item, percent] : items) view.ShowBar(item, CompatibilityBarWidth(percent));
+}
+
+}  // namespace
+
+ChartMode ReadChartMode(const CalculateView& view) {
+  if (view.BiorhythmYourChecked()) return ChartMode::YourCycles;
+  if (view.BiorhythmTheirChecked()) return ChartMode::TheirCycles;
+  return ChartMode::OneCycle;
+}
+
+std::optional<CalculationRun> CalculateCommand(CalculateView& view, const Clock& clock) {
+  CalculationRun run;
+  run.TextYour = view.BirthDateText(Person::You);
+  run.TextTheir = view.BirthDateText(Person::Them);
+
+  // Only the first refused date is reported; the focus tells which one.
+  std::optional<Person> refused;
+  if (!IsValidBirthDate(run.TextYour, clock)) {
+    refused = Person::You;
+  } else if (!IsValidBirthDate(run.TextTheir, clock)) {
+    refused = Person::Them;
+  }
+  if (refused) {
+    view.FocusBirthDate(*refused);
+    view.ShowErrorDialog(kDateErrorCaption, kDateErrorText);
+    return std::nullopt;
+  }
+
+  run.BirthDayYour = BirthDayNumber(run.TextYour);
+  run.BirthDayTheir = BirthDayNumber(run.TextTheir);
+
+  const CalendarDate today = clock.Today();
+  run.TodayYear = today.year;
+  run.TodayMonth = today.month;
+  run.TodayDay = today.day;
+  run.Window = ComputeChartWindow(today.year, today.month, today.day);
+  run.Mode = ReadChartMode(view);
+  if (run.Mode == ChartMode::OneCycle) run.Cycle = view.SelectedCycle();
+  run.Title = ComposeChartTitle(run.Window, run.Mode, run.Cycle);
+  view.SetTitle(run.Title);
+
+  const std::int32_t width = view.ChartWidth();
+  const std::int32_t height = view.ChartHeight();
+  ChartStages& chart = view.Chart();
+  chart.DrawChartBackground(width, height, run.Window, run.Mode);
+  chart.DrawCycleCurves(width, height, run.Window, run.BirthDayYour, run.BirthDayTheir, run.Mode,
+                        run.Cycle);
+
+  run.Compatibility = PartnerCompatibility(run.BirthDayYour, run.BirthDayTheir);
+  ShowCompatibility(view, run.Compatibility);
+  return run;
+}
+
+}  // namespace oscivant

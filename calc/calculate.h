@@ -1,0 +1,77 @@
+// The Calculate command: one run from the two typed birth dates to the
+// title, chart and compatibility shown in the window.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/chart_window.h"
+#include "calc/clock.h"
+#include "calc/cycles.h"
+#include "calc/day_number.h"
+
+namespace oscivant {
+
+inline constexpr std::string_view kDateErrorCaption = "Date error";
+inline constexpr std::string_view kDateErrorText = "Birthdate specified is not valid!";
+
+// Values handed from step to step of one run; nothing of it outlives the run.
+struct CalculationRun {
+  std::string TextYour;
+  std::string TextTheir;
+  DayNo BirthDayYour = 0;
+  DayNo BirthDayTheir = 0;
+  std::uint16_t TodayYear = 0;
+  std::uint16_t TodayMonth = 0;
+  std::uint16_t TodayDay = 0;
+  ChartWindow Window;
+  ChartMode Mode = ChartMode::YourCycles;
+  std::uint32_t Cycle = 0;
+  std::string Title;
+  CompatibilityResult Compatibility;
+};
+
+// The two drawing stages; the chart library implements them on a canvas.
+class ChartStages {
+ public:
+  virtual ~ChartStages() = default;
+  virtual void DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
+                                   const ChartWindow& window, ChartMode mode) = 0;
+  virtual void DrawCycleCurves(std::int32_t chartWidth, std::int32_t chartHeight,
+                               const ChartWindow& window, DayNo birthDayYour, DayNo birthDayTheir,
+                               ChartMode mode, std::uint32_t cycle) = 0;
+};
+
+enum class CompatibilityItem { Physical, Intellectual, Emotional, Average };
+
+// Everything the command needs of the window.
+class CalculateView {
+ public:
+  virtual ~CalculateView() = default;
+  virtual std::string BirthDateText(Person person) const = 0;
+  virtual void FocusBirthDate(Person person) = 0;
+  // Modal error message with one OK button; returns when it is closed.
+  virtual void ShowErrorDialog(std::string_view caption, std::string_view text) = 0;
+  virtual bool BiorhythmYourChecked() const = 0;
+  virtual bool BiorhythmTheirChecked() const = 0;
+  virtual std::uint32_t SelectedCycle() const = 0;
+  virtual std::int32_t ChartWidth() const = 0;
+  virtual std::int32_t ChartHeight() const = 0;
+  virtual void SetTitle(std::string_view title) = 0;
+  virtual ChartStages& Chart() = 0;
+  // Sets the label's caption, then makes it visible.
+  virtual void ShowPercentLabel(CompatibilityItem item, std::string_view caption) = 0;
+  // Sets the bar's width, then makes it visible.
+  virtual void ShowBar(CompatibilityItem item, std::int32_t width) = 0;
+};
+
+ChartMode ReadChartMode(const CalculateView& view);
+
+// Runs the command once to its end. Returns the run when both dates were
+// accepted; nullopt after a refusal, when only the focus and the dialog
+// have happened.
+std::optional<CalculationRun> CalculateCommand(CalculateView& view, const Clock& clock);
+
+}  // namespace oscivant

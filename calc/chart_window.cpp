@@ -1,0 +1,63 @@
+#include "calc/chart_window.h"
+
+#include "calc/birth_date.h"
+#include "calc/cycles.h"
+
+namespace oscivant {
+namespace {
+
+struct YearMonth {
+  std::uint16_t year;
+  std::uint16_t month;
+};
+
+YearMonth MonthAfter(YearMonth ym) {
+  if (ym.month == 12) return {static_cast<std::uint16_t>(ym.year + 1), 1};
+  return {ym.year, static_cast<std::uint16_t>(ym.month + 1)};
+}
+
+std::int32_t DaysIn(YearMonth ym) { return DaysOfMonth(ym.month, ym.year); }
+
+}  // namespace
+
+ChartWindow ComputeChartWindow(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+  const YearMonth first{year, month};
+  const YearMonth second = MonthAfter(first);
+  const YearMonth third = MonthAfter(second);
+
+  ChartWindow w;
+  w.FirstYear = first.year;
+  w.FirstMonth = first.month;
+  w.LastYear = third.year;
+  w.LastMonth = third.month;
+  w.MonthStarts[0] = 1;
+  w.MonthStarts[1] = static_cast<std::uint16_t>(DaysIn(first) + 1);
+  w.MonthStarts[2] = static_cast<std::uint16_t>(w.MonthStarts[1] + DaysIn(second));
+  w.FirstDay = DayNumber(first.year, first.month, 1);
+  w.LastDay = DayNumber(third.year, third.month, static_cast<std::uint16_t>(DaysIn(third)));
+  w.DayCount = w.LastDay - w.FirstDay + 1;
+  w.TodayIndex = day;
+  return w;
+}
+
+std::string ComposeChartTitle(const ChartWindow& window, ChartMode mode, std::uint32_t cycle) {
+  std::string title = "Biorhythm chart from ";
+  title.append(MonthNames[window.FirstMonth]).append(" ");
+  if (window.FirstMonth > 10) title.append(std::to_string(window.FirstYear)).append(" ");
+  title.append("to ").append(MonthNames[window.LastMonth]).append(" ");
+  title.append(std::to_string(window.LastYear));
+  switch (mode) {
+    case ChartMode::YourCycles:
+      title.append(": Your cycles.");
+      break;
+    case ChartMode::TheirCycles:
+      title.append(": Their cycles.");
+      break;
+    case ChartMode::OneCycle:
+      title.append(": ").append(CycleNames[cycle]).append(" cycle.");
+      break;
+  }
+  return title;
+}
+
+}  // namespace oscivant

@@ -1,0 +1,31 @@
+// Today's local date, behind an interface so tests can fix the day.
+#pragma once
+
+#include <cstdint>
+
+namespace oscivant {
+
+struct CalendarDate {
+  std::uint16_t year = 0;
+  std::uint16_t month = 0;
+  std::uint16_t day = 0;
+
+  friend constexpr bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  // Date part of the local time; read afresh on every call.
+  virtual CalendarDate Today() const = 0;
+};
+
+class SystemClock final : public Clock {
+ public:
+  CalendarDate Today() const override;
+};
+
+// The process-wide clock used where no clock is handed in.
+const Clock& DefaultClock();
+
+}  // namespace oscivant

@@ -1,0 +1,17 @@
+// Constant tables indexed from 1 (month 1..12, cycle 1..3, person 1..2).
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+namespace oscivant {
+
+template <class T, std::size_t N>
+struct OneBasedTable {
+  std::array<T, N> items;
+
+  constexpr const T& operator[](std::size_t index) const { return items[index - 1]; }
+  static constexpr std::size_t size() { return N; }
+};
+
+}  // namespace oscivant

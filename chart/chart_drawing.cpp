@@ -1,0 +1,134 @@
+#include "chart/chart_drawing.h"
+
+#include "calc/cycles.h"
+
+namespace oscivant {
+
+PlotGeometry DerivePlotGeometry(std::int32_t chartWidth, std::int32_t chartHeight) {
+  PlotGeometry g;
+  g.PlotRight = chartWidth - 25;
+  g.PlotTop = 0;
+  g.PlotBottom = chartHeight - 50;
+  g.AxisY = (g.PlotBottom - g.PlotTop) / 2;
+  g.LegendY = chartHeight - 30;
+  return g;
+}
+
+std::int32_t DayX(std::int32_t dayIndex) {
+  const PlotGeometry g;
+  return g.DayOriginX + g.DayStepX * dayIndex;
+}
+
+std::int32_t CurveY(double value, std::int32_t axisY, std::int32_t curveMargin) {
+  return axisY - RoundHalfEven(value * static_cast<double>(axisY - 2 * curveMargin));
+}
+
+void ClearChart(ChartCanvas& canvas, std::int32_t width, std::int32_t height) {
+  canvas.SetPenColor(kWhite);
+  canvas.SetFillColor(kWhite);
+  canvas.DrawRectangle(0, 0, width, height);
+}
+
+void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int32_t chartHeight,
+                         std::int32_t dayCount, const std::uint16_t (&monthStarts)[3],
+                         std::uint16_t todayIndex, ChartMode mode) {
+  const PlotGeometry g = DerivePlotGeometry(chartWidth, chartHeight);
+  ClearChart(canvas, chartWidth, chartHeight);
+
+  canvas.SetPenWidth(1);
+  canvas.SetPenColor(kBlack);
+  canvas.DrawLine(g.PlotLeft, g.AxisY, g.PlotRight, g.AxisY);
+
+  // The counter is the day of the month; index 1 is always a month start.
+  std::int32_t dayOfMonth = 0;
+  for (std::int32_t i = 1; i <= dayCount; ++i) {
+    const std::int32_t x = g.DayOriginX + g.DayStepX * i;
+    if (i == monthStarts[0] || i == monthStarts[1] || i == monthStarts[2]) {
+      dayOfMonth = 1;
+      canvas.SetPenWidth(2);
+      canvas.DrawLine(x, g.AxisY - 10, x, g.AxisY + 10);
+    } else {
+      canvas.SetPenWidth(1);
+      ++dayOfMonth;
+      const std::int32_t half = (dayOfMonth % 10 == 0 && dayOfMonth != 30) ? 6 : 3;
+      canvas.DrawLine(x, g.AxisY - half, x, g.AxisY + half);
+    }
+    if (i == todayIndex) {
+      canvas.SetPenWidth(1);
+      canvas.SetPenColor(kMagenta);
+      canvas.DrawLine(x, g.PlotTop + 10, x, g.PlotBottom - 10);
+      canvas.SetPenColor(kBlack);
+    }
+  }
+
+  canvas.SetFontColor(kBlack);
+  if (mode == ChartMode::OneCycle) {
+    canvas.DrawTextAt(g.PlotLeft, g.LegendY, "Cycle: ");
+    for (std::size_t k = 1; k <= PersonNames.size(); ++k) {
+      canvas.SetFontColor(PersonColors[k]);
+      canvas.DrawTextAt(g.PlotLeft + PersonLegendOffsets[k], g.LegendY, PersonNames[k]);
+    }
+  } else {
+    canvas.DrawTextAt(g.PlotLeft, g.LegendY, "Cycles: ");
+    for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
+      canvas.SetFontColor(CycleColors[k]);
+      canvas.DrawTextAt(g.PlotLeft + CycleLegendOffsets[k], g.LegendY, CycleNames[k]);
+    }
+  }
+}
+
+void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_t dayIndex,
+                    std::int32_t daysSinceBirth, std::int32_t dayOriginX, std::int32_t dayStepX,
+                    std::int32_t curveMargin, std::int32_t axisY, Color curveColor,
+                    std::int32_t& lastX, std::int32_t& lastY) {
+  const std::int32_t x = dayIndex * dayStepX + dayOriginX;
+  const std::int32_t y = CurveY(CycleValue(cycleName, daysSinceBirth), axisY, curveMargin);
+  canvas.SetPenColor(curveColor);
+  if (dayIndex == 1) {
+    canvas.MovePenTo(x, y);
+  } else {
+    canvas.MovePenTo(lastX, lastY);
+    canvas.DrawLineTo(x, y);
+  }
+  lastX = x;
+  lastY = y;
+}
+
+void DrawCycleCurves(ChartCanvas& canvas, std::int32_t axisY, DayNo firstDay, std::int32_t dayCount,
+                     DayNo birthDayYour, DayNo birthDayTheir, ChartMode mode, std::uint32_t cycle) {
+  const PlotGeometry g;
+  std::int32_t lastX = 0;
+  std::int32_t lastY = 0;
+  auto curve = [&](std::string_view name, DayNo birthDay, Color color) {
+    for (std::int32_t i = 1; i <= dayCount; ++i) {
+      PlotCyclePoint(canvas, name, i, (firstDay - birthDay) + (i - 1), g.DayOriginX, g.DayStepX,
+                     kCurveMargin, axisY, color, lastX, lastY);
+    }
+  };
+
+  canvas.SetPenWidth(2);
+  if (mode == ChartMode::OneCycle) {
+    curve(CycleNames[cycle], birthDayYour, PersonColors[1]);
+    curve(CycleNames[cycle], birthDayTheir, PersonColors[2]);
+  } else {
+    const DayNo birthDay = mode == ChartMode::YourCycles ? birthDayYour : birthDayTheir;
+    for (std::size_t k = 1; k <= CycleNames.size(); ++k)
+      curve(CycleNames[k], birthDay, CycleColors[k]);
+  }
+}
+
+void CanvasChartStages::DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
+                                            const ChartWindow& window, ChartMode mode) {
+  oscivant::DrawChartBackground(canvas_, chartWidth, chartHeight, window.DayCount,
+                                window.MonthStarts, window.TodayIndex, mode);
+}
+
+void CanvasChartStages::DrawCycleCurves(std::int32_t chartWidth, std::int32_t chartHeight,
+                                        const ChartWindow& window, DayNo birthDayYour,
+                                        DayNo birthDayTheir, ChartMode mode, std::uint32_t cycle) {
+  const PlotGeometry g = DerivePlotGeometry(chartWidth, chartHeight);
+  oscivant::DrawCycleCurves(canvas_, g.AxisY, window.FirstDay, window.DayCount, birthDayYour,
+                            birthDayTheir, mode, cycle);
+}
+
+}  // namespace oscivant

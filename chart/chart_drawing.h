@@ -1,0 +1,71 @@
+// White background, time axis, ticks, today marker, legend and the cycle
+// curves, drawn against a ChartCanvas.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "calc/calculate.h"
+#include "calc/chart_window.h"
+#include "calc/color.h"
+#include "calc/day_number.h"
+#include "calc/one_based.h"
+#include "chart/chart_canvas.h"
+
+namespace oscivant {
+
+struct PlotGeometry {
+  std::int32_t PlotLeft = 25;
+  std::int32_t PlotRight = 0;
+  std::int32_t PlotTop = 0;
+  std::int32_t PlotBottom = 0;
+  std::int32_t AxisY = 0;
+  std::int32_t LegendY = 0;
+  std::int32_t DayOriginX = 35;
+  std::int32_t DayStepX = 8;
+};
+
+inline constexpr std::int32_t kCurveMargin = 10;
+inline constexpr OneBasedTable<std::int32_t, 3> CycleLegendOffsets{{45, 96, 163}};
+inline constexpr OneBasedTable<std::int32_t, 2> PersonLegendOffsets{{40, 68}};
+
+// Day positions stay fixed; only the axis and legend follow the size.
+PlotGeometry DerivePlotGeometry(std::int32_t chartWidth, std::int32_t chartHeight);
+
+// x of day index i: DayOriginX + DayStepX * i.
+std::int32_t DayX(std::int32_t dayIndex);
+// y of a cycle value v around the axis: AxisY - round(v * (AxisY - 2 * margin)).
+std::int32_t CurveY(double value, std::int32_t axisY, std::int32_t curveMargin = kCurveMargin);
+
+void ClearChart(ChartCanvas& canvas, std::int32_t width, std::int32_t height);
+
+void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int32_t chartHeight,
+                         std::int32_t dayCount, const std::uint16_t (&monthStarts)[3],
+                         std::uint16_t todayIndex, ChartMode mode);
+
+// Plots one day of one curve and joins it to the day before; day index 1
+// only moves the pen.
+void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_t dayIndex,
+                    std::int32_t daysSinceBirth, std::int32_t dayOriginX, std::int32_t dayStepX,
+                    std::int32_t curveMargin, std::int32_t axisY, Color curveColor,
+                    std::int32_t& lastX, std::int32_t& lastY);
+
+// cycle (1..3) is read only in OneCycle mode.
+void DrawCycleCurves(ChartCanvas& canvas, std::int32_t axisY, DayNo firstDay, std::int32_t dayCount,
+                     DayNo birthDayYour, DayNo birthDayTheir, ChartMode mode, std::uint32_t cycle);
+
+// The Calculate command's drawing stages on one canvas.
+class CanvasChartStages final : public ChartStages {
+ public:
+  explicit CanvasChartStages(ChartCanvas& canvas) : canvas_(canvas) {}
+  void DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
+                           const ChartWindow& window, ChartMode mode) override;
+  void DrawCycleCurves(std::int32_t chartWidth, std::int32_t chartHeight, const ChartWindow& window,
+                       DayNo birthDayYour, DayNo birthDayTheir, ChartMode mode,
+                       std::uint32_t cycle) override;
+
+ private:
+  ChartCanvas& canvas_;
+};
+
+}  // namespace oscivant

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh
+scripts/build.sh default
+program=build/default/app/oscivant
+if [[ ! -x "$program" ]]; then
+  echo "Built the calculation core; the main window is not part of this build yet."
+  exit 0
+fi
+if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+  echo "No display: DISPLAY and WAYLAND_DISPLAY are unset. Built $program; start it from a desktop session." >&2
+  exit 1
+fi
+exec "$program" "$@"
