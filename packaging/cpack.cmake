@@ -1,0 +1,29 @@
+# One Debian package with both programs and the desktop files:
+#   cpack --config <build>/CPackConfig.cmake -G DEB
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME oscivant)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Oscivant developers")
+set(CPACK_PACKAGE_CONTACT "The Oscivant developers <maintainers@oscivant.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "biorhythm charts and partner compatibility")
+# Debian wants the long description in lines of under 80 characters.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+       "Oscivant draws the physical, intellectual and emotional biorhythm cycles"
+       "of two people over three months and rates how well their cycles agree."
+       "The package holds the desktop program oscivant and the command-line tool"
+       "oscivant-chart, which prints the same figures and writes the chart as a"
+       "PNG or SVG file.")
+set(CPACK_PACKAGE_INSTALL_DIRECTORY ${CPACK_PACKAGE_NAME})
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://oscivant.org/")
+# dpkg-shlibdeps reads the programs' ELF dependencies, so Depends names the
+# Qt 6 libraries of the release the package was built on.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Icon and desktop caches are refreshed by dpkg triggers of the packages that
+# own them; no maintainer scripts needed.
+
+include(CPack)

@@ -1,0 +1,55 @@
+# Sourced by the install and package tests: checks an installed tree under
+# $1 (the root that holds usr/) against the expected file list $2.
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+check_file_list() {
+  local root=$1 expected=$2
+  local want got
+  want=$(grep -v '^#' "$expected" | grep -v '^$' | LC_ALL=C sort)
+  got=$(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
+  if [[ "$want" != "$got" ]]; then
+    echo "installed files differ from $expected (< expected, > installed):" >&2
+    diff <(echo "$want") <(echo "$got") >&2 || true
+    fail "file list"
+  fi
+}
+
+# Width and height from a PNG's IHDR chunk (big-endian words at bytes 16 and 20).
+png_size() {
+  local b
+  read -r -a b < <(od -An -tu1 -j16 -N8 "$1")
+  echo "$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))x$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))"
+}
+
+check_tree_contents() {
+  local root=$1
+  local share=$root/usr/share
+
+  for program in "$root"/usr/bin/*; do
+    [[ -x "$program" ]] || fail "$program is not executable"
+  done
+
+  # An icon in the wrong size folder is scaled by the desktop and looks blurred.
+  for icon in "$share"/icons/hicolor/*x*/apps/*.png; do
+    local folder size
+    folder=$(basename "$(dirname "$(dirname "$icon")")")
+    [[ $(head -c 8 "$icon" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a ]] || fail "$icon is not a PNG"
+    size=$(png_size "$icon")
+    [[ "$size" == "$folder" ]] || fail "$icon is $size, installed as $folder"
+  done
+  grep -q '<svg' "$share"/icons/hicolor/scalable/apps/*.svg || fail "scalable icon is not SVG"
+
+  # The desktop entry must start an installed program and name an installed icon.
+  local entry exec icon
+  entry=$share/applications/org.oscivant.Oscivant.desktop
+  exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
+  icon=$(sed -n 's/^Icon=//p' "$entry")
+  [[ -x "$root/usr/bin/$exec" ]] || fail "Exec=$exec is not an installed program"
+  compgen -G "$share/icons/hicolor/*/apps/$icon.*" >/dev/null || fail "Icon=$icon is not installed"
+
+  head -c 200 "$share/man/man1/oscivant-chart.1" | grep -q '^\.\(TH\|\\"\)' || fail "manual page is not roff"
+}
