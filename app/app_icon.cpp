@@ -1,0 +1,15 @@
+#include "app/app_icon.h"
+
+#include <QString>
+
+namespace oscivant {
+
+QIcon MainIcon() {
+  QIcon icon;
+  for (const int size : {16, 32, 48, 64, 128, 256}) {
+    icon.addFile(QStringLiteral(":/icons/oscivant-%1.png").arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
+}  // namespace oscivant

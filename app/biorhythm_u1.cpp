@@ -1,0 +1,268 @@
+#include "app/biorhythm_u1.h"
+
+#include <QDir>
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStringList>
+#include <QVariant>
+#include <string>
+
+#include "app/app_icon.h"
+#include "app/shape_box.h"
+#include "calc/calculate.h"
+#include "chart/chart_drawing.h"
+#include "chart/qimage_canvas.h"
+#include "ui_biorhythm_u1.h"
+
+TfBiorhythm* fBiorhythm = nullptr;
+
+const char* const kHelpTitle = "\"Oscivant\" Help.";
+const char* const kHelpText =
+    "Enter your birth date, and the one of your partner. Select the graph that you want to "
+    "display "
+    "by checking one of the 5 radio buttons. Push \"Calculate\" to draw the graph and to "
+    "determine the "
+    "biorhythm compatibility between you and your partner.\r\n"
+    "For details about how to interpret the calculations, use \"Help > Biorhythm\" from the "
+    "menu bar.";
+const char* const kAboutTitle = "About \"Oscivant\"";
+const char* const kAboutText =
+    "Biorhythm partner compatibility.\r\n"
+    "Graph of the physical, intellectual, and emotional biorhythm cycles for you, or "
+    "your partner. Comparison of your and their graph for a given cycle. Determination "
+    "of the biorhythm compatibility between you and your partner.\r\n\r\n"
+    "Version 1.0, August 2025.";
+
+namespace {
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString CompatibilityName(oscivant::CompatibilityItem item) {
+  switch (item) {
+    case oscivant::CompatibilityItem::Physical:
+      return QStringLiteral("Physical");
+    case oscivant::CompatibilityItem::Intellectual:
+      return QStringLiteral("Intellectual");
+    case oscivant::CompatibilityItem::Emotional:
+      return QStringLiteral("Emotional");
+    case oscivant::CompatibilityItem::Average:
+      break;
+  }
+  return QStringLiteral("Average");
+}
+
+}  // namespace
+
+// The Calculate command's operations, bound to the controls and fields.
+class TfBiorhythm::View final : public oscivant::CalculateView {
+ public:
+  explicit View(TfBiorhythm& window) : w_(window) {}
+
+  std::string BirthDateText(oscivant::Person person) const override {
+    return Edit(person)->text().toStdString();
+  }
+  void FocusBirthDate(oscivant::Person person) override {
+    Edit(person)->setFocus(Qt::OtherFocusReason);
+  }
+  void ShowErrorDialog(std::string_view caption, std::string_view text) override {
+    w_.dialogs_.ShowError(&w_, FromUtf8(caption), FromUtf8(text));
+  }
+  bool BiorhythmYourChecked() const override { return w_.ui_->rbBiorhythmYour->isChecked(); }
+  bool BiorhythmTheirChecked() const override { return w_.ui_->rbBiorhythmTheir->isChecked(); }
+  std::uint32_t SelectedCycle() const override { return w_.SelectedCycle; }
+  std::int32_t ChartWidth() const override { return w_.ChartWidth; }
+  std::int32_t ChartHeight() const override { return w_.ChartHeight; }
+  void SetTitle(std::string_view title) override {
+    w_.ui_->stTitle->setText(FromUtf8(title));
+    w_.ui_->stTitle->adjustSize();
+  }
+  oscivant::ChartStages& Chart() override { return *w_.stages_; }
+  void ShowPercentLabel(oscivant::CompatibilityItem item, std::string_view caption) override {
+    QLabel* label = Label(item);
+    label->setText(FromUtf8(caption));
+    label->adjustSize();
+    label->setVisible(true);
+    // Screen readers get the value with the bar it belongs to.
+    const QString spoken =
+        CompatibilityName(item) + QStringLiteral(" compatibility ") + FromUtf8(caption);
+    Bar(item)->setAccessibleName(spoken);
+    Bar(item)->setAccessibleDescription(spoken);
+    label->setAccessibleDescription(spoken);
+  }
+  void ShowBar(oscivant::CompatibilityItem item, std::int32_t width) override {
+    oscivant::ShapeBox* bar = Bar(item);
+    bar->resize(width, bar->height());
+    bar->setVisible(true);
+  }
+
+ private:
+  QLineEdit* Edit(oscivant::Person person) const {
+    return person == oscivant::Person::You ? w_.ui_->edBirthDateYour : w_.ui_->edBirthDateTheir;
+  }
+  QLabel* Label(oscivant::CompatibilityItem item) const {
+    switch (item) {
+      case oscivant::CompatibilityItem::Physical:
+        return w_.ui_->laPhysical;
+      case oscivant::CompatibilityItem::Intellectual:
+        return w_.ui_->laIntellectual;
+      case oscivant::CompatibilityItem::Emotional:
+        return w_.ui_->laEmotional;
+      case oscivant::CompatibilityItem::Average:
+        break;
+    }
+    return w_.ui_->laAverage;
+  }
+  oscivant::ShapeBox* Bar(oscivant::CompatibilityItem item) const {
+    switch (item) {
+      case oscivant::CompatibilityItem::Physical:
+        return w_.ui_->shPhysical;
+      case oscivant::CompatibilityItem::Intellectual:
+        return w_.ui_->shIntellectual;
+      case oscivant::CompatibilityItem::Emotional:
+        return w_.ui_->shEmotional;
+      case oscivant::CompatibilityItem::Average:
+        break;
+    }
+    return w_.ui_->shAverage;
+  }
+
+  TfBiorhythm& w_;
+};
+
+TfBiorhythm::TfBiorhythm(const oscivant::Clock& clock, oscivant::MessageDialogs& dialogs,
+                         oscivant::DocumentOpener& opener, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      ui_(std::make_unique<Ui::TfBiorhythm>()),
+      clock_(clock),
+      dialogs_(dialogs),
+      opener_(opener) {
+  // Code outside the class reaches the window through this, from the start.
+  fBiorhythm = this;
+  ui_->setupUi(this);
+  ApplyLayoutDetails();
+  view_ = std::make_unique<View>(*this);
+  ConnectHandlers();
+  FormCreate(this);
+}
+
+TfBiorhythm::~TfBiorhythm() {
+  if (fBiorhythm == this) fBiorhythm = nullptr;
+}
+
+const QImage& TfBiorhythm::chartImage() const { return ChartBitmap->Image(); }
+
+void TfBiorhythm::ApplyLayoutDetails() {
+  setWindowIcon(oscivant::MainIcon());
+  // Font heights in the layout are pixels; the form file can only hold points.
+  for (QWidget* widget : findChildren<QWidget*>()) {
+    const QVariant pixels = widget->property("pixelHeight");
+    if (!pixels.isValid()) continue;
+    QFont font = widget->font();
+    font.setPixelSize(pixels.toInt());
+    widget->setFont(font);
+  }
+
+  QPlainTextEdit* memo = ui_->Memo1;
+  QFont memoFont = memo->font();
+  // Where the blackletter face is missing, fall back to another, then serif.
+  memoFont.setFamilies({QStringLiteral("Old English Text MT"), QStringLiteral("UnifrakturMaguntia"),
+                        QStringLiteral("UnifrakturCook"), QStringLiteral("Blackletter"),
+                        QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
+  memoFont.setStyleHint(QFont::Serif);
+  memo->setFont(memoFont);
+  QPalette memoPalette = memo->palette();
+  const QColor light = memoPalette.color(QPalette::Light);
+  memoPalette.setColor(QPalette::Base, light);
+  memoPalette.setColor(QPalette::Text, QColor(0, 0, 128));
+  memo->setPalette(memoPalette);
+
+  // Labels and radio buttons take the size of their text.
+  for (QLabel* label : ui_->centralwidget->findChildren<QLabel*>()) {
+    if (label != ui_->imCharts) label->adjustSize();
+  }
+  for (QRadioButton* radio : ui_->centralwidget->findChildren<QRadioButton*>()) {
+    radio->adjustSize();
+  }
+  // The radio buttons are one stop in the tab order, entered at the checked one.
+  for (QRadioButton* radio : ui_->centralwidget->findChildren<QRadioButton*>()) {
+    radio->setFocusPolicy(radio == ui_->rbBiorhythmYour ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+
+  setAutoFillBackground(true);
+  ui_->centralwidget->setAutoFillBackground(true);
+  // The client area below the menu bar is 1145 x 564; the window stays sizeable.
+  resize(1145, 564 + ui_->mMenu->sizeHint().height());
+  move(70, 73);
+}
+
+void TfBiorhythm::ConnectHandlers() {
+  connect(ui_->mBiorhythmExit, &QAction::triggered, this,
+          [this] { mBiorhythmExitClick(ui_->mBiorhythmExit); });
+  connect(ui_->mHelpBiorhythm, &QAction::triggered, this,
+          [this] { mHelpBiorhythmClick(ui_->mHelpBiorhythm); });
+  connect(ui_->mHelpHelp, &QAction::triggered, this, [this] { mHelpHelpClick(ui_->mHelpHelp); });
+  connect(ui_->mHelpAbout, &QAction::triggered, this, [this] { mHelpAboutClick(ui_->mHelpAbout); });
+  connect(ui_->rbPhysical, &QRadioButton::toggled, this,
+          [this] { rbPhysicalChange(ui_->rbPhysical); });
+  connect(ui_->rbIntellectual, &QRadioButton::toggled, this,
+          [this] { rbIntellectualChange(ui_->rbIntellectual); });
+  connect(ui_->rbEmotional, &QRadioButton::toggled, this,
+          [this] { rbEmotionalChange(ui_->rbEmotional); });
+  connect(ui_->btCalculate, &QPushButton::clicked, this,
+          [this] { btCalculateClick(ui_->btCalculate); });
+}
+
+void TfBiorhythm::FormCreate(QObject*) {
+  ChartLeft = 10;
+  ChartTop = 40;
+  ChartWidth = 800;
+  ChartHeight = 350;
+  ui_->imCharts->setGeometry(ChartLeft, ChartTop, ChartWidth, ChartHeight);
+  ChartBitmap = std::make_unique<oscivant::QImageCanvas>(ChartWidth, ChartHeight);
+  stages_ = std::make_unique<oscivant::CanvasChartStages>(*ChartBitmap);
+  oscivant::ClearChart(*ChartBitmap, ChartWidth, ChartHeight);
+  ShowChart();
+}
+
+void TfBiorhythm::ShowChart() {
+  ui_->imCharts->setPixmap(QPixmap::fromImage(ChartBitmap->Image()));
+}
+
+void TfBiorhythm::mBiorhythmExitClick(QObject*) { close(); }
+
+void TfBiorhythm::mHelpBiorhythmClick(QObject*) {
+  // The bare name, looked for in the current working directory.
+  opener_.Open(QDir::current().absoluteFilePath(QString::fromLatin1(kDocumentName)));
+}
+
+void TfBiorhythm::mHelpHelpClick(QObject*) {
+  dialogs_.ShowInformation(this, QString::fromUtf8(kHelpTitle), QString::fromUtf8(kHelpText));
+}
+
+void TfBiorhythm::mHelpAboutClick(QObject*) {
+  dialogs_.ShowInformation(this, QString::fromUtf8(kAboutTitle), QString::fromUtf8(kAboutText));
+}
+
+void TfBiorhythm::rbPhysicalChange(QObject*) {
+  if (ui_->rbPhysical->isChecked()) SelectedCycle = 1;
+}
+
+void TfBiorhythm::rbIntellectualChange(QObject*) {
+  if (ui_->rbIntellectual->isChecked()) SelectedCycle = 2;
+}
+
+void TfBiorhythm::rbEmotionalChange(QObject*) {
+  if (ui_->rbEmotional->isChecked()) SelectedCycle = 3;
+}
+
+void TfBiorhythm::btCalculateClick(QObject*) {
+  if (oscivant::CalculateCommand(*view_, clock_)) ShowChart();
+}

@@ -1,0 +1,81 @@
+// The main window: the controls of the layout, the chart bitmap, and the
+// handlers of the Calculate button, the radio buttons and the menu.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+#include "app/document_opener.h"
+#include "app/message_dialogs.h"
+#include "calc/clock.h"
+
+namespace Ui {
+class TfBiorhythm;
+}
+namespace oscivant {
+class QImageCanvas;
+class CanvasChartStages;
+}  // namespace oscivant
+class QImage;
+
+inline constexpr char kWindowCaption[] = "Biorhythm partner compatibility";
+inline constexpr char kInitialTitle[] = "Biorhythm charts.";
+inline constexpr char kDocumentName[] = "biorhythms.pdf";
+extern const char* const kHelpTitle;
+extern const char* const kHelpText;
+extern const char* const kAboutTitle;
+extern const char* const kAboutText;
+
+class TfBiorhythm : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  // The defaults are the real clock, QMessageBox and the desktop's viewer.
+  explicit TfBiorhythm(const oscivant::Clock& clock = oscivant::DefaultClock(),
+                       oscivant::MessageDialogs& dialogs = oscivant::DefaultMessageDialogs(),
+                       oscivant::DocumentOpener& opener = oscivant::DefaultDocumentOpener(),
+                       QWidget* parent = nullptr);
+  ~TfBiorhythm() override;
+
+  // Read-only views for start-up checks and tests.
+  std::uint32_t selectedCycle() const { return SelectedCycle; }
+  const QImage& chartImage() const;
+  Ui::TfBiorhythm& controls() const { return *ui_; }
+
+  // Each handler takes the control that raised the event and ignores it.
+  void FormCreate(QObject* Sender);
+  void mBiorhythmExitClick(QObject* Sender);
+  void mHelpBiorhythmClick(QObject* Sender);
+  void mHelpHelpClick(QObject* Sender);
+  void mHelpAboutClick(QObject* Sender);
+  void rbPhysicalChange(QObject* Sender);
+  void rbIntellectualChange(QObject* Sender);
+  void rbEmotionalChange(QObject* Sender);
+  void btCalculateClick(QObject* Sender);
+
+ private:
+  class View;
+
+  void ApplyLayoutDetails();
+  void ConnectHandlers();
+  void ShowChart();
+
+  std::unique_ptr<Ui::TfBiorhythm> ui_;
+  std::unique_ptr<oscivant::QImageCanvas> ChartBitmap;
+  std::int32_t ChartLeft = 0;
+  std::int32_t ChartTop = 0;
+  std::int32_t ChartWidth = 0;
+  std::int32_t ChartHeight = 0;
+  std::uint32_t SelectedCycle = 0;
+
+  const oscivant::Clock& clock_;
+  oscivant::MessageDialogs& dialogs_;
+  oscivant::DocumentOpener& opener_;
+  std::unique_ptr<oscivant::CanvasChartStages> stages_;
+  std::unique_ptr<View> view_;
+};
+
+// The application's one main window; set as soon as it starts being built.
+extern TfBiorhythm* fBiorhythm;

@@ -1,0 +1,31 @@
+// Modal message dialogs behind an interface, so tests can catch them.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace oscivant {
+
+class MessageDialogs {
+ public:
+  virtual ~MessageDialogs() = default;
+  // Both return when the dialog is closed; the button pressed is not reported.
+  // Line breaks in text are "\r\n".
+  virtual void ShowError(QWidget* parent, const QString& title, const QString& text) = 0;
+  virtual void ShowInformation(QWidget* parent, const QString& title, const QString& text) = 0;
+};
+
+// QMessageBox with one OK button and the matching icon.
+class QMessageBoxDialogs final : public MessageDialogs {
+ public:
+  void ShowError(QWidget* parent, const QString& title, const QString& text) override;
+  void ShowInformation(QWidget* parent, const QString& title, const QString& text) override;
+};
+
+// The text as the message box gets it: a line break is "\n" there.
+QString MessageBoxText(const QString& text);
+
+MessageDialogs& DefaultMessageDialogs();
+
+}  // namespace oscivant
