@@ -1,0 +1,82 @@
+// The Calculate command's view for the command line: the texts come from the
+// options, the results are kept for printing, and the chart is drawn on every
+// canvas the run asked for.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calculate.h"
+#include "chart/chart_canvas.h"
+#include "cli/options.h"
+
+namespace oscivant::cli {
+
+inline constexpr std::int32_t kChartWidth = 800;
+inline constexpr std::int32_t kChartHeight = 350;
+
+// One curve as the chart draws it: the value and the pixel of each day index.
+struct CurveRecord {
+  Person person = Person::You;
+  std::string_view cycle;
+  std::vector<double> values;
+  std::vector<std::array<std::int32_t, 2>> points;
+};
+
+// Draws both stages on each canvas in turn and keeps the curves' data.
+class FanOutChartStages final : public ChartStages {
+ public:
+  explicit FanOutChartStages(std::vector<ChartCanvas*> canvases) : canvases_(std::move(canvases)) {}
+  void DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
+                           const ChartWindow& window, ChartMode mode) override;
+  void DrawCycleCurves(std::int32_t chartWidth, std::int32_t chartHeight, const ChartWindow& window,
+                       DayNo birthDayYour, DayNo birthDayTheir, ChartMode mode,
+                       std::uint32_t cycle) override;
+  const std::vector<CurveRecord>& Curves() const { return curves_; }
+
+ private:
+  std::vector<ChartCanvas*> canvases_;
+  std::vector<CurveRecord> curves_;
+};
+
+class CliView final : public CalculateView {
+ public:
+  CliView(const Options& options, std::vector<ChartCanvas*> canvases);
+
+  std::string BirthDateText(Person person) const override;
+  void FocusBirthDate(Person person) override { refused_ = person; }
+  void ShowErrorDialog(std::string_view, std::string_view text) override { error_ = text; }
+  bool BiorhythmYourChecked() const override { return chart_ == ChartChoice::Your; }
+  bool BiorhythmTheirChecked() const override { return chart_ == ChartChoice::Their; }
+  std::uint32_t SelectedCycle() const override { return OneCycleOf(chart_).value_or(1); }
+  std::int32_t ChartWidth() const override { return kChartWidth; }
+  std::int32_t ChartHeight() const override { return kChartHeight; }
+  void SetTitle(std::string_view title) override { title_ = title; }
+  ChartStages& Chart() override { return stages_; }
+  void ShowPercentLabel(CompatibilityItem item, std::string_view caption) override;
+  void ShowBar(CompatibilityItem item, std::int32_t width) override;
+
+  std::optional<Person> Refused() const { return refused_; }
+  const std::string& ErrorText() const { return error_; }
+  const std::string& Title() const { return title_; }
+  const std::string& Caption(CompatibilityItem item) const;
+  std::int32_t BarWidth(CompatibilityItem item) const;
+  const std::vector<CurveRecord>& Curves() const { return stages_.Curves(); }
+
+ private:
+  std::string you_;
+  std::string them_;
+  ChartChoice chart_;
+  FanOutChartStages stages_;
+  std::optional<Person> refused_;
+  std::string error_;
+  std::string title_;
+  std::array<std::string, 4> captions_;
+  std::array<std::int32_t, 4> widths_{};
+};
+
+}  // namespace oscivant::cli

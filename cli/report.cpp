@@ -1,0 +1,85 @@
+#include "cli/report.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <array>
+#include <cstdio>
+#include <utility>
+
+#include "calc/birth_date.h"
+
+namespace oscivant::cli {
+namespace {
+
+constexpr std::array<std::pair<CompatibilityItem, const char*>, 4> kItems{{
+    {CompatibilityItem::Physical, "Physical"},
+    {CompatibilityItem::Intellectual, "Intellectual"},
+    {CompatibilityItem::Emotional, "Emotional"},
+    {CompatibilityItem::Average, "Average"},
+}};
+
+QString IsoDate(int year, int month, int day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
+  return QString::fromLatin1(text);
+}
+
+QString Lower(const char* name) { return QString::fromLatin1(name).toLower(); }
+
+}  // namespace
+
+std::string TextReport(const CliView& view) {
+  std::string out = view.Title() + "\n";
+  for (const auto& [item, name] : kItems)
+    out += std::string(name) + ": " + view.Caption(item) + "\n";
+  return out;
+}
+
+QByteArray JsonReport(const CalculationRun& run, const CliView& view) {
+  const ChartWindow& w = run.Window;
+  QJsonArray monthStarts;
+  for (std::uint16_t start : w.MonthStarts) monthStarts.append(start);
+  const QJsonObject window{
+      {"first", IsoDate(w.FirstYear, w.FirstMonth, 1)},
+      {"last", IsoDate(w.LastYear, w.LastMonth, DaysOfMonth(w.LastMonth, w.LastYear))},
+      {"day_count", w.DayCount},
+      {"month_starts", monthStarts},
+      {"today_index", w.TodayIndex},
+  };
+
+  const CompatibilityResult& c = run.Compatibility;
+  const QJsonObject compatibility{
+      {"physical", c.Physical},
+      {"intellectual", c.Intellectual},
+      {"emotional", c.Emotional},
+      {"average", c.Average},
+  };
+  QJsonObject barWidths;
+  for (const auto& [item, name] : kItems) barWidths.insert(Lower(name), view.BarWidth(item));
+
+  QJsonArray curves;
+  for (const CurveRecord& curve : view.Curves()) {
+    QJsonArray values, points;
+    for (double v : curve.values) values.append(v);
+    for (const auto& [x, y] : curve.points) points.append(QJsonArray{x, y});
+    curves.append(QJsonObject{
+        {"person", curve.person == Person::You ? "you" : "them"},
+        {"cycle",
+         QString::fromUtf8(curve.cycle.data(), static_cast<qsizetype>(curve.cycle.size()))},
+        {"values", values},
+        {"points", points},
+    });
+  }
+
+  const QJsonObject root{
+      {"title", QString::fromStdString(view.Title())},
+      {"window", window},
+      {"compatibility", compatibility},
+      {"bar_widths", barWidths},
+      {"curves", curves},
+  };
+  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+}  // namespace oscivant::cli
