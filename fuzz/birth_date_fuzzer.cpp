@@ -1,0 +1,55 @@
+// Arbitrary bytes through the text-to-date path. Input: four bytes of
+// today (year low, year high, month, day), then the text.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "calc/birth_date.h"
+#include "fuzz/fuzz_input.h"
+#include "tests/reliability/reference_rules.h"
+
+namespace {
+
+using namespace oscivant;
+
+void Check(bool condition, const char* what) {
+  if (!condition) {
+    std::fprintf(stderr, "property broken: %s\n", what);
+    std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzzing::InputReader input(data, size);
+  const CalendarDate today = input.Today();
+  const std::string text(input.Rest());  // an owned copy, so ASan sees its end
+
+  const auto number = TextToInteger(text);
+  if (text.size() <= 18) {
+    Check(number == reference::ConvertShortText(text), "TextToInteger agrees with reference");
+  }
+
+  const BirthDateFields fields = ReadBirthDateFields(text);
+  const bool accepted = IsValidBirthDateOn(text, today);
+  Check(accepted == IsValidBirthDate(text, fuzzing::FixedClock(today)), "both entry points agree");
+  Check(accepted == reference::AcceptedBirthDate(text, today.year, today.month).has_value(),
+        "validation agrees with reference");
+  if (!accepted) return 0;
+
+  Check(text.size() == 10, "accepted text has ten bytes");
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    Check((text[i] == '/') == (i == 2 || i == 5), "'/' exactly at positions 3 and 6");
+  }
+  Check(fields.year <= today.year && fields.year + 100 >= today.year, "year in range");
+  Check(fields.month >= 1 && fields.month <= 12, "month in range");
+  Check(fields.year < today.year || fields.month < today.month, "month before today's");
+  Check(fields.day >= 1 && fields.day <= DaysOfMonth(fields.month, fields.year), "day in month");
+  // Month and year are read alone, so they are plain decimal numbers.
+  for (std::size_t i : {3u, 4u, 6u, 7u, 8u, 9u}) {
+    Check(text[i] >= '0' && text[i] <= '9', "month and year are decimal digits");
+  }
+  return 0;
+}
