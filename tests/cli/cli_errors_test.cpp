@@ -114,6 +114,7 @@ TEST_F(ChartCliErrors, UnwritableFileIsAUsageErrorAndWritesNothingElse) {
   } cases[] = {
       {"png in a missing directory", {"--png", missingDir, "--svg", dir_.filePath("ok.svg")}},
       {"svg onto a directory", {"--png", dir_.filePath("ok.png"), "--svg", directory}},
+      {"one file for both", {"--png", dir_.filePath("both"), "--svg", dir_.filePath("both")}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
