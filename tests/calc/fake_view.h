@@ -16,13 +16,8 @@ namespace oscivant::fakes {
 class FixedClock final : public Clock {
  public:
   explicit FixedClock(CalendarDate today) : today_(today) {}
-  CalendarDate Today() const override {
-    ++reads;
-    return today_;
-  }
+  CalendarDate Today() const override { return today_; }
   void Set(CalendarDate today) { today_ = today; }
-
-  mutable int reads = 0;
 
  private:
   CalendarDate today_;
