@@ -1,0 +1,70 @@
+// Hostile input offscreen: huge pastes, control characters, emoji,
+// right-to-left text and long bursts of clicks are refused, never fatal.
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "window_fixture.h"
+
+namespace oscivant::testing {
+namespace {
+
+TEST_F(MainWindowTest, AMegabytePastedIntoAnEditIsKeptAndRefused) {
+  const QString huge(1 << 20, QLatin1Char('9'));
+  QGuiApplication::clipboard()->setText(huge);
+  ui().edBirthDateTheir->setFocus();
+  ui().edBirthDateTheir->selectAll();
+  QTest::keyClick(ui().edBirthDateTheir, Qt::Key_V, Qt::ControlModifier);
+  // No length limit: the whole paste arrives.
+  EXPECT_EQ(ui().edBirthDateTheir->text().size(), huge.size());
+  Type(ui().edBirthDateYour, "01/01/1990");
+  ClickCalculate();
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].focusWhenShown, ui().edBirthDateTheir);
+  EXPECT_EQ(ui().stTitle->text(), "Biorhythm charts.");
+}
+
+TEST_F(MainWindowTest, StrangeTextsAreRefusedOneDialogEach) {
+  const struct {
+    const char* name;
+    QString text;
+  } rows[] = {
+      {"NUL inside", QString::fromUtf8("01/01/1990").replace(2, 1, QChar(0))},
+      {"trailing NUL", QString::fromUtf8("01/01/1990") + QChar(0)},
+      {"control characters", QString::fromUtf8("01\t01\n1990")},
+      {"emoji in the day", QString::fromUtf8("\xF0\x9F\x98\x80/01/1990")},
+      {"right-to-left digits", QString::fromUtf8("\xD9\xA0\xD9\xA1/01/1990")},
+      {"right-to-left marks", QString::fromUtf8("\xE2\x80\x8F"
+                                                "01/01/1990")},
+      {"fullwidth digits", QString::fromUtf8("\xEF\xBC\x90\xEF\xBC\x91/01/1990")},
+      {"empty", QString()},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    dialogs_.shown.clear();
+    ui().edBirthDateYour->setText(row.text);
+    ui().edBirthDateTheir->setText("01/01/1990");
+    ClickCalculate();
+    ASSERT_EQ(dialogs_.shown.size(), 1u);
+    EXPECT_EQ(dialogs_.shown[0].title, "Date error");
+    EXPECT_EQ(QApplication::focusWidget(), ui().edBirthDateYour);
+    EXPECT_EQ(ui().stTitle->text(), "Biorhythm charts.");
+    EXPECT_TRUE(ui().laAverage->isHidden());
+  }
+}
+
+TEST_F(MainWindowTest, TwoHundredClicksRefuseEachBadTextAndRunEachGoodOne) {
+  for (int i = 0; i < 200; ++i) {
+    const bool good = i % 2 == 1;
+    ui().edBirthDateYour->setText(good ? "01/01/1990" : QString("%1/xx/1990").arg(i));
+    ui().edBirthDateTheir->setText("02/01/1990");
+    const std::size_t before = dialogs_.shown.size();
+    ClickCalculate();
+    ASSERT_EQ(dialogs_.shown.size(), before + (good ? 0 : 1)) << "click " << i;
+  }
+  EXPECT_EQ(dialogs_.shown.size(), 100u);
+  EXPECT_EQ(ui().laAverage->text(), "99%");
+  EXPECT_EQ(ui().stTitle->text(), "Biorhythm chart from August to October 2025: Your cycles.");
+}
+
+}  // namespace
+}  // namespace oscivant::testing

@@ -1,0 +1,247 @@
+// The window as it first shows: texts, states, places, fonts, tab order.
+#include <QAccessible>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "app/app_icon.h"
+#include "app/shape_box.h"
+#include "window_fixture.h"
+
+namespace oscivant::testing {
+namespace {
+
+TEST_F(MainWindowTest, StartsWithTheLayoutTextsAndStates) {
+  EXPECT_EQ(window_->windowTitle(), "Biorhythm partner compatibility");
+  EXPECT_EQ(ui().stTitle->text(), "Biorhythm charts.");
+  EXPECT_EQ(ui().edBirthDateYour->text(), "dd/mm/yyyy");
+  EXPECT_EQ(ui().edBirthDateTheir->text(), "dd/mm/yyyy");
+  EXPECT_TRUE(ui().rbBiorhythmYour->isChecked());
+  for (QRadioButton* other :
+       {ui().rbBiorhythmTheir, ui().rbPhysical, ui().rbIntellectual, ui().rbEmotional}) {
+    EXPECT_FALSE(other->isChecked()) << other->objectName().toStdString();
+  }
+  EXPECT_EQ(window_->selectedCycle(), 0u);
+  for (QWidget* hidden : std::initializer_list<QWidget*>{
+           ui().laPhysical, ui().laIntellectual, ui().laEmotional, ui().laAverage, ui().shPhysical,
+           ui().shIntellectual, ui().shEmotional, ui().shAverage}) {
+    EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+  }
+  for (QWidget* frame :
+       std::initializer_list<QWidget*>{ui().Shape1, ui().Shape2, ui().Shape3, ui().Shape4}) {
+    EXPECT_TRUE(frame->isVisible()) << frame->objectName().toStdString();
+  }
+  EXPECT_TRUE(ui().Memo1->toPlainText().startsWith("Neither God, nor the stars"));
+  EXPECT_TRUE(ui().Memo1->toPlainText().endsWith("will look like in the future!"));
+}
+
+TEST_F(MainWindowTest, TheStaticCaptionsAreExact) {
+  const struct {
+    QLabel* label;
+    const char* text;
+  } rows[] = {
+      {ui().Label1, "Your birth date"},
+      {ui().Label2, "Their birthdate"},
+      {ui().Label3, "Partner compatibility (in %):"},
+      {ui().Label4, "Physical"},
+      {ui().Label5, "Intellectual"},
+      {ui().Label6, "Emotional"},
+      {ui().Label7, "Average"},
+      {ui().Label8, "Charts:"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(row.label->text(), row.text);
+  // Each radio caption begins with one blank.
+  EXPECT_EQ(ui().rbBiorhythmYour->text(), " Your biorhythm");
+  EXPECT_EQ(ui().rbBiorhythmTheir->text(), " Their biorhythm");
+  EXPECT_EQ(ui().rbPhysical->text(), " Physical cycles");
+  EXPECT_EQ(ui().rbIntellectual->text(), " Intellectual cycles");
+  EXPECT_EQ(ui().rbEmotional->text(), " Emotional cycles");
+  EXPECT_EQ(ui().btCalculate->text(), "Calculate");
+}
+
+TEST_F(MainWindowTest, ClientAreaAndWindowPlacement) {
+  EXPECT_EQ(window_->centralWidget()->size(), QSize(1145, 564));
+  EXPECT_EQ(window_->centralWidget()->y(), ui().mMenu->height());
+  EXPECT_EQ(window_->pos(), QPoint(70, 73));
+  EXPECT_FALSE(window_->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(window_->windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(window_->windowFlags() & Qt::WindowCloseButtonHint);
+  // Sizeable: nothing pins the window to one size.
+  EXPECT_LT(window_->minimumWidth(), 1145);
+  EXPECT_GT(window_->maximumWidth(), 1145);
+  const QImage client = window_->centralWidget()->grab().toImage();
+  EXPECT_EQ(client.pixelColor(1130, 20), QColor(192, 192, 192));
+}
+
+TEST_F(MainWindowTest, ControlsKeepTheirPlacesOnAResize) {
+  QList<QRect> before;
+  const auto controls =
+      window_->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+  for (QWidget* w : controls) before.push_back(w->geometry());
+  window_->resize(1400, 800);
+  QCoreApplication::processEvents();
+  window_->resize(600, 300);
+  QCoreApplication::processEvents();
+  for (int i = 0; i < controls.size(); ++i) {
+    EXPECT_EQ(controls[i]->geometry(), before[i]) << controls[i]->objectName().toStdString();
+  }
+}
+
+TEST_F(MainWindowTest, FixedSizeControlsSitWhereTheLayoutPutsThem) {
+  const struct {
+    QWidget* control;
+    QRect geometry;
+  } rows[] = {
+      {ui().imCharts, {10, 40, 800, 350}},         {ui().edBirthDateYour, {10, 457, 120, 31}},
+      {ui().edBirthDateTheir, {10, 524, 120, 31}}, {ui().btCalculate, {716, 524, 94, 31}},
+      {ui().Shape1, {840, 128, 250, 24}},          {ui().Shape4, {840, 344, 250, 24}},
+      {ui().shPhysical, {840, 128, 50, 24}},       {ui().shAverage, {840, 344, 50, 24}},
+      {ui().Memo1, {840, 406, 250, 149}},
+  };
+  for (const auto& row : rows) {
+    EXPECT_EQ(row.control->geometry(), row.geometry) << row.control->objectName().toStdString();
+  }
+  // Labels and radio buttons size themselves to their text; their corner is fixed.
+  const struct {
+    QWidget* control;
+    QPoint corner;
+  } corners[] = {
+      {ui().stTitle, {8, 10}},        {ui().Label3, {840, 56}},
+      {ui().laAverage, {1104, 345}},  {ui().rbBiorhythmTheir, {248, 496}},
+      {ui().rbEmotional, {440, 528}}, {ui().Label8, {248, 432}},
+  };
+  for (const auto& row : corners) {
+    EXPECT_EQ(row.control->pos(), row.corner) << row.control->objectName().toStdString();
+  }
+}
+
+TEST_F(MainWindowTest, FontHeightsArePixels) {
+  for (QWidget* w : std::initializer_list<QWidget*>{ui().Label1, ui().edBirthDateYour,
+                                                    ui().btCalculate, ui().rbEmotional,
+                                                    ui().laPhysical, ui().stTitle, ui().Label3}) {
+    EXPECT_EQ(w->font().pixelSize(), 17) << w->objectName().toStdString();
+  }
+  EXPECT_TRUE(ui().stTitle->font().bold());
+  EXPECT_TRUE(ui().Label3->font().underline());
+  EXPECT_TRUE(ui().Label8->font().underline());
+  EXPECT_FALSE(ui().Label1->font().bold());
+  EXPECT_EQ(ui().Memo1->font().pixelSize(), 18);
+  EXPECT_EQ(ui().Memo1->font().families().value(0), "Old English Text MT");
+  EXPECT_EQ(ui().Memo1->palette().color(QPalette::Text), QColor(0, 0, 128));
+  EXPECT_EQ(ui().Memo1->palette().color(QPalette::Base),
+            ui().Memo1->palette().color(QPalette::Light));
+}
+
+TEST_F(MainWindowTest, MemoIsReadOnlyWrappedAndOutOfTheTabOrder) {
+  QPlainTextEdit* memo = ui().Memo1;
+  EXPECT_TRUE(memo->isReadOnly());
+  EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+  EXPECT_EQ(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_EQ(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_FALSE(memo->focusPolicy() & Qt::TabFocus);
+  const QString before = memo->toPlainText();
+  QTest::keyClicks(memo, "typed");
+  EXPECT_EQ(memo->toPlainText(), before);
+}
+
+TEST_F(MainWindowTest, TheChartStartsWhite) {
+  const QImage& chart = window_->chartImage();
+  ASSERT_EQ(chart.size(), QSize(800, 350));
+  for (int y = 0; y < chart.height(); ++y) {
+    for (int x = 0; x < chart.width(); ++x) {
+      ASSERT_EQ(chart.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    }
+  }
+  // What the image control shows is that chart, unscaled, from its corner.
+  const QImage shown = ui().imCharts->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown.size(), QSize(800, 350));
+  EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 255, 255));
+  EXPECT_EQ(shown.pixel(799, 349), qRgb(255, 255, 255));
+}
+
+TEST_F(MainWindowTest, FocusChainFollowsTheLayoutsTabOrder) {
+  const std::vector<QWidget*> expected{
+      ui().edBirthDateYour,  ui().edBirthDateTheir, ui().rbBiorhythmYour,
+      ui().rbBiorhythmTheir, ui().rbPhysical,       ui().rbIntellectual,
+      ui().rbEmotional,      ui().btCalculate,      ui().Memo1};
+  std::vector<QWidget*> chain;
+  QWidget* w = ui().edBirthDateYour;
+  do {
+    if (std::find(expected.begin(), expected.end(), w) != expected.end()) chain.push_back(w);
+    w = w->nextInFocusChain();
+  } while (w != ui().edBirthDateYour && chain.size() < 20);
+  EXPECT_EQ(chain, expected);
+}
+
+TEST_F(MainWindowTest, TabWalksTheEditsTheCheckedChartButtonAndCalculate) {
+  ui().edBirthDateYour->setFocus();
+  std::vector<QWidget*> visited{QApplication::focusWidget()};
+  for (int i = 0; i < 4; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    visited.push_back(QApplication::focusWidget());
+  }
+  const std::vector<QWidget*> expected{ui().edBirthDateYour, ui().edBirthDateTheir,
+                                       ui().rbBiorhythmYour, ui().btCalculate,
+                                       ui().edBirthDateYour};
+  EXPECT_EQ(visited, expected);
+}
+
+TEST_F(MainWindowTest, CalculateIsNotTheDefaultButton) {
+  EXPECT_FALSE(ui().btCalculate->isDefault());
+  EXPECT_FALSE(ui().btCalculate->autoDefault());
+  Type(ui().edBirthDateYour, "01/01/1990");
+  Type(ui().edBirthDateTheir, "01/01/1990");
+  QTest::keyClick(ui().edBirthDateTheir, Qt::Key_Return);
+  EXPECT_EQ(ui().stTitle->text(), "Biorhythm charts.");
+  EXPECT_TRUE(ui().laPhysical->isHidden());
+}
+
+TEST_F(MainWindowTest, MenuTreeHasTheExactCaptionsAndNoShortcuts) {
+  const QList<QAction*> menus = ui().mMenu->actions();
+  ASSERT_EQ(menus.size(), 2);
+  EXPECT_EQ(menus[0]->text(), "Biorhythm");
+  EXPECT_EQ(menus[1]->text(), "Help");
+  QStringList items;
+  for (QMenu* menu : {ui().mBiorhythm, ui().mHelp}) {
+    for (QAction* item : menu->actions()) {
+      items << item->text();
+      EXPECT_TRUE(item->shortcut().isEmpty()) << item->text().toStdString();
+      EXPECT_FALSE(item->isSeparator());
+      EXPECT_FALSE(item->isCheckable());
+      EXPECT_TRUE(item->isEnabled());
+      EXPECT_TRUE(item->icon().isNull());
+    }
+  }
+  EXPECT_EQ(items,
+            QStringList({"Exit", "Biorhythm help", "Application help", "Application about"}));
+}
+
+TEST_F(MainWindowTest, WindowCarriesTheApplicationIconInEverySize) {
+  const QIcon icon = MainIcon();
+  for (int size : {16, 32, 48, 64, 128, 256}) {
+    EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size)) << size;
+    EXPECT_FALSE(QImage(QStringLiteral(":/icons/oscivant-%1.png").arg(size)).isNull()) << size;
+  }
+  EXPECT_EQ(window_->windowIcon().availableSizes().size(), 6);
+}
+
+TEST_F(MainWindowTest, EveryControlHasAnAccessibleName) {
+  for (QWidget* w :
+       window_->centralWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    EXPECT_FALSE(w->accessibleName().isEmpty()) << w->objectName().toStdString();
+  }
+  EXPECT_EQ(ui().edBirthDateYour->accessibleName(), "Your birth date");
+  EXPECT_EQ(ui().edBirthDateTheir->accessibleName(), "Their birth date");
+  // The accessibility layer reports the names, not the texts shown.
+  QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(ui().edBirthDateYour);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->text(QAccessible::Name), "Your birth date");
+  EXPECT_EQ(ui().edBirthDateYour->text(), "dd/mm/yyyy");
+}
+
+TEST_F(MainWindowTest, GlobalReferenceIsTheWindow) { EXPECT_EQ(fBiorhythm, window_.get()); }
+
+}  // namespace
+}  // namespace oscivant::testing
