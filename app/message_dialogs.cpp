@@ -7,20 +7,14 @@ namespace {
 
 void ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                     const QString& text) {
-  QMessageBox box(icon, title, MessageBoxText(text), QMessageBox::Ok, parent);
-  // The texts contain quotes and would never be rich text, but make sure.
+  // A QLabel breaks the line at "\r\n" just as at "\n", so the text goes in as it is.
+  QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+  // "Help > Biorhythm" must never make Qt guess rich text.
   box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
 }  // namespace
-
-QString MessageBoxText(const QString& text) {
-  // A QLabel draws a lone CR as a visible glyph; LF alone is its line break.
-  QString converted = text;
-  converted.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return converted;
-}
 
 void QMessageBoxDialogs::ShowError(QWidget* parent, const QString& title, const QString& text) {
   ShowMessageBox(parent, QMessageBox::Critical, title, text);

@@ -23,9 +23,6 @@ class QMessageBoxDialogs final : public MessageDialogs {
   void ShowInformation(QWidget* parent, const QString& title, const QString& text) override;
 };
 
-// The text as the message box gets it: a line break is "\n" there.
-QString MessageBoxText(const QString& text);
-
 MessageDialogs& DefaultMessageDialogs();
 
 }  // namespace oscivant

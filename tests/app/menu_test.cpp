@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, ExitIsReachedThroughTheMenuBar) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !window_->isVisible(); }));
 }
 
-// The real dialog: one OK button, the right icon, the text on separate lines.
+// The real dialog: one OK button, the right icon, the text unchanged.
 TEST(MessageBoxDialogsTest, ShowsOneOkButtonWithTheKindsIcon) {
   const struct {
     const char* name;
@@ -109,7 +109,7 @@ TEST(MessageBoxDialogsTest, ShowsOneOkButtonWithTheKindsIcon) {
       if (!box) return;
       seen = true;
       EXPECT_EQ(box->windowTitle(), "Title \"quoted\"");
-      EXPECT_EQ(box->text(), "line one\nline two");
+      EXPECT_EQ(box->text(), "line one\r\nline two");
       EXPECT_EQ(box->icon(), row.icon);
       EXPECT_EQ(box->buttons().size(), 1);
       EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
@@ -123,19 +123,6 @@ TEST(MessageBoxDialogsTest, ShowsOneOkButtonWithTheKindsIcon) {
     }
     EXPECT_TRUE(seen);
   }
-}
-
-TEST(MessageBoxTextTest, OnlyTheLineBreakPairBecomesANewline) {
-  const struct {
-    const char* in;
-    const char* out;
-  } rows[] = {
-      {"a\r\nb", "a\nb"},
-      {"a\r\n\r\nb", "a\n\nb"},
-      {"no breaks", "no breaks"},
-      {"lone\rcr", "lone\rcr"},
-  };
-  for (const auto& row : rows) EXPECT_EQ(MessageBoxText(row.in), row.out) << row.in;
 }
 
 }  // namespace
