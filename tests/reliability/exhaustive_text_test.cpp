@@ -104,7 +104,7 @@ TEST(ExhaustiveTextTest, ShortTextsConvertLikeReference) {
         text[pos] = kSymbols[rest % kSymbols.size()];
         rest /= kSymbols.size();
       }
-      const auto expected = reference::ConvertShortText(text);
+      const auto expected = reference::ConvertText(text);
       const auto actual = TextToInteger(text);
       if (expected != actual) {
         ADD_FAILURE() << "\"" << text << "\": expected "
@@ -175,10 +175,18 @@ TEST(ExhaustiveTextTest, ReferenceConvertsKnownNumbers) {
       KnownNumber{"%2", std::nullopt},
       KnownNumber{"9999999999", 1410065407},
       KnownNumber{"-2147483648", INT32_MIN},
+      KnownNumber{"9223372036854775807", -1},
+      KnownNumber{"9223372036854775808", std::nullopt},
+      KnownNumber{"-9223372036854775808", 0},
+      KnownNumber{"-9223372036854775809", std::nullopt},
+      KnownNumber{"$FFFFFFFFFFFFFFFF", -1},
+      KnownNumber{"$10000000000000000", std::nullopt},
+      KnownNumber{"000000000000000000000000042", 42},
+      KnownNumber{" \t+0x7f", 127},
   };
   for (const KnownNumber& row : kRows) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(reference::ConvertShortText(row.text), row.value);
+    EXPECT_EQ(reference::ConvertText(row.text), row.value);
     EXPECT_EQ(TextToInteger(row.text), row.value);
   }
 }

@@ -14,9 +14,10 @@
 namespace oscivant::reference {
 
 // Leading blanks/tabs, an optional sign, an optional base prefix, then one or
-// more digits of the base and nothing else. Only for texts short enough that
-// no magnitude limit can be reached (18 bytes or fewer).
-inline std::optional<std::int32_t> ConvertShortText(std::string_view text) {
+// more digits of the base and nothing else. Decimal magnitudes are limited
+// to the signed 64-bit range (one more after "-"), other bases to the
+// unsigned one.
+inline std::optional<std::int32_t> ConvertText(std::string_view text) {
   const auto firstNonBlank = text.find_first_not_of(" \t");
   if (firstNonBlank == std::string_view::npos) return std::nullopt;
   std::string_view rest = text.substr(firstNonBlank);
@@ -58,6 +59,8 @@ inline std::optional<std::int32_t> ConvertShortText(std::string_view text) {
   const auto [end, error] =
       std::from_chars(rest.data(), rest.data() + rest.size(), magnitude, base);
   if (error != std::errc{} || end != rest.data() + rest.size()) return std::nullopt;
+  constexpr std::uint64_t kSignedMax = 0x7FFF'FFFF'FFFF'FFFFu;
+  if (base == 10 && magnitude > kSignedMax + (negative ? 1u : 0u)) return std::nullopt;
   const std::uint64_t wrapped = negative ? ~magnitude + 1 : magnitude;
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(wrapped & 0xFFFFFFFFu));
 }
@@ -80,11 +83,11 @@ inline std::optional<Fields> AcceptedBirthDate(std::string_view text, int todayY
   const std::string_view year = text.substr(6);
   std::string joined;
   joined.append(day).append(month).append(year);
-  if (!ConvertShortText(joined)) return std::nullopt;
+  if (!ConvertText(joined)) return std::nullopt;
 
-  const auto d = ConvertShortText(day);
-  const auto m = ConvertShortText(month);
-  const auto y = ConvertShortText(year);
+  const auto d = ConvertText(day);
+  const auto m = ConvertText(month);
+  const auto y = ConvertText(year);
   if (!d || !m || !y) return std::nullopt;
   const Fields f{static_cast<std::uint16_t>(*d), static_cast<std::uint16_t>(*m),
                  static_cast<std::uint16_t>(*y)};
