@@ -52,4 +52,8 @@ check_tree_contents() {
   compgen -G "$share/icons/hicolor/*/apps/$icon.*" >/dev/null || fail "Icon=$icon is not installed"
 
   head -c 200 "$share/man/man1/oscivant-chart.1" | grep -q '^\.\(TH\|\\"\)' || fail "manual page is not roff"
+
+  # Software centres read the installed metainfo together with the desktop
+  # entry it launches; --strict fails on warnings such as a missing entry.
+  appstreamcli validate-tree --no-net --strict "$root" >&2 || fail "appstreamcli validate-tree"
 }
