@@ -175,7 +175,9 @@ void TfBiorhythm::ApplyLayoutDetails() {
   // Where the blackletter face is missing, fall back to another, then serif.
   memoFont.setFamilies({QStringLiteral("Old English Text MT"), QStringLiteral("UnifrakturMaguntia"),
                         QStringLiteral("UnifrakturCook"), QStringLiteral("Blackletter"),
-                        QStringLiteral("DejaVu Serif"), QStringLiteral("serif")});
+                        QStringLiteral("DejaVu Serif Condensed"),
+                        QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
+                        QStringLiteral("serif")});
   memoFont.setStyleHint(QFont::Serif);
   memo->setFont(memoFont);
   QPalette memoPalette = memo->palette();
