@@ -29,8 +29,14 @@ check_tree_contents() {
   local root=$1
   local share=$root/usr/share
 
+  # A library that only the build tree has (a shared library of ours, say)
+  # would leave the installed program unable to start.
   for program in "$root"/usr/bin/*; do
     [[ -x "$program" ]] || fail "$program is not executable"
+    if ldd "$program" | grep -q 'not found'; then
+      ldd "$program" >&2
+      fail "$program needs libraries the system does not have"
+    fi
   done
 
   # An icon in the wrong size folder is scaled by the desktop and looks blurred.
