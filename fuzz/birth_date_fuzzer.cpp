@@ -1,11 +1,13 @@
 // Arbitrary bytes through the text-to-date path. Input: four bytes of
 // today (year low, year high, month, day), then the text.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "calc/birth_date.h"
+#include "calc/day_number.h"
 #include "fuzz/fuzz_input.h"
 #include "tests/reliability/reference_rules.h"
 
@@ -28,9 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(input.Rest());  // an owned copy, so ASan sees its end
 
   const auto number = TextToInteger(text);
-  if (text.size() <= 18) {
-    Check(number == reference::ConvertShortText(text), "TextToInteger agrees with reference");
-  }
+  Check(number == reference::ConvertText(text), "TextToInteger agrees with reference");
 
   const BirthDateFields fields = ReadBirthDateFields(text);
   const bool accepted = IsValidBirthDateOn(text, today);
@@ -51,5 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i : {3u, 4u, 6u, 7u, 8u, 9u}) {
     Check(text[i] >= '0' && text[i] <= '9', "month and year are decimal digits");
   }
+  const std::chrono::year_month_day date{std::chrono::year{fields.year},
+                                         std::chrono::month{fields.month},
+                                         std::chrono::day{fields.day}};
+  Check(DayNumber(fields.year, fields.month, fields.day) ==
+            std::chrono::sys_days{date}.time_since_epoch().count(),
+        "day number agrees with the calendar");
   return 0;
 }
