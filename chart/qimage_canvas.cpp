@@ -2,15 +2,13 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QLine>
+#include <QPen>
+#include <QRect>
 #include <QString>
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 namespace oscivant {
 namespace {
-
-QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 QRgb ToRgb(Color c) { return qRgb(c.r, c.g, c.b); }
 
@@ -24,46 +22,53 @@ QImageCanvas::QImageCanvas(std::int32_t width, std::int32_t height)
 QImageCanvas::~QImageCanvas() = default;
 
 const QImage& QImageCanvas::Image() const {
-  EndText();
+  if (painter_.isActive()) painter_.end();
   return image_;
 }
 
-void QImageCanvas::EndText() const { textPainter_.reset(); }
-
-QImageCanvas::Pixels QImageCanvas::BeginPixels() {
-  EndText();
-  // bits() detaches a shared image once, so copies of Image() stay as they were.
-  return {reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / 4, image_.width(),
-          image_.height()};
+QPainter& QImageCanvas::Painter() {
+  if (!painter_.isActive()) {
+    // begin() detaches a shared image, so copies of Image() stay as they were.
+    painter_.begin(&image_);
+    painter_.setRenderHint(QPainter::Antialiasing, false);
+    painter_.setRenderHint(QPainter::TextAntialiasing, false);
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    painter_.setFont(font);
+    // A new painter starts with its default pen.
+    painterPen_ = {};
+  }
+  return painter_;
 }
 
-void QImageCanvas::Pixels::Fill(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
-                                QRgb rgb) const {
-  x1 = std::max(x1, 0);
-  y1 = std::max(y1, 0);
-  x2 = std::min(x2, width);
-  y2 = std::min(y2, height);
-  if (x2 <= x1 || y2 <= y1) return;
-  QRgb* first = base + y1 * stride + x1;
-  std::fill(first, first + (x2 - x1), rgb);
-  // Copying the first row is much faster than filling each row anew.
-  const std::size_t bytes = static_cast<std::size_t>(x2 - x1) * sizeof(QRgb);
-  for (std::int32_t y = y1 + 1; y < y2; ++y) std::memcpy(base + y * stride + x1, first, bytes);
+void QImageCanvas::UsePen(Color color, std::int32_t width) {
+  QPainter& painter = Painter();
+  const PainterPen wanted{ToRgb(color), width};
+  if (wanted == painterPen_) return;
+  QPen pen(QColor::fromRgb(wanted.rgb), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+  painter.setPen(pen);
+  painterPen_ = wanted;
 }
 
 void QImageCanvas::DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                  std::int32_t y2) {
   if (x2 <= x1 || y2 <= y1) return;
-  const Pixels pixels = BeginPixels();
-  pixels.Fill(x1, y1, x2, y2, ToRgb(fillColor_));
-  // The outline lies inside the area, so the right and bottom stay exclusive.
-  const std::int32_t pen = std::min({penWidth_, x2 - x1, y2 - y1});
-  if (pen <= 0) return;
-  const QRgb outline = ToRgb(penColor_);
-  pixels.Fill(x1, y1, x2, y1 + pen, outline);
-  pixels.Fill(x1, y2 - pen, x2, y2, outline);
-  pixels.Fill(x1, y1, x1 + pen, y2, outline);
-  pixels.Fill(x2 - pen, y1, x2, y2, outline);
+  QPainter& painter = Painter();
+  const std::int32_t w = x2 - x1;
+  const std::int32_t h = y2 - y1;
+  if (w < 2 * penWidth_ || h < 2 * penWidth_) {
+    // The outline leaves no inside.
+    painter.fillRect(QRect(x1, y1, w, h), QColor::fromRgb(ToRgb(penColor_)));
+    return;
+  }
+  // fillRect is a plain span fill, much cheaper than filling the path.
+  painter.fillRect(QRect(x1, y1, w, h), QColor::fromRgb(ToRgb(fillColor_)));
+  // The painter keeps its default empty brush, so this paints the outline only.
+  UsePen(penColor_, penWidth_);
+  // The pen is centred on the path, so half its width inwards keeps the
+  // outline inside the area and the right and bottom edges exclusive.
+  const qreal half = penWidth_ / 2.0;
+  painter.drawRect(QRectF(x1 + half, y1 + half, w - penWidth_, h - penWidth_));
 }
 
 void QImageCanvas::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
@@ -77,55 +82,19 @@ void QImageCanvas::MovePenTo(std::int32_t x, std::int32_t y) {
 }
 
 void QImageCanvas::DrawLineTo(std::int32_t x, std::int32_t y) {
-  const Pixels pixels = BeginPixels();
-  const QRgb rgb = ToRgb(penColor_);
-  const std::int32_t w = std::max(penWidth_, 1);
-  const std::int32_t back = w / 2;
-  const std::int32_t dx = std::abs(x - penX_);
-  const std::int32_t dy = -std::abs(y - penY_);
-  const std::int32_t sx = penX_ < x ? 1 : -1;
-  const std::int32_t sy = penY_ < y ? 1 : -1;
-  // Steep lines get their width across, in a row; flat ones down a column.
-  const bool steep = -dy > dx;
-  std::int32_t px = penX_;
-  std::int32_t py = penY_;
-  std::int32_t err = dx + dy;
-  for (;;) {
-    for (std::int32_t k = -back; k < w - back; ++k) {
-      if (steep) {
-        pixels.Put(px + k, py, rgb);
-      } else {
-        pixels.Put(px, py + k, rgb);
-      }
-    }
-    if (px == x && py == y) break;
-    const std::int32_t e2 = 2 * err;
-    if (e2 >= dy) {
-      err += dy;
-      px += sx;
-    }
-    if (e2 <= dx) {
-      err += dx;
-      py += sy;
-    }
-  }
+  UsePen(penColor_, penWidth_);
+  painter_.drawLine(QLine(penX_, penY_, x, y));
   MovePenTo(x, y);
 }
 
 void QImageCanvas::DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text) {
-  if (!textPainter_) {
-    textPainter_ = std::make_unique<QPainter>(&image_);
-    QFont font = QGuiApplication::font();
-    font.setStyleStrategy(QFont::NoAntialias);
-    textPainter_->setFont(font);
-    textPainter_->setRenderHint(QPainter::Antialiasing, false);
-    textPainter_->setRenderHint(QPainter::TextAntialiasing, false);
-  }
-  textPainter_->setPen(ToQColor(fontColor_));
+  // Text takes the pen's colour; its width does not matter.
+  Painter();
+  UsePen(fontColor_, painterPen_.width == 0 ? 1 : painterPen_.width);
   const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QRect bounds(x, y, image_.width(), image_.height());
   QRect used;
-  textPainter_->drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qtext, &used);
+  painter_.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qtext, &used);
   MovePenTo(x + used.width(), y);
 }
 

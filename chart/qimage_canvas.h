@@ -1,23 +1,28 @@
-// ChartCanvas on a QImage: aliased, solid pen and brush, the default UI font.
+// ChartCanvas on a QImage: a QPainter on the image, aliased, with a solid pen
+// and brush and the default UI font.
 //
-// Rectangles and lines are written straight into the pixels, so every pixel
-// is known exactly:
+// One painter stays open across operations; it begins with the first drawing
+// and ends in Image(), so Image() shows everything drawn so far and a copy of
+// it taken earlier is never touched by later drawing.
+//
+// The pen has a square cap and a miter join. With Qt's aliased raster engine
+// that makes every pixel predictable:
+//  - A line paints both of its end points. A horizontal or vertical line of
+//    width w paints, around every point p on it, the w pixels p - w/2 ..
+//    p - w/2 + w - 1 across and along it; so a 2-pixel line from (x, y1) to
+//    (x, y2) covers columns x - 1 and x, rows y1 - 1 to y2. A 1-pixel line
+//    covers exactly the points from end to end.
+//  - Sloped 2-pixel lines are the same square-capped stroke, filled at pixel
+//    centres; the caps overlap at a shared end point, so a polyline has no gaps.
 //  - DrawRectangle fills x1 <= x < x2, y1 <= y < y2 and paints its outline,
-//    pen-width pixels thick, inside that area.
-//  - A line paints both end points and every Bresenham point between them.
-//    A pen of width w paints, at each point (px, py), w pixels across the
-//    line: columns px - w/2 .. px - w/2 + w - 1 for a line steeper than 45
-//    degrees, rows py - w/2 .. py - w/2 + w - 1 otherwise. A vertical line
-//    from y1 to y2 thus covers exactly the rows y1..y2, and a polyline has
-//    no gaps because consecutive segments share their end point.
-//  - Widths below 1 draw as 1. Pixels outside the image are dropped.
-// Text is the only drawing done by QPainter; one painter stays open across
-// consecutive texts and is closed before any other drawing and by Image().
+//    pen-width pixels thick, inside that area; an area narrower than two pen
+//    widths is all outline.
+//  - Widths below 1 count as 1. Pixels outside the image are dropped.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <memory>
 
 #include "chart/chart_canvas.h"
 
@@ -34,7 +39,7 @@ class QImageCanvas final : public ChartCanvas {
   // Everything drawn so far.
   const QImage& Image() const;
 
-  void SetPenWidth(std::int32_t width) override { penWidth_ = width; }
+  void SetPenWidth(std::int32_t width) override { penWidth_ = width < 1 ? 1 : width; }
   void SetPenColor(Color color) override { penColor_ = color; }
   void SetFillColor(Color color) override { fillColor_ = color; }
   void SetFontColor(Color color) override { fontColor_ = color; }
@@ -45,26 +50,21 @@ class QImageCanvas final : public ChartCanvas {
   void DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text) override;
 
  private:
-  // Direct access to the pixels, valid for one drawing operation.
-  struct Pixels {
-    QRgb* base;
-    qsizetype stride;
-    std::int32_t width;
-    std::int32_t height;
-    // Clipped to the image; x1 <= x < x2, y1 <= y < y2.
-    void Fill(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, QRgb rgb) const;
-    void Put(std::int32_t x, std::int32_t y, QRgb rgb) const {
-      if (x >= 0 && y >= 0 && x < width && y < height) base[y * stride + x] = rgb;
-    }
+  // What the open painter's pen holds, so that it is only set anew
+  // when they change: building a QPen costs more than an aliased tick.
+  struct PainterPen {
+    QRgb rgb = 0;
+    std::int32_t width = 0;  // 0: not known, set it before drawing
+    bool operator==(const PainterPen&) const = default;
   };
 
-  void EndText() const;
-  // Closes the text painter first, so that pixels and painter never overlap.
-  Pixels BeginPixels();
+  QPainter& Painter();
+  void UsePen(Color color, std::int32_t width);
 
   mutable QImage image_;
-  // Declared after image_ so that it is closed before the image goes.
-  mutable std::unique_ptr<QPainter> textPainter_;
+  // Declared after image_ so that it ends before the image goes.
+  mutable QPainter painter_;
+  PainterPen painterPen_;
   std::int32_t penWidth_ = 1;
   Color penColor_ = kBlack;
   Color fillColor_ = kWhite;

@@ -52,36 +52,48 @@ TEST(QImageCanvas, NewSurfaceIsWhite) {
 struct RectCase {
   const char* name;
   std::int32_t penWidth;
+  std::int32_t x1, y1, x2, y2;
+  std::int32_t outline;  // thickness of the outline expected
 };
 
 class Rectangle : public ::testing::TestWithParam<RectCase> {};
 
 // Fill inside, outline of pen width inside the area, right and bottom
-// edges excluded.
+// edges excluded; an area too small for two pen widths is all outline.
 TEST_P(Rectangle, RightAndBottomEdgesAreExclusive) {
-  const std::int32_t pen = GetParam().penWidth;
+  const RectCase& c = GetParam();
+  const std::int32_t pen = c.outline;
   QImageCanvas canvas(40, 30);
-  canvas.SetPenWidth(pen);
+  canvas.SetPenWidth(c.penWidth);
   canvas.SetPenColor(kBlue);
   canvas.SetFillColor(kRed);
-  canvas.DrawRectangle(10, 5, 20, 15);
+  canvas.DrawRectangle(c.x1, c.y1, c.x2, c.y2);
   const QImage& image = canvas.Image();
   for (int y = 0; y < 30; ++y) {
     for (int x = 0; x < 40; ++x) {
       SCOPED_TRACE(::testing::Message() << "(" << x << "," << y << ")");
-      const bool inside = x >= 10 && x < 20 && y >= 5 && y < 15;
+      const bool inside = x >= c.x1 && x < c.x2 && y >= c.y1 && y < c.y2;
       const bool outline =
-          inside && (x < 10 + pen || x >= 20 - pen || y < 5 + pen || y >= 15 - pen);
+          inside && (x < c.x1 + pen || x >= c.x2 - pen || y < c.y1 + pen || y >= c.y2 - pen);
       const Color expected = !inside ? kWhite : outline ? kBlue : kRed;
       ASSERT_EQ(PixelAt(image, x, y), expected);
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(PenWidths, Rectangle,
-                         ::testing::Values(RectCase{"Pen1", 1}, RectCase{"Pen2", 2},
-                                           RectCase{"Pen3", 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Areas, Rectangle,
+    ::testing::Values(RectCase{"Pen1", 1, 10, 5, 20, 15, 1}, RectCase{"Pen2", 2, 10, 5, 20, 15, 2},
+                      RectCase{"Pen3", 3, 10, 5, 20, 15, 3},
+                      RectCase{"Pen2NotSquare", 2, 3, 4, 30, 11, 2},
+                      RectCase{"Pen2ExactlyTwoPensWide", 2, 10, 5, 14, 15, 2},
+                      RectCase{"Pen2TooNarrowForAnInside", 2, 10, 5, 13, 15, 2},
+                      RectCase{"Pen2TooLowForAnInside", 2, 10, 5, 20, 8, 2},
+                      RectCase{"Pen1OnePixel", 1, 10, 5, 11, 6, 1},
+                      RectCase{"Pen2WholeSurface", 2, 0, 0, 40, 30, 2},
+                      RectCase{"Pen2PartlyOutside", 2, -5, -4, 12, 9, 2},
+                      RectCase{"ZeroWidthPenCountsAsOne", 0, 10, 5, 20, 15, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QImageCanvas, EmptyOrReversedRectangleDrawsNothing) {
   QImageCanvas canvas(40, 30);
@@ -91,34 +103,55 @@ TEST(QImageCanvas, EmptyOrReversedRectangleDrawsNothing) {
   EXPECT_EQ(CountOf(canvas.Image(), kWhite), 40 * 30);
 }
 
-TEST(QImageCanvas, LinesCoverBothEndPointsAndPenWidthAcross) {
+struct StraightLineCase {
+  const char* name;
+  std::int32_t penWidth;
+  std::int32_t x1, y1, x2, y2;
+  // The pixels painted: exactly left..right by top..bottom.
+  int left, top, right, bottom;
+};
+
+class StraightLine : public ::testing::TestWithParam<StraightLineCase> {};
+
+// Square caps: both end points are painted, and a w-pixel pen covers
+// p - w/2 .. p - w/2 + w - 1 around every point p, along and across.
+TEST_P(StraightLine, PaintsExactlyItsDocumentedPixels) {
+  const StraightLineCase& c = GetParam();
   QImageCanvas canvas(60, 60);
+  canvas.SetPenWidth(c.penWidth);
   canvas.SetPenColor(kBlack);
-  canvas.DrawLine(10, 20, 10, 30);  // vertical, width 1
-  canvas.SetPenWidth(2);
-  canvas.DrawLine(30, 20, 30, 30);  // vertical, width 2: columns 29 and 30
-  canvas.DrawLine(5, 50, 15, 50);   // horizontal, width 2: rows 49 and 50
+  canvas.DrawLine(c.x1, c.y1, c.x2, c.y2);
   const QImage& image = canvas.Image();
-  EXPECT_TRUE(ColumnIs(image, 10, 20, 30, kBlack));
-  EXPECT_EQ(PixelAt(image, 10, 19), kWhite);
-  EXPECT_EQ(PixelAt(image, 10, 31), kWhite);
-  EXPECT_EQ(PixelAt(image, 9, 25), kWhite);
-  EXPECT_EQ(PixelAt(image, 11, 25), kWhite);
-  EXPECT_TRUE(ColumnIs(image, 29, 20, 30, kBlack));
-  EXPECT_TRUE(ColumnIs(image, 30, 20, 30, kBlack));
-  EXPECT_EQ(PixelAt(image, 28, 25), kWhite);
-  EXPECT_EQ(PixelAt(image, 31, 25), kWhite);
-  EXPECT_EQ(PixelAt(image, 30, 19), kWhite);
-  EXPECT_EQ(PixelAt(image, 30, 31), kWhite);
-  EXPECT_TRUE(RowIs(image, 49, 5, 15, kBlack));
-  EXPECT_TRUE(RowIs(image, 50, 5, 15, kBlack));
-  EXPECT_EQ(PixelAt(image, 4, 50), kWhite);
-  EXPECT_EQ(PixelAt(image, 16, 50), kWhite);
-  EXPECT_EQ(CountOf(image, kBlack), 11 + 22 + 22);
+  for (int y = 0; y < 60; ++y) {
+    for (int x = 0; x < 60; ++x) {
+      SCOPED_TRACE(::testing::Message() << "(" << x << "," << y << ")");
+      const bool painted = x >= c.left && x <= c.right && y >= c.top && y <= c.bottom;
+      ASSERT_EQ(PixelAt(image, x, y), painted ? kBlack : kWhite);
+    }
+  }
 }
 
-TEST(QImageCanvas, PolylineSegmentsMeetWithoutGaps) {
+INSTANTIATE_TEST_SUITE_P(
+    Rules, StraightLine,
+    ::testing::Values(StraightLineCase{"VerticalPen1", 1, 10, 20, 10, 30, 10, 20, 10, 30},
+                      StraightLineCase{"VerticalPen1Upwards", 1, 10, 30, 10, 20, 10, 20, 10, 30},
+                      StraightLineCase{"HorizontalPen1", 1, 5, 40, 15, 40, 5, 40, 15, 40},
+                      StraightLineCase{"VerticalPen2", 2, 30, 20, 30, 30, 29, 19, 30, 30},
+                      StraightLineCase{"VerticalPen2Upwards", 2, 30, 30, 30, 20, 29, 19, 30, 30},
+                      StraightLineCase{"HorizontalPen2", 2, 5, 50, 15, 50, 4, 49, 15, 50},
+                      StraightLineCase{"HorizontalPen2Leftwards", 2, 15, 50, 5, 50, 4, 49, 15, 50},
+                      StraightLineCase{"VerticalPen3", 3, 30, 20, 30, 30, 29, 19, 31, 31},
+                      StraightLineCase{"PointPen1", 1, 20, 20, 20, 20, 20, 20, 20, 20},
+                      StraightLineCase{"PointPen2", 2, 20, 20, 20, 20, 19, 19, 20, 20},
+                      StraightLineCase{"ZeroWidthPenCountsAsOne", 0, 10, 20, 10, 30, 10, 20, 10,
+                                       30}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class Polyline : public ::testing::TestWithParam<std::int32_t> {};
+
+TEST_P(Polyline, SegmentsMeetWithoutGaps) {
   QImageCanvas canvas(60, 60);
+  canvas.SetPenWidth(GetParam());
   canvas.SetPenColor(kGreen);
   canvas.MovePenTo(5, 40);
   canvas.DrawLineTo(13, 10);  // steep up
@@ -135,7 +168,13 @@ TEST(QImageCanvas, PolylineSegmentsMeetWithoutGaps) {
     for (int y = 0; y < 60; ++y) any = any || PixelAt(image, x, y) == kGreen;
     EXPECT_TRUE(any) << "gap at column " << x;
   }
+  // Nothing far from the path: left of the start, right of the end.
+  EXPECT_TRUE(ColumnIs(image, 2, 0, 59, kWhite));
+  EXPECT_TRUE(ColumnIs(image, 32, 0, 59, kWhite));
 }
+
+INSTANTIATE_TEST_SUITE_P(PenWidths, Polyline, ::testing::Values(1, 2),
+                         [](const auto& info) { return "Pen" + std::to_string(info.param); });
 
 TEST(QImageCanvas, LinesLeavingTheImageAreClipped) {
   QImageCanvas canvas(20, 20);
@@ -175,30 +214,34 @@ TEST_F(ChartPixels, AxisRowRunsFrom25To775) {
 struct TickPixels {
   const char* name;
   int x;
-  int y1, y2;
+  int top, bottom;  // rows the tick covers
   int left, right;  // columns the tick covers
 };
 
+// Ticks span AxisY -/+ their half-length; the 2-pixel pen of a month start
+// covers columns x - 1 and x and its square cap reaches one row higher.
 TEST_F(ChartPixels, TickExtents) {
   const QImage& image = canvas_.Image();
   const TickPixels rows[] = {
-      {"long, 1 February", 291, 140, 160, 290, 291},
+      {"long, 1 February", 291, 139, 160, 290, 291},
+      {"long, 1 March", 515, 139, 160, 514, 515},
       {"medium, 10 January", 115, 144, 156, 115, 115},
+      {"medium, 20 February", 443, 144, 156, 443, 443},
       {"short, 30 January", 275, 147, 153, 275, 275},
       {"short, 31 March (last)", 755, 147, 153, 755, 755},
   };
   for (const TickPixels& t : rows) {
     SCOPED_TRACE(t.name);
     for (int x = t.left; x <= t.right; ++x) {
-      EXPECT_TRUE(ColumnIs(image, x, t.y1, t.y2, kBlack));
-      EXPECT_EQ(PixelAt(image, x, t.y1 - 1), kWhite);
-      EXPECT_EQ(PixelAt(image, x, t.y2 + 1), kWhite);
+      EXPECT_TRUE(ColumnIs(image, x, t.top, t.bottom, kBlack));
+      EXPECT_EQ(PixelAt(image, x, t.top - 1), kWhite);
+      EXPECT_EQ(PixelAt(image, x, t.bottom + 1), kWhite);
     }
-    EXPECT_TRUE(ColumnIs(image, t.left - 1, t.y1, 149, kWhite));
-    EXPECT_TRUE(ColumnIs(image, t.right + 1, 151, t.y2, kWhite));
+    EXPECT_TRUE(ColumnIs(image, t.left - 1, t.top, 149, kWhite));
+    EXPECT_TRUE(ColumnIs(image, t.right + 1, 151, t.bottom, kWhite));
   }
   // Nothing after the last day.
-  EXPECT_TRUE(ColumnIs(image, 763, 140, 149, kWhite));
+  EXPECT_TRUE(ColumnIs(image, 763, 139, 149, kWhite));
 }
 
 TEST_F(ChartPixels, TodayMarkerIsMagentaFrom10To290) {
@@ -273,6 +316,32 @@ TEST(QImageCanvasChart, ClearAfterAFinishedChartLeavesEveryPixelWhite) {
   ClearChart(canvas, kWidth, kHeight);
   EXPECT_EQ(CountOf(canvas.Image(), kWhite), kWidth * kHeight);
   EXPECT_GT(CountOf(drawn, kRed), 0) << "a copy taken earlier keeps what it showed";
+}
+
+// The painter stays open between operations; Image() must still show each
+// one, and a copy taken in between must not see what came after it.
+TEST(QImageCanvas, ImageShowsEachDrawingAndCopiesKeepTheirPixels) {
+  QImageCanvas canvas(40, 30);
+  canvas.SetPenColor(kBlue);
+  canvas.DrawLine(2, 2, 30, 2);
+  const QImage afterLine = canvas.Image();
+  EXPECT_TRUE(RowIs(afterLine, 2, 2, 30, kBlue));
+
+  canvas.SetPenWidth(2);
+  canvas.SetPenColor(kRed);
+  canvas.SetFillColor(kGreen);
+  canvas.DrawRectangle(5, 10, 25, 25);
+  canvas.DrawLine(2, 28, 30, 28);
+  const QImage& now = canvas.Image();
+  EXPECT_FALSE(now.paintingActive()) << "Image() hands out a finished picture";
+  EXPECT_EQ(PixelAt(now, 15, 17), kGreen);
+  EXPECT_EQ(PixelAt(now, 5, 10), kRed);
+  EXPECT_TRUE(RowIs(now, 28, 2, 30, kRed));
+  EXPECT_TRUE(RowIs(now, 2, 2, 30, kBlue));
+
+  EXPECT_EQ(CountOf(afterLine, kGreen), 0);
+  EXPECT_EQ(CountOf(afterLine, kRed), 0);
+  EXPECT_EQ(CountOf(afterLine, kBlue), 29);
 }
 
 TEST(QImageCanvas, ImageShowsTextDrawnJustBefore) {
