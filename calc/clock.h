@@ -25,6 +25,17 @@ class SystemClock final : public Clock {
   CalendarDate Today() const override;
 };
 
+// A clock stuck on one day: a chart made for a chosen date, and tests.
+class FixedClock final : public Clock {
+ public:
+  explicit FixedClock(CalendarDate today = {}) : today_(today) {}
+  CalendarDate Today() const override { return today_; }
+  void Set(CalendarDate today) { today_ = today; }
+
+ private:
+  CalendarDate today_;
+};
+
 // The process-wide clock used where no clock is handed in.
 const Clock& DefaultClock();
 

@@ -45,15 +45,6 @@ int Fail(int status, const std::string& reason) {
   return status;
 }
 
-class FixedClock final : public Clock {
- public:
-  explicit FixedClock(CalendarDate day) : day_(day) {}
-  CalendarDate Today() const override { return day_; }
-
- private:
-  CalendarDate day_;
-};
-
 // An output file that appears only complete: written beside its name and
 // renamed into place at the end.
 struct Output {

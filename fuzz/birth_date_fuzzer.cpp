@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const BirthDateFields fields = ReadBirthDateFields(text);
   const bool accepted = IsValidBirthDateOn(text, today);
-  Check(accepted == IsValidBirthDate(text, fuzzing::FixedClock(today)), "both entry points agree");
+  Check(accepted == IsValidBirthDate(text, FixedClock(today)), "both entry points agree");
   Check(accepted == reference::AcceptedBirthDate(text, today.year, today.month).has_value(),
         "validation agrees with reference");
   if (!accepted) return 0;

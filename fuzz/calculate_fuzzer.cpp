@@ -138,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string their(input.Rest());
 
   FuzzView view(your, their, buttons, cycle);
-  const fuzzing::FixedClock clock(today);
+  const FixedClock clock(today);
   const std::optional<CalculationRun> run = CalculateCommand(view, clock);
 
   const bool yourOk = IsValidBirthDateOn(your, today);

@@ -53,13 +53,4 @@ class InputReader {
   std::string_view text_;
 };
 
-class FixedClock final : public Clock {
- public:
-  explicit FixedClock(CalendarDate today) : today_(today) {}
-  CalendarDate Today() const override { return today_; }
-
- private:
-  CalendarDate today_;
-};
-
 }  // namespace oscivant::fuzzing

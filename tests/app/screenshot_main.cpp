@@ -9,15 +9,6 @@
 #include "calc/clock.h"
 #include "ui_biorhythm_u1.h"
 
-namespace {
-
-class FixedClock final : public oscivant::Clock {
- public:
-  oscivant::CalendarDate Today() const override { return {2025, 8, 15}; }
-};
-
-}  // namespace
-
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::fputs("usage: oscivant_screenshot <output.png>\n", stderr);
@@ -25,7 +16,7 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  FixedClock clock;
+  const oscivant::FixedClock clock({2025, 8, 15});
   TfBiorhythm window(clock);
   window.controls().edBirthDateYour->setText("14/03/1990");
   window.controls().edBirthDateTheir->setText("02/11/1988");

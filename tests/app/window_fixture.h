@@ -19,16 +19,6 @@
 
 namespace oscivant::testing {
 
-class FixedClock final : public Clock {
- public:
-  explicit FixedClock(CalendarDate today) : today_(today) {}
-  CalendarDate Today() const override { return today_; }
-  void Set(CalendarDate today) { today_ = today; }
-
- private:
-  CalendarDate today_;
-};
-
 struct ShownDialog {
   bool error = false;
   QString title;

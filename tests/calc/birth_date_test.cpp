@@ -133,7 +133,7 @@ TEST_P(ValidationOnMidJune2025, MatchesTheRules) {
   SCOPED_TRACE('"' + c.text + '"');
   EXPECT_EQ(IsValidBirthDateOn(c.text, kMidJune2025), c.accepted);
 
-  const fakes::FixedClock clock(kMidJune2025);
+  const FixedClock clock(kMidJune2025);
   EXPECT_EQ(IsValidBirthDate(c.text, clock), c.accepted);
 
   if (c.accepted) {
@@ -219,7 +219,7 @@ TEST(Validation, EveryDateOfTheCurrentYearIsRefusedInJanuary) {
 }
 
 TEST(Validation, ReadsTheClockAfreshOnEveryCall) {
-  fakes::FixedClock clock({2025, 5, 15});
+  FixedClock clock({2025, 5, 15});
   EXPECT_FALSE(IsValidBirthDate("10/05/2025", clock));
   clock.Set({2025, 6, 1});
   EXPECT_TRUE(IsValidBirthDate("10/05/2025", clock));
@@ -255,7 +255,7 @@ TEST(Validation, HostileTextIsPlainlyRefused) {
       {"emoji day", "\xF0\x9F\x98\x80/05/1990"},
       {"fullwidth digits", "\xEF\xBC\x91\xEF\xBC\x92/05/1990"},
   };
-  const fakes::FixedClock clock(kMidJune2025);
+  const FixedClock clock(kMidJune2025);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(IsValidBirthDate(c.text, clock));

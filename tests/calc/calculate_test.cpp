@@ -12,7 +12,6 @@
 namespace oscivant {
 namespace {
 
-using fakes::FixedClock;
 using fakes::RecordingView;
 using Log = std::vector<std::string>;
 

@@ -13,16 +13,6 @@
 
 namespace oscivant::fakes {
 
-class FixedClock final : public Clock {
- public:
-  explicit FixedClock(CalendarDate today) : today_(today) {}
-  CalendarDate Today() const override { return today_; }
-  void Set(CalendarDate today) { today_ = today; }
-
- private:
-  CalendarDate today_;
-};
-
 inline std::string_view ItemName(CompatibilityItem item) {
   switch (item) {
     case CompatibilityItem::Physical:

@@ -11,15 +11,6 @@
 namespace oscivant::testing {
 namespace {
 
-class FixedClock final : public Clock {
- public:
-  explicit FixedClock(CalendarDate day) : day_(day) {}
-  CalendarDate Today() const override { return day_; }
-
- private:
-  CalendarDate day_;
-};
-
 // What the window offers the command, with the radio buttons set by a word.
 class WindowLikeView final : public CalculateView {
  public:
