@@ -101,7 +101,18 @@ void BM_DrawCurves(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawCurves);
 
-// The legend's four texts: the only drawing that goes through QPainter.
+// ClearChart with the pen a finished chart leaves: 2 pixels, a curve colour.
+void BM_ClearChart(benchmark::State& state) {
+  QImageCanvas canvas(kWidth, kHeight);
+  canvas.SetPenWidth(2);
+  for (auto _ : state) {
+    ClearChart(canvas, kWidth, kHeight);
+    benchmark::DoNotOptimize(canvas.Image().constBits());
+  }
+}
+BENCHMARK(BM_ClearChart);
+
+// The legend's four texts.
 void BM_DrawLegendText(benchmark::State& state) {
   QImageCanvas canvas(kWidth, kHeight);
   for (auto _ : state) {
