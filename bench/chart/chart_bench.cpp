@@ -7,6 +7,7 @@
 #include "calc/calculate.h"
 #include "chart/chart_drawing.h"
 #include "chart/qimage_canvas.h"
+#include "tests/support/picture_view.h"
 
 namespace oscivant {
 namespace {
@@ -14,44 +15,10 @@ namespace {
 constexpr std::int32_t kWidth = 800;
 constexpr std::int32_t kHeight = 350;
 
-class FixedClock final : public Clock {
- public:
-  CalendarDate Today() const override { return {2023, 1, 15}; }
-};
-
-// Answers like the window would, drawing on a real QImage canvas.
-class BenchView final : public CalculateView {
- public:
-  explicit BenchView(ChartMode mode) : mode_(mode) {}
-  std::string BirthDateText(Person person) const override {
-    return person == Person::You ? "14/03/1985" : "02/11/1990";
-  }
-  void FocusBirthDate(Person) override {}
-  void ShowErrorDialog(std::string_view, std::string_view) override {}
-  bool BiorhythmYourChecked() const override { return mode_ == ChartMode::YourCycles; }
-  bool BiorhythmTheirChecked() const override { return mode_ == ChartMode::TheirCycles; }
-  std::uint32_t SelectedCycle() const override { return 2; }
-  std::int32_t ChartWidth() const override { return kWidth; }
-  std::int32_t ChartHeight() const override { return kHeight; }
-  void SetTitle(std::string_view title) override { title_ = title; }
-  ChartStages& Chart() override { return stages_; }
-  void ShowPercentLabel(CompatibilityItem, std::string_view caption) override { label_ = caption; }
-  void ShowBar(CompatibilityItem, std::int32_t width) override { bar_ = width; }
-
-  const QImage& Image() const { return canvas_.Image(); }
-
- private:
-  ChartMode mode_;
-  QImageCanvas canvas_{kWidth, kHeight};
-  CanvasChartStages stages_{canvas_};
-  std::string title_;
-  std::string label_;
-  std::int32_t bar_ = 0;
-};
-
 void BM_CalculateRun(benchmark::State& state) {
-  BenchView view(static_cast<ChartMode>(state.range(0)));
-  const FixedClock clock;
+  testing_support::PictureView view("14/03/1985", "02/11/1990",
+                                    static_cast<ChartMode>(state.range(0)), 2);
+  const FixedClock clock({2023, 1, 15});
   for (auto _ : state) {
     auto run = CalculateCommand(view, clock);
     benchmark::DoNotOptimize(run);

@@ -10,6 +10,7 @@
 #include "calc/calculate.h"
 #include "chart/chart_drawing.h"
 #include "chart/qimage_canvas.h"
+#include "tests/support/picture_view.h"
 
 namespace oscivant {
 namespace {
@@ -18,41 +19,6 @@ constexpr std::int32_t kWidth = 800;
 constexpr std::int32_t kHeight = 350;
 // Rows from here down hold the legend's text.
 constexpr int kLegendTop = 315;
-
-class FixedClock final : public Clock {
- public:
-  CalendarDate Today() const override { return {2023, 1, 15}; }
-};
-
-// Only what the command needs to draw; the window parts are inert.
-class PictureView final : public CalculateView {
- public:
-  PictureView(ChartMode mode, std::uint32_t cycle) : mode_(mode), cycle_(cycle) {}
-  std::string BirthDateText(Person person) const override {
-    return person == Person::You ? "14/03/1985" : "02/11/1990";
-  }
-  void FocusBirthDate(Person) override { ADD_FAILURE() << "the dates are valid"; }
-  void ShowErrorDialog(std::string_view, std::string_view) override {
-    ADD_FAILURE() << "the dates are valid";
-  }
-  bool BiorhythmYourChecked() const override { return mode_ == ChartMode::YourCycles; }
-  bool BiorhythmTheirChecked() const override { return mode_ == ChartMode::TheirCycles; }
-  std::uint32_t SelectedCycle() const override { return cycle_; }
-  std::int32_t ChartWidth() const override { return kWidth; }
-  std::int32_t ChartHeight() const override { return kHeight; }
-  void SetTitle(std::string_view) override {}
-  ChartStages& Chart() override { return stages_; }
-  void ShowPercentLabel(CompatibilityItem, std::string_view) override {}
-  void ShowBar(CompatibilityItem, std::int32_t) override {}
-
-  const QImage& Image() const { return canvas_.Image(); }
-
- private:
-  ChartMode mode_;
-  std::uint32_t cycle_;
-  QImageCanvas canvas_{kWidth, kHeight};
-  CanvasChartStages stages_{canvas_};
-};
 
 struct PictureCase {
   const char* name;
@@ -64,8 +30,8 @@ class ReferencePicture : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(ReferencePicture, MatchesOutsideTheLegend) {
   const PictureCase& c = GetParam();
-  PictureView view(c.mode, c.cycle);
-  ASSERT_TRUE(CalculateCommand(view, FixedClock()).has_value());
+  testing_support::PictureView view("14/03/1985", "02/11/1990", c.mode, c.cycle);
+  ASSERT_TRUE(CalculateCommand(view, FixedClock({2023, 1, 15})).has_value());
   const QImage actual = view.Image().convertToFormat(QImage::Format_RGB32);
 
   const QString file = QStringLiteral(OSCIVANT_CHART_REFERENCE_DIR "/%1.png").arg(c.name);

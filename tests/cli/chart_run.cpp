@@ -7,45 +7,9 @@
 
 #include "chart/chart_drawing.h"
 #include "chart/qimage_canvas.h"
+#include "tests/support/picture_view.h"
 
 namespace oscivant::testing {
-namespace {
-
-// What the window offers the command, with the radio buttons set by a word.
-class WindowLikeView final : public CalculateView {
- public:
-  WindowLikeView(std::string you, std::string them, const std::string& chart)
-      : you_(std::move(you)), them_(std::move(them)), canvas_(800, 350), stages_(canvas_) {
-    your_ = chart == "your";
-    their_ = chart == "their";
-    cycle_ = chart == "intellectual" ? 2 : chart == "emotional" ? 3 : 1;
-  }
-  std::string BirthDateText(Person p) const override { return p == Person::You ? you_ : them_; }
-  void FocusBirthDate(Person) override {}
-  void ShowErrorDialog(std::string_view, std::string_view) override {}
-  bool BiorhythmYourChecked() const override { return your_; }
-  bool BiorhythmTheirChecked() const override { return their_; }
-  std::uint32_t SelectedCycle() const override { return cycle_; }
-  std::int32_t ChartWidth() const override { return 800; }
-  std::int32_t ChartHeight() const override { return 350; }
-  void SetTitle(std::string_view) override {}
-  ChartStages& Chart() override { return stages_; }
-  void ShowPercentLabel(CompatibilityItem, std::string_view) override {}
-  void ShowBar(CompatibilityItem, std::int32_t) override {}
-
-  const QImage& Image() const { return canvas_.Image(); }
-
- private:
-  std::string you_;
-  std::string them_;
-  bool your_ = false;
-  bool their_ = false;
-  std::uint32_t cycle_ = 1;
-  QImageCanvas canvas_;
-  CanvasChartStages stages_;
-};
-
-}  // namespace
 
 ChartRun RunChart(const QStringList& args, const QProcessEnvironment& env) {
   QProcess process;
@@ -68,7 +32,12 @@ ChartRun RunChart(const QStringList& args, const QProcessEnvironment& env) {
 
 QImage DrawInProcess(const std::string& you, const std::string& them, const std::string& chart,
                      CalendarDate today) {
-  WindowLikeView view(you, them, chart);
+  // The radio buttons as the --chart word sets them.
+  const ChartMode mode = chart == "your"    ? ChartMode::YourCycles
+                         : chart == "their" ? ChartMode::TheirCycles
+                                            : ChartMode::OneCycle;
+  const std::uint32_t cycle = chart == "intellectual" ? 2 : chart == "emotional" ? 3 : 1;
+  testing_support::PictureView view(you, them, mode, cycle);
   const FixedClock clock(today);
   EXPECT_TRUE(CalculateCommand(view, clock).has_value()) << you << " " << them;
   return view.Image();
