@@ -8,10 +8,11 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth fonts-dejavu-core
-  desktop-file-utils appstream dpkg-dev file hyperfine
-  librsvg2-bin
+  fonts-dejavu-core
+  desktop-file-utils appstream dpkg-dev file
 )
+# Not needed to build or test; the start-up comparison and redrawing the
+# icon also use: hyperfine xvfb xauth librsvg2-bin imagemagick
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do
