@@ -161,23 +161,18 @@ const QImage& TfBiorhythm::chartImage() const { return ChartBitmap->Image(); }
 
 void TfBiorhythm::ApplyLayoutDetails() {
   setWindowIcon(oscivant::MainIcon());
-  // Font heights in the layout are pixels; the form file can only hold points.
-  for (QWidget* widget : findChildren<QWidget*>()) {
-    const QVariant pixels = widget->property("pixelHeight");
-    if (!pixels.isValid()) continue;
-    QFont font = widget->font();
-    font.setPixelSize(pixels.toInt());
-    widget->setFont(font);
-  }
 
+  // Font heights in the layout are pixels; the form file can only hold points,
+  // so they come as "pixelHeight" properties. The client area's height reaches
+  // the controls through inheritance as they are built; the memo has its own.
   QPlainTextEdit* memo = ui_->Memo1;
   QFont memoFont = memo->font();
-  // Where the blackletter face is missing, fall back to another, then serif.
-  memoFont.setFamilies({QStringLiteral("Old English Text MT"), QStringLiteral("UnifrakturMaguntia"),
-                        QStringLiteral("UnifrakturCook"), QStringLiteral("Blackletter"),
-                        QStringLiteral("DejaVu Serif Condensed"),
-                        QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif"),
-                        QStringLiteral("serif")});
+  memoFont.setPixelSize(memo->property("pixelHeight").toInt());
+  // Where the blackletter face is missing, a condensed serif keeps the whole
+  // text inside the box, then any serif. Each family that is not installed
+  // costs a font lookup, so the list stays short.
+  memoFont.setFamilies(
+      {QStringLiteral("Old English Text MT"), QStringLiteral("DejaVu Serif Condensed")});
   memoFont.setStyleHint(QFont::Serif);
   memo->setFont(memoFont);
   QPalette memoPalette = memo->palette();
@@ -199,7 +194,6 @@ void TfBiorhythm::ApplyLayoutDetails() {
   }
 
   setAutoFillBackground(true);
-  ui_->centralwidget->setAutoFillBackground(true);
   // The client area below the menu bar is 1145 x 564; the window stays sizeable.
   resize(1145, 564 + ui_->mMenu->sizeHint().height());
   move(70, 73);
