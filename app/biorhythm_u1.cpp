@@ -162,19 +162,9 @@ const QImage& TfBiorhythm::chartImage() const { return ChartBitmap->Image(); }
 void TfBiorhythm::ApplyLayoutDetails() {
   setWindowIcon(oscivant::MainIcon());
 
-  // Font heights in the layout are pixels; the form file can only hold points,
-  // so they come as "pixelHeight" properties. The client area's height reaches
-  // the controls through inheritance as they are built; the memo has its own.
+  // The pixel font heights and the memo's families come with the layout
+  // (ClientArea, MemoBox); its colours depend on the desktop's palette.
   QPlainTextEdit* memo = ui_->Memo1;
-  QFont memoFont = memo->font();
-  memoFont.setPixelSize(memo->property("pixelHeight").toInt());
-  // Where the blackletter face is missing, a condensed serif keeps the whole
-  // text inside the box, then any serif. Each family that is not installed
-  // costs a font lookup, so the list stays short.
-  memoFont.setFamilies(
-      {QStringLiteral("Old English Text MT"), QStringLiteral("DejaVu Serif Condensed")});
-  memoFont.setStyleHint(QFont::Serif);
-  memo->setFont(memoFont);
   QPalette memoPalette = memo->palette();
   const QColor light = memoPalette.color(QPalette::Light);
   memoPalette.setColor(QPalette::Base, light);
