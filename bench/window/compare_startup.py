@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Start-up time and peak memory of the real window against the floor.
 
-Runs the two drivers of this folder alternately, so that a burst of load on
-the machine falls on both alike, optionally pinned to one CPU, and prints the
-median wall time of each whole process with its quartiles, the ratio of the
-medians, and the median peak resident set size.
+Runs the drivers of this folder alternately, so that a burst of load on the
+machine falls on all alike, optionally pinned to one CPU, and prints the
+median wall time of each whole process with its quartiles, the ratios of the
+medians, and the median peak resident set size. There are two floors: the
+smallest main window, and the same window at the real one's client size
+(oscivant-floor --sized), whose larger backing store the real window cannot
+avoid.
 
   bench/window/compare_startup.py BUILD_DIR [--runs 200] [--cpu 3] [--platform offscreen]
 """
@@ -36,34 +39,41 @@ def main():
     args = parser.parse_args()
 
     folder = os.path.join(args.build_dir, "bench", "window")
-    programs = {name: os.path.join(folder, name) for name in ("oscivant-floor", "oscivant-startup")}
+    floor_path = os.path.join(folder, "oscivant-floor")
+    programs = {
+        "oscivant-floor": [floor_path],
+        "floor --sized": [floor_path, "--sized"],
+        "oscivant-startup": [os.path.join(folder, "oscivant-startup")],
+    }
     env = dict(os.environ, QT_QPA_PLATFORM=args.platform)
     prefix = ["taskset", "-c", str(args.cpu)] if args.cpu is not None else []
 
     times = {name: [] for name in programs}
     rss = {name: [] for name in programs}
     for _ in range(args.warmup):
-        for path in programs.values():
-            run(prefix + [path], env)
+        for command in programs.values():
+            run(prefix + command, env)
     for i in range(args.runs):
         # Alternate the order too, so neither program always runs second.
         names = list(programs) if i % 2 == 0 else list(programs)[::-1]
         for name in names:
-            elapsed, _ = run(prefix + [programs[name]], env)
+            elapsed, _ = run(prefix + programs[name], env)
             times[name].append(elapsed)
     for _ in range(9):
-        for name, path in programs.items():
-            _, out = run(prefix + [path, "--rss"], env)
+        for name, command in programs.items():
+            _, out = run(prefix + command + ["--rss"], env)
             rss[name].append(int(out.split()[1]))
 
-    floor = "oscivant-floor"
+    floors = ("oscivant-floor", "floor --sized")
     for name in programs:
         q1, median, q3 = statistics.quantiles(times[name], n=4)
+        ratios = ", ".join(f"{median / statistics.median(times[f]):.2f}" for f in floors)
+        memory = statistics.median(rss[name])
+        rss_ratios = ", ".join(f"{memory / statistics.median(rss[f]):.2f}" for f in floors)
         print(f"{name:17s} start-up median {median * 1e3:6.2f} ms (quartiles {q1 * 1e3:.2f} to "
-              f"{q3 * 1e3:.2f}), ratio {median / statistics.median(times[floor]):.2f}; "
-              f"peak RSS median {statistics.median(rss[name])} KiB, ratio "
-              f"{statistics.median(rss[name]) / statistics.median(rss[floor]):.2f}")
-
+              f"{q3 * 1e3:.2f}), ratios {ratios}; peak RSS median {memory} KiB, "
+              f"ratios {rss_ratios}")
+    print("(ratios against oscivant-floor, then against floor --sized)")
 
 if __name__ == "__main__":
     main()
