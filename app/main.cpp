@@ -18,6 +18,8 @@ int main(int argc, char* argv[]) {
   }
 #endif
   QApplication app(argc, argv);
+  // Lets the desktop match the window to its desktop entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.oscivant.Oscivant"));
   QApplication::setWindowIcon(oscivant::MainIcon());
   TfBiorhythm window;
   window.show();
