@@ -23,6 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # dpkg-shlibdeps reads the programs' ELF dependencies, so Depends names the
 # Qt 6 libraries of the release the package was built on.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The disclaimer fits its box in this condensed serif where the window's own
+# typeface is missing.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-extra)
 # Icon and desktop caches are refreshed by dpkg triggers of the packages that
 # own them; no maintainer scripts needed.
 
