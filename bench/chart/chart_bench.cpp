@@ -29,41 +29,40 @@ BENCHMARK(BM_CalculateRun)
     ->Arg(static_cast<int>(ChartMode::YourCycles))
     ->Arg(static_cast<int>(ChartMode::OneCycle));
 
-// Background and curves of a January-March window, no validation or title.
+// A January-March window on a real canvas, for the drawing stages alone.
+struct ChartScene {
+  QImageCanvas canvas{kWidth, kHeight};
+  CanvasChartStages stages{canvas};
+  ChartWindow window = ComputeChartWindow(2023, 1, 15);
+  DayNo you = DayNumber(1985, 3, 14);
+  DayNo them = DayNumber(1990, 11, 2);
+};
+
+// Background and curves, no validation or title.
 void BM_DrawChart(benchmark::State& state) {
-  QImageCanvas canvas(kWidth, kHeight);
-  CanvasChartStages stages(canvas);
-  const ChartWindow window = ComputeChartWindow(2023, 1, 15);
-  const DayNo you = DayNumber(1985, 3, 14);
-  const DayNo them = DayNumber(1990, 11, 2);
+  ChartScene c;
   for (auto _ : state) {
-    stages.DrawChartBackground(kWidth, kHeight, window, ChartMode::YourCycles);
-    stages.DrawCycleCurves(kWidth, kHeight, window, you, them, ChartMode::YourCycles, 0);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    c.stages.DrawChartBackground(kWidth, kHeight, c.window, ChartMode::YourCycles);
+    c.stages.DrawCycleCurves(kWidth, kHeight, c.window, c.you, c.them, ChartMode::YourCycles, 0);
+    benchmark::DoNotOptimize(c.canvas.Image().constBits());
   }
 }
 BENCHMARK(BM_DrawChart);
 
 void BM_DrawBackground(benchmark::State& state) {
-  QImageCanvas canvas(kWidth, kHeight);
-  CanvasChartStages stages(canvas);
-  const ChartWindow window = ComputeChartWindow(2023, 1, 15);
+  ChartScene c;
   for (auto _ : state) {
-    stages.DrawChartBackground(kWidth, kHeight, window, ChartMode::YourCycles);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    c.stages.DrawChartBackground(kWidth, kHeight, c.window, ChartMode::YourCycles);
+    benchmark::DoNotOptimize(c.canvas.Image().constBits());
   }
 }
 BENCHMARK(BM_DrawBackground);
 
 void BM_DrawCurves(benchmark::State& state) {
-  QImageCanvas canvas(kWidth, kHeight);
-  CanvasChartStages stages(canvas);
-  const ChartWindow window = ComputeChartWindow(2023, 1, 15);
-  const DayNo you = DayNumber(1985, 3, 14);
-  const DayNo them = DayNumber(1990, 11, 2);
+  ChartScene c;
   for (auto _ : state) {
-    stages.DrawCycleCurves(kWidth, kHeight, window, you, them, ChartMode::YourCycles, 0);
-    benchmark::DoNotOptimize(canvas.Image().constBits());
+    c.stages.DrawCycleCurves(kWidth, kHeight, c.window, c.you, c.them, ChartMode::YourCycles, 0);
+    benchmark::DoNotOptimize(c.canvas.Image().constBits());
   }
 }
 BENCHMARK(BM_DrawCurves);
