@@ -1,7 +1,11 @@
 // Hostile input offscreen: huge pastes, control characters, emoji,
 // right-to-left text and long bursts of clicks are refused, never fatal.
+#include <malloc.h>
+
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <optional>
 
 #include "window_fixture.h"
 
@@ -64,6 +68,46 @@ TEST_F(MainWindowTest, TwoHundredClicksRefuseEachBadTextAndRunEachGoodOne) {
   EXPECT_EQ(dialogs_.shown.size(), 100u);
   EXPECT_EQ(ui().laAverage->text(), "99%");
   EXPECT_EQ(ui().stTitle->text(), "Biorhythm chart from August to October 2025: Your cycles.");
+}
+
+// Heap in use, from the allocator itself. Sanitizer builds replace the
+// allocator (and check for leaks themselves), so there the figure is absent.
+std::optional<std::size_t> HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+  return std::nullopt;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  return std::nullopt;
+#else
+  return mallinfo2().uordblks;
+#endif
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+TEST_F(MainWindowTest, RepeatedRunsDoNotGrowTheHeap) {
+  if (!HeapInUse()) GTEST_SKIP() << "the allocator is replaced; LeakSanitizer covers this build";
+  ui().edBirthDateTheir->setText("02/01/1990");
+  auto runs = [&](int count) {
+    for (int i = 0; i < count; ++i) {
+      // Completed and refused runs alike; the recorded dialogs are dropped
+      // so that only the window's own memory counts.
+      ui().edBirthDateYour->setText(i % 2 == 0 ? "01/01/1990" : "1x/01/1990");
+      ui().rbBiorhythmTheir->setChecked(i % 4 == 0);
+      ui().rbBiorhythmYour->setChecked(i % 4 != 0);
+      ClickCalculate();
+      QCoreApplication::processEvents();
+      dialogs_.shown.clear();
+      dialogs_.shown.shrink_to_fit();
+    }
+  };
+  runs(100);  // caches of fonts, glyphs and pixmaps fill up here
+  const std::size_t before = *HeapInUse();
+  runs(400);
+  const std::size_t after = *HeapInUse();
+  // A leak of even one small allocation a run would add 400 of them.
+  EXPECT_LT(after, before + 16 * 1024) << "before " << before << " bytes, after " << after;
 }
 
 }  // namespace
