@@ -43,20 +43,6 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QString CompatibilityName(oscivant::CompatibilityItem item) {
-  switch (item) {
-    case oscivant::CompatibilityItem::Physical:
-      return QStringLiteral("Physical");
-    case oscivant::CompatibilityItem::Intellectual:
-      return QStringLiteral("Intellectual");
-    case oscivant::CompatibilityItem::Emotional:
-      return QStringLiteral("Emotional");
-    case oscivant::CompatibilityItem::Average:
-      break;
-  }
-  return QStringLiteral("Average");
-}
-
 }  // namespace
 
 // The Calculate command's operations, bound to the controls and fields.
@@ -84,19 +70,19 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
   }
   oscivant::ChartStages& Chart() override { return *w_.stages_; }
   void ShowPercentLabel(oscivant::CompatibilityItem item, std::string_view caption) override {
-    QLabel* label = Label(item);
-    label->setText(FromUtf8(caption));
-    label->adjustSize();
-    label->setVisible(true);
+    const Row row = RowOf(item);
+    row.label->setText(FromUtf8(caption));
+    row.label->adjustSize();
+    row.label->setVisible(true);
     // Screen readers get the value with the bar it belongs to.
     const QString spoken =
-        CompatibilityName(item) + QStringLiteral(" compatibility ") + FromUtf8(caption);
-    Bar(item)->setAccessibleName(spoken);
-    Bar(item)->setAccessibleDescription(spoken);
-    label->setAccessibleDescription(spoken);
+        QString::fromLatin1(row.name) + QStringLiteral(" compatibility ") + FromUtf8(caption);
+    row.bar->setAccessibleName(spoken);
+    row.bar->setAccessibleDescription(spoken);
+    row.label->setAccessibleDescription(spoken);
   }
   void ShowBar(oscivant::CompatibilityItem item, std::int32_t width) override {
-    oscivant::ShapeBox* bar = Bar(item);
+    oscivant::ShapeBox* bar = RowOf(item).bar;
     bar->resize(width, bar->height());
     bar->setVisible(true);
   }
@@ -105,31 +91,25 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
   QLineEdit* Edit(oscivant::Person person) const {
     return person == oscivant::Person::You ? w_.ui_->edBirthDateYour : w_.ui_->edBirthDateTheir;
   }
-  QLabel* Label(oscivant::CompatibilityItem item) const {
+  // The label and the bar that show one compatibility figure.
+  struct Row {
+    QLabel* label;
+    oscivant::ShapeBox* bar;
+    const char* name;
+  };
+  Row RowOf(oscivant::CompatibilityItem item) const {
+    const Ui::TfBiorhythm& ui = *w_.ui_;
     switch (item) {
       case oscivant::CompatibilityItem::Physical:
-        return w_.ui_->laPhysical;
+        return {ui.laPhysical, ui.shPhysical, "Physical"};
       case oscivant::CompatibilityItem::Intellectual:
-        return w_.ui_->laIntellectual;
+        return {ui.laIntellectual, ui.shIntellectual, "Intellectual"};
       case oscivant::CompatibilityItem::Emotional:
-        return w_.ui_->laEmotional;
+        return {ui.laEmotional, ui.shEmotional, "Emotional"};
       case oscivant::CompatibilityItem::Average:
         break;
     }
-    return w_.ui_->laAverage;
-  }
-  oscivant::ShapeBox* Bar(oscivant::CompatibilityItem item) const {
-    switch (item) {
-      case oscivant::CompatibilityItem::Physical:
-        return w_.ui_->shPhysical;
-      case oscivant::CompatibilityItem::Intellectual:
-        return w_.ui_->shIntellectual;
-      case oscivant::CompatibilityItem::Emotional:
-        return w_.ui_->shEmotional;
-      case oscivant::CompatibilityItem::Average:
-        break;
-    }
-    return w_.ui_->shAverage;
+    return {ui.laAverage, ui.shAverage, "Average"};
   }
 
   TfBiorhythm& w_;
@@ -175,11 +155,9 @@ void TfBiorhythm::ApplyLayoutDetails() {
   for (QLabel* label : ui_->centralwidget->findChildren<QLabel*>()) {
     if (label != ui_->imCharts) label->adjustSize();
   }
-  for (QRadioButton* radio : ui_->centralwidget->findChildren<QRadioButton*>()) {
-    radio->adjustSize();
-  }
   // The radio buttons are one stop in the tab order, entered at the checked one.
   for (QRadioButton* radio : ui_->centralwidget->findChildren<QRadioButton*>()) {
+    radio->adjustSize();
     radio->setFocusPolicy(radio == ui_->rbBiorhythmYour ? Qt::StrongFocus : Qt::ClickFocus);
   }
 
