@@ -94,26 +94,33 @@ void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_
   lastY = y;
 }
 
+std::vector<CurveSpec> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo birthDayYour,
+                                     DayNo birthDayTheir) {
+  if (mode == ChartMode::OneCycle) {
+    return {{Person::You, CycleNames[cycle], birthDayYour, PersonColors[1]},
+            {Person::Them, CycleNames[cycle], birthDayTheir, PersonColors[2]}};
+  }
+  const Person person = mode == ChartMode::YourCycles ? Person::You : Person::Them;
+  const DayNo birthDay = person == Person::You ? birthDayYour : birthDayTheir;
+  std::vector<CurveSpec> curves;
+  for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
+    curves.push_back({person, CycleNames[k], birthDay, CycleColors[k]});
+  }
+  return curves;
+}
+
 void DrawCycleCurves(ChartCanvas& canvas, std::int32_t axisY, DayNo firstDay, std::int32_t dayCount,
                      DayNo birthDayYour, DayNo birthDayTheir, ChartMode mode, std::uint32_t cycle) {
   const PlotGeometry g;
+  // Reset once per run: every curve starts at day index 1, which only moves the pen.
   std::int32_t lastX = 0;
   std::int32_t lastY = 0;
-  auto curve = [&](std::string_view name, DayNo birthDay, Color color) {
-    for (std::int32_t i = 1; i <= dayCount; ++i) {
-      PlotCyclePoint(canvas, name, i, (firstDay - birthDay) + (i - 1), g.DayOriginX, g.DayStepX,
-                     kCurveMargin, axisY, color, lastX, lastY);
-    }
-  };
-
   canvas.SetPenWidth(2);
-  if (mode == ChartMode::OneCycle) {
-    curve(CycleNames[cycle], birthDayYour, PersonColors[1]);
-    curve(CycleNames[cycle], birthDayTheir, PersonColors[2]);
-  } else {
-    const DayNo birthDay = mode == ChartMode::YourCycles ? birthDayYour : birthDayTheir;
-    for (std::size_t k = 1; k <= CycleNames.size(); ++k)
-      curve(CycleNames[k], birthDay, CycleColors[k]);
+  for (const CurveSpec& curve : CurvesOfChart(mode, cycle, birthDayYour, birthDayTheir)) {
+    for (std::int32_t i = 1; i <= dayCount; ++i) {
+      PlotCyclePoint(canvas, curve.cycleName, i, (firstDay - curve.birthDay) + (i - 1),
+                     g.DayOriginX, g.DayStepX, kCurveMargin, axisY, curve.color, lastX, lastY);
+    }
   }
 }
 

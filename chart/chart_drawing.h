@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "calc/calculate.h"
 #include "calc/chart_window.h"
 #include "calc/color.h"
+#include "calc/cycles.h"
 #include "calc/day_number.h"
 #include "calc/one_based.h"
 #include "chart/chart_canvas.h"
@@ -49,6 +51,19 @@ void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_
                     std::int32_t daysSinceBirth, std::int32_t dayOriginX, std::int32_t dayStepX,
                     std::int32_t curveMargin, std::int32_t axisY, Color curveColor,
                     std::int32_t& lastX, std::int32_t& lastY);
+
+// One curve of a chart: whose, which cycle, and its colour.
+struct CurveSpec {
+  Person person = Person::You;
+  std::string_view cycleName;
+  DayNo birthDay = 0;
+  Color color;
+};
+
+// The curves a chart mode shows, in drawing order: the three cycles of one
+// person, or one cycle (1..3, read only in OneCycle mode) of you, then them.
+std::vector<CurveSpec> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo birthDayYour,
+                                     DayNo birthDayTheir);
 
 // cycle (1..3) is read only in OneCycle mode.
 void DrawCycleCurves(ChartCanvas& canvas, std::int32_t axisY, DayNo firstDay, std::int32_t dayCount,

@@ -27,24 +27,15 @@ void FanOutChartStages::DrawCycleCurves(std::int32_t chartWidth, std::int32_t ch
 
   // The same curves, in drawing order, as numbers.
   const PlotGeometry g = DerivePlotGeometry(chartWidth, chartHeight);
-  auto record = [&](Person person, std::string_view name, DayNo birthDay) {
-    CurveRecord curve{person, name, {}, {}};
+  curves_.clear();
+  for (const CurveSpec& spec : CurvesOfChart(mode, cycle, birthDayYour, birthDayTheir)) {
+    CurveRecord curve{spec.person, spec.cycleName, {}, {}};
     for (std::int32_t i = 1; i <= window.DayCount; ++i) {
-      const double v = CycleValue(name, (window.FirstDay - birthDay) + (i - 1));
+      const double v = CycleValue(spec.cycleName, (window.FirstDay - spec.birthDay) + (i - 1));
       curve.values.push_back(v);
       curve.points.push_back({DayX(i), CurveY(v, g.AxisY)});
     }
     curves_.push_back(std::move(curve));
-  };
-  curves_.clear();
-  if (mode == ChartMode::OneCycle) {
-    record(Person::You, CycleNames[cycle], birthDayYour);
-    record(Person::Them, CycleNames[cycle], birthDayTheir);
-  } else {
-    const bool your = mode == ChartMode::YourCycles;
-    for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
-      record(your ? Person::You : Person::Them, CycleNames[k], your ? birthDayYour : birthDayTheir);
-    }
   }
 }
 
