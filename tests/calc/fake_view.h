@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/calculate.h"
@@ -89,6 +91,10 @@ class RecordingView final : public CalculateView {
  public:
   // Starts as the window does: initial texts, "your cycles" checked.
   RecordingView() : stages(log) {}
+  RecordingView(std::string your, std::string their) : RecordingView() {
+    textYour = std::move(your);
+    textTheir = std::move(their);
+  }
 
   std::string BirthDateText(Person person) const override {
     log.push_back("BirthDateText " + std::string(PersonName(person)));
@@ -96,9 +102,11 @@ class RecordingView final : public CalculateView {
   }
   void FocusBirthDate(Person person) override {
     log.push_back("FocusBirthDate " + std::string(PersonName(person)));
+    focus = person;
   }
   void ShowErrorDialog(std::string_view caption, std::string_view text) override {
     log.push_back("ShowErrorDialog " + std::string(caption) + " | " + std::string(text));
+    ++dialogs;
   }
   bool BiorhythmYourChecked() const override {
     log.push_back("BiorhythmYourChecked");
@@ -148,6 +156,8 @@ class RecordingView final : public CalculateView {
 
   // What the window shows; a label or bar is visible once it has an entry.
   std::string title = "Biorhythm charts.";
+  std::optional<Person> focus;
+  int dialogs = 0;
   std::map<CompatibilityItem, std::string> labels;
   std::map<CompatibilityItem, std::int32_t> bars;
 

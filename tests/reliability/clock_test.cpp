@@ -11,13 +11,14 @@
 #include "calc/birth_date.h"
 #include "calc/calculate.h"
 #include "calc/day_number.h"
-#include "tests/reliability/fake_view.h"
+#include "tests/calc/fake_view.h"
+#include "tests/reliability/fake_clock.h"
 
 namespace oscivant {
 namespace {
 
 using testing_support::FakeClock;
-using testing_support::FakeView;
+using FakeView = fakes::RecordingView;
 
 constexpr CalendarDate kNewYearsEve{2025, 12, 31};
 constexpr CalendarDate kNewYearsDay{2026, 1, 1};
@@ -74,9 +75,9 @@ TEST_P(MidnightTest, SecondRunShowsTheNewDay) {
   // The chart was drawn with the window of each run, not a kept one.
   ASSERT_EQ(view.stages.backgrounds.size(), 2u);
   ASSERT_EQ(view.stages.curves.size(), 2u);
-  EXPECT_EQ(view.stages.backgrounds[1].TodayIndex, row.after.day);
-  EXPECT_EQ(view.stages.curves[1].FirstDay, second->Window.FirstDay);
-  EXPECT_EQ(view.stages.backgrounds[0].TodayIndex, row.before.day);
+  EXPECT_EQ(view.stages.backgrounds[1].window.TodayIndex, row.after.day);
+  EXPECT_EQ(view.stages.curves[1].window.FirstDay, second->Window.FirstDay);
+  EXPECT_EQ(view.stages.backgrounds[0].window.TodayIndex, row.before.day);
   // The compatibility depends on the birth dates only.
   EXPECT_EQ(first->Compatibility, second->Compatibility);
 }
@@ -134,7 +135,7 @@ TEST(ClockTest, BirthDatesAcrossTheYearBoundary) {
       EXPECT_EQ(run.has_value(), accepted);
       EXPECT_EQ(view.dialogs, accepted ? 0 : 1);
       EXPECT_EQ(view.focus.has_value(), !accepted);
-      EXPECT_EQ(view.title.empty(), !accepted);
+      EXPECT_EQ(view.title == "Biorhythm charts.", !accepted);
     }
   }
 }
