@@ -157,9 +157,12 @@ TEST_F(MainWindowTest, TheChartStartsWhite) {
   }
   // What the image control shows is that chart, unscaled, from its corner.
   const QImage shown = ui().imCharts->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(shown.size(), QSize(800, 350));
-  EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 255, 255));
-  EXPECT_EQ(shown.pixel(799, 349), qRgb(255, 255, 255));
+  ASSERT_EQ(shown.size(), QSize(800, 350));
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      ASSERT_EQ(shown.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    }
+  }
 }
 
 TEST_F(MainWindowTest, FocusChainFollowsTheLayoutsTabOrder) {
