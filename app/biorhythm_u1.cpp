@@ -11,7 +11,6 @@
 #include <QVariant>
 #include <string>
 
-#include "app/app_icon.h"
 #include "app/shape_box.h"
 #include "calc/calculate.h"
 #include "chart/chart_drawing.h"
@@ -141,8 +140,6 @@ TfBiorhythm::~TfBiorhythm() {
 const QImage& TfBiorhythm::chartImage() const { return ChartBitmap->Image(); }
 
 void TfBiorhythm::ApplyLayoutDetails() {
-  setWindowIcon(oscivant::MainIcon());
-
   // The pixel font heights and the memo's families come with the layout
   // (ClientArea, MemoBox); its colours depend on the desktop's palette.
   QPlainTextEdit* memo = ui_->Memo1;
