@@ -4,7 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "app/app_icon.h"
 #include "app/shape_box.h"
@@ -235,6 +237,29 @@ TEST_F(MainWindowTest, WindowCarriesTheApplicationIconInEverySize) {
   EXPECT_FALSE(window_->testAttribute(Qt::WA_SetWindowIcon));
   EXPECT_EQ(window_->windowIcon().availableSizes().size(), 6);
   EXPECT_EQ(QGuiApplication::desktopFileName(), "org.oscivant.Oscivant");
+}
+
+// The start-up style gives the menu bar's extension button its icon only when
+// it is first drawn; it must be the desktop style's own.
+TEST_F(MainWindowTest, MenuBarExtensionShowsTheStylesIcon) {
+  InitialiseApplication();
+  auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+  ASSERT_NE(style, nullptr);
+  TfBiorhythm window(clock_, dialogs_, opener_);
+  auto* extension = window.controls().mMenu->findChild<QToolButton*>("qt_menubar_ext_button");
+  ASSERT_NE(extension, nullptr);
+  const QIcon expected =
+      style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  const QIcon got = extension->icon();
+  ASSERT_FALSE(got.isNull());
+  EXPECT_EQ(got.availableSizes(), expected.availableSizes());
+  for (const int size : {8, 16, 32}) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(got.actualSize(QSize(size, size)), expected.actualSize(QSize(size, size)));
+    EXPECT_TRUE(got.pixmap(size, size).toImage() == expected.pixmap(size, size).toImage());
+  }
+  QImage disabledGot = got.pixmap(16, 16, QIcon::Disabled).toImage();
+  EXPECT_TRUE(disabledGot == expected.pixmap(16, 16, QIcon::Disabled).toImage());
 }
 
 TEST_F(MainWindowTest, EveryControlHasAnAccessibleName) {
