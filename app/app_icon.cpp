@@ -1,5 +1,10 @@
 #include "app/app_icon.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include <QApplication>
 #include <QIconEngine>
 #include <QImage>
@@ -9,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <array>
+#include <cstdint>
 
 #include "app/icon_pixels.h"
 
@@ -104,5 +110,21 @@ class MainIconEngine final : public QIconEngine {
 }  // namespace
 
 QIcon MainIcon() { return QIcon(new MainIconEngine); }
+
+void ReleaseMainIconPixels() {
+#if defined(__linux__)
+  // The pixels are read-only data mapped from the program file, so dropping
+  // their pages loses nothing. Only whole pages inside the pixels are
+  // released.
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  for (const IconPixels& pixels : kMainIconPixels) {
+    auto begin = reinterpret_cast<std::uintptr_t>(pixels.argb);
+    auto end = begin + std::uintptr_t(pixels.size) * std::uintptr_t(pixels.size) * 4;
+    begin = (begin + page - 1) / page * page;
+    end = end / page * page;
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+  }
+#endif
+}
 
 }  // namespace oscivant

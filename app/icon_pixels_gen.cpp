@@ -26,7 +26,9 @@ int main(int argc, char** argv) {
     // The conversion QPixmap::fromImage makes, so the pixels are the same.
     const QImage pixels = file.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int size = pixels.width();
-    out += QStringLiteral("alignas(16) const std::uint32_t kPixels%1[] = {").arg(size);
+    // Page-aligned, so the pages can be released on their own once the
+    // windowing system has the icon (ReleaseMainIconPixels).
+    out += QStringLiteral("alignas(4096) const std::uint32_t kPixels%1[] = {").arg(size);
     for (int y = 0; y < size; ++y) {
       const auto* line = reinterpret_cast<const std::uint32_t*>(pixels.constScanLine(y));
       for (int x = 0; x < size; ++x) {

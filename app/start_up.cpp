@@ -96,6 +96,7 @@ int RunApplication(int& argc, char** argv, const std::function<void(QWidget&)>& 
   TfBiorhythm window;
   if (beforeShow) beforeShow(window);
   window.show();
+  ReleaseMainIconPixels();
   return QApplication::exec();
 }
 
