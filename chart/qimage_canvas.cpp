@@ -1,11 +1,11 @@
 #include "chart/qimage_canvas.h"
 
-#include "chart/legend_font.h"
-
 #include <QLine>
 #include <QPen>
 #include <QRect>
 #include <QString>
+
+#include "chart/legend_font.h"
 
 namespace oscivant {
 namespace {

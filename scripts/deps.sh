@@ -10,9 +10,13 @@ PACKAGES=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils appstream dpkg-dev file
+  # The window's look under common UI faces and under the GTK theme, dark,
+  # on a virtual X server.
+  fonts-noto-core fonts-cantarell fonts-liberation2
+  qt6-gtk-platformtheme xvfb xauth
 )
 # Not needed to build or test; the start-up comparison and redrawing the
-# icon also use: hyperfine xvfb xauth librsvg2-bin imagemagick
+# icon also use: hyperfine librsvg2-bin imagemagick
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

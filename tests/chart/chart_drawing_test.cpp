@@ -248,8 +248,8 @@ TEST(LegendRooms, AreTheGapsBetweenTheFixedOffsets) {
   const struct {
     std::string_view text;
     std::int32_t room;
-  } expected[] = {{"Cycles: ", 45}, {"Physical", 51}, {"Intellectual", 67},
-                  {"Cycle: ", 40},  {"You", 28}};
+  } expected[] = {
+      {"Cycles: ", 45}, {"Physical", 51}, {"Intellectual", 67}, {"Cycle: ", 40}, {"You", 28}};
   for (std::size_t i = 0; i < rooms.size(); ++i) {
     EXPECT_EQ(rooms[i].text, expected[i].text);
     EXPECT_EQ(rooms[i].room, expected[i].room) << expected[i].text;

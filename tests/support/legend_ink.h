@@ -50,10 +50,9 @@ inline ::testing::AssertionResult LegendStandsApart(const QImage& chart, ChartMo
     const int end = i + 1 < legend.size() ? legend[i + 1].x : chart.width();
     if (last < 0) return ::testing::AssertionFailure() << '"' << legend[i].text << "\" has no ink";
     if (first < legend[i].x || last > end - 1 - gap) {
-      return ::testing::AssertionFailure()
-             << '"' << legend[i].text << "\" covers columns " << first << " to " << last
-             << "; its room is " << legend[i].x << " to " << end - 1 - gap << " with a gap of "
-             << gap;
+      return ::testing::AssertionFailure() << '"' << legend[i].text << "\" covers columns " << first
+                                           << " to " << last << "; its room is " << legend[i].x
+                                           << " to " << end - 1 - gap << " with a gap of " << gap;
     }
   }
   return ::testing::AssertionSuccess();
