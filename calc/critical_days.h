@@ -7,9 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/clock.h"
+#include "calc/calendar.h"
 #include "calc/cycles.h"
-#include "calc/day_number.h"
 #include "calc/one_based.h"
 
 namespace oscivant {
@@ -53,9 +52,6 @@ CycleSet CriticalCyclesOn(DayNo birthDay, DayNo day);
 
 // Single, double or triple; cycles must not be empty.
 CriticalKind KindOf(CycleSet cycles);
-
-// The calendar date of a day number (the inverse of DayNumber).
-CalendarDate CalendarDateOf(DayNo day);
 
 // One person's critical cycles on one day.
 struct CriticalDay {

@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "calc/day_number.h"
+#include "calc/calendar.h"
 
 namespace oscivant {
 namespace {
@@ -94,35 +94,6 @@ TEST(CriticalDays, RemainderTestMatchesAZeroWithinTheDay) {
   // Far from the epoch the doubled day count must not overflow.
   EXPECT_TRUE(IsCriticalDay(2147483646, 2));
   EXPECT_EQ(IsCriticalDay(2147483640, 23), ZeroWithinDay(2147483640, 23));
-}
-
-TEST(CriticalDays, CalendarDateOfInvertsDayNumber) {
-  EXPECT_EQ(CalendarDateOf(0), (CalendarDate{1970, 1, 1}));
-  EXPECT_EQ(CalendarDateOf(-1), (CalendarDate{1969, 12, 31}));
-  EXPECT_EQ(CalendarDateOf(Day({2000, 2, 29})), (CalendarDate{2000, 2, 29}));
-  EXPECT_EQ(CalendarDateOf(Day({2000, 2, 29}) + 1), (CalendarDate{2000, 3, 1}));
-  EXPECT_EQ(CalendarDateOf(Day({1900, 2, 28}) + 1), (CalendarDate{1900, 3, 1}));
-  // Every day of the years 1 to 10000, the last reached by a long range
-  // from late in 9999.
-  const DayNo first = DayNumber(1, 1, 1), last = DayNumber(10000, 12, 31);
-  CalendarDate expected{1, 1, 1};
-  for (DayNo d = first; d <= last; ++d) {
-    const CalendarDate got = CalendarDateOf(d);
-    ASSERT_EQ(got, expected) << d;
-    ASSERT_EQ(DayNumber(got.year, got.month, got.day), d);
-    // Step the expected date by hand.
-    const std::uint16_t y = expected.year;
-    const bool leap = y % 4 == 0 && (y % 100 != 0 || y % 400 == 0);
-    constexpr std::uint16_t kMonthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    const std::int32_t monthDays = kMonthDays[expected.month - 1] + (expected.month == 2 && leap);
-    if (++expected.day > monthDays) {
-      expected.day = 1;
-      if (++expected.month > 12) {
-        expected.month = 1;
-        ++expected.year;
-      }
-    }
-  }
 }
 
 TEST(CriticalDays, ListOfOnePersonFollowsTheTable) {
