@@ -2,7 +2,7 @@
 // measure it, to keep text readable on a background it was not chosen for.
 #pragma once
 
-#include "calc/color.h"
+#include "chart/color.h"
 
 namespace oscivant {
 

@@ -15,8 +15,9 @@ PACKAGES=(
   fonts-noto-core fonts-cantarell fonts-liberation2
   qt6-gtk-platformtheme xvfb xauth
 )
-# Not needed to build or test; the start-up comparison and redrawing the
-# icon also use: hyperfine librsvg2-bin imagemagick
+# Not needed to build or test; the start-up and window comparisons
+# (bench/window) and redrawing the icon also use: xdotool x11-utils
+# imagemagick librsvg2-bin hyperfine
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

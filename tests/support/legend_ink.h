@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/calculate.h"
+#include "calc/chart_window.h"
 
 namespace oscivant::testing_support {
 

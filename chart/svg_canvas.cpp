@@ -1,4 +1,4 @@
-#include "cli/svg_canvas.h"
+#include "chart/svg_canvas.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -8,7 +8,7 @@
 
 #include "chart/legend_font.h"
 
-namespace oscivant::cli {
+namespace oscivant {
 namespace {
 
 QString Hex(Color c) {
@@ -154,4 +154,4 @@ QByteArray SvgCanvas::Document() const {
   return out;
 }
 
-}  // namespace oscivant::cli
+}  // namespace oscivant
