@@ -10,11 +10,11 @@
 #include "calc/calculate.h"
 #include "calc/clock.h"
 #include "chart/qimage_canvas.h"
+#include "chart/svg_canvas.h"
 #include "cli/cli_view.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
 #include "cli/report.h"
-#include "cli/svg_canvas.h"
 #include "oscivant/version.h"
 
 namespace {
@@ -73,9 +73,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<SvgCanvas> vector;
   std::vector<ChartCanvas*> canvases;
   if (options.pngPath)
-    canvases.push_back((raster = std::make_unique<QImageCanvas>(kChartWidth, kChartHeight)).get());
+    canvases.push_back(
+        (raster = std::make_unique<QImageCanvas>(kChartSize.width, kChartSize.height)).get());
   if (options.svgPath)
-    canvases.push_back((vector = std::make_unique<SvgCanvas>(kChartWidth, kChartHeight)).get());
+    canvases.push_back(
+        (vector = std::make_unique<SvgCanvas>(kChartSize.width, kChartSize.height)).get());
 
   CliView view(options, canvases);
   const SystemClock systemClock;
