@@ -48,8 +48,16 @@ std::vector<LegendRoom> LegendRooms();
 // Day positions stay fixed; only the axis and legend follow the size.
 PlotGeometry DerivePlotGeometry(std::int32_t chartWidth, std::int32_t chartHeight);
 
-// x of day index i: DayOriginX + DayStepX * i.
-std::int32_t DayX(std::int32_t dayIndex);
+// x of day index i, for its tick and its curve points: DayOriginX + DayStepX * i.
+constexpr std::int32_t DayX(std::int32_t dayIndex, std::int32_t dayOriginX, std::int32_t dayStepX) {
+  return dayOriginX + dayStepX * dayIndex;
+}
+
+// Days from a birth day to day index i of a window starting on firstDay.
+constexpr std::int32_t DaysSinceBirth(DayNo firstDay, DayNo birthDay, std::int32_t dayIndex) {
+  return (firstDay - birthDay) + (dayIndex - 1);
+}
+
 // y of a cycle value v around the axis: AxisY - round(v * (AxisY - 2 * margin)).
 std::int32_t CurveY(double value, std::int32_t axisY, std::int32_t curveMargin = kCurveMargin);
 

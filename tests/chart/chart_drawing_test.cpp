@@ -19,8 +19,8 @@ using testing_support::RecordingCanvas;
 using testing_support::Stroke;
 using testing_support::Text;
 
-constexpr std::int32_t kWidth = 800;
-constexpr std::int32_t kHeight = 350;
+constexpr std::int32_t kWidth = kChartSize.width;
+constexpr std::int32_t kHeight = kChartSize.height;
 
 bool IsVertical(const Stroke& s) { return s.x1 == s.x2 && s.y1 != s.y2; }
 
