@@ -11,6 +11,7 @@
 
 #include "app/app_icon.h"
 #include "app/biorhythm_u1.h"
+#include "oscivant/app_id.h"
 
 namespace oscivant {
 namespace {
@@ -74,7 +75,7 @@ class StartUpStyle final : public QProxyStyle {
 
 void InitialiseApplication() {
   // Lets the desktop match the window to its desktop entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.oscivant.Oscivant"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(OSCIVANT_APP_ID));
   QApplication::setWindowIcon(MainIcon());
   QApplication::setStyle(new StartUpStyle);
 }
