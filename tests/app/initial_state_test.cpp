@@ -131,7 +131,9 @@ TEST_F(MainWindowTest, FontHeightsArePixels) {
   EXPECT_TRUE(ui().Label8->font().underline());
   EXPECT_FALSE(ui().Label1->font().bold());
   EXPECT_EQ(ui().Memo1->font().pixelSize(), 18);
-  EXPECT_EQ(ui().Memo1->font().families().value(0), "Old English Text MT");
+  // The layout asks for the blackletter face first; the font holds it where it is
+  // installed (the memo tests check the face chosen is the same).
+  EXPECT_EQ(ui().Memo1->fontFamilies().value(0), "Old English Text MT");
   EXPECT_EQ(ui().Memo1->palette().color(QPalette::Text), QColor(0, 0, 128));
   // On a light desktop: its light 3-D edge colour, not the highlight (Light).
   EXPECT_EQ(ui().Memo1->palette().color(QPalette::Base),
