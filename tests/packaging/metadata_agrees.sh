@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The desktop entry, the AppStream file and the project version name the same
-# application: resources folder $1, project version $2.
+# The desktop entry, the AppStream file, the package changelog, the licence
+# and the project version name the same application: resources folder $1,
+# project version $2, packaging folder $3, licence file $4.
 set -euo pipefail
-resources=$1 version=$2
+resources=$1 version=$2 packaging=$3 license=$4
 id=org.oscivant.Oscivant
 entry=$resources/$id.desktop
 metainfo=$resources/$id.metainfo.xml
@@ -23,4 +24,16 @@ tag binary | grep -qx "$exec" || fail "Exec=$exec is not among the provided bina
 # The newest release comes first; it must be the version being built.
 newest=$(grep -o '<release [^>]*version="[^"]*"' "$metainfo" | head -1 | sed 's/.*version="\([^"]*\)"/\1/')
 [[ "$newest" == "$version" ]] || fail "newest release is '$newest', project version is $version"
-echo "desktop entry and metainfo agree on $id $version"
+
+# The Debian changelog's newest entry is the same release on the same day.
+changelog=$packaging/changelog
+[[ $(dpkg-parsechangelog -l "$changelog" -S Version) == "$version" ]] ||
+  fail "newest changelog entry is $(dpkg-parsechangelog -l "$changelog" -S Version), project version is $version"
+released=$(grep -o '<release [^>]*date="[^"]*"' "$metainfo" | head -1 | sed 's/.*date="\([^"]*\)"/\1/')
+changed=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
+[[ "$changed" == "$released" ]] || fail "changelog dates $version $changed, metainfo $released"
+
+# Software centres show the licence from the metainfo file.
+[[ $(head -1 "$license") == "MIT License" ]] || fail "$license is not the MIT licence"
+[[ $(tag project_license) == MIT ]] || fail "metainfo project_license '$(tag project_license)', not MIT"
+echo "desktop entry, metainfo and changelog agree on $id $version, licence MIT"
