@@ -60,18 +60,30 @@ void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int3
 
   canvas.SetFontColor(kBlack);
   if (mode == ChartMode::OneCycle) {
-    canvas.DrawTextAt(g.PlotLeft, g.LegendY, "Cycle: ");
+    canvas.DrawTextAt(g.PlotLeft, g.LegendY, kCycleCaption);
     for (std::size_t k = 1; k <= PersonNames.size(); ++k) {
       canvas.SetFontColor(PersonColors[k]);
       canvas.DrawTextAt(g.PlotLeft + PersonLegendOffsets[k], g.LegendY, PersonNames[k]);
     }
   } else {
-    canvas.DrawTextAt(g.PlotLeft, g.LegendY, "Cycles: ");
+    canvas.DrawTextAt(g.PlotLeft, g.LegendY, kCyclesCaption);
     for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
       canvas.SetFontColor(CycleColors[k]);
       canvas.DrawTextAt(g.PlotLeft + CycleLegendOffsets[k], g.LegendY, CycleNames[k]);
     }
   }
+}
+
+std::vector<LegendRoom> LegendRooms() {
+  std::vector<LegendRoom> rooms{{kCyclesCaption, CycleLegendOffsets[1]}};
+  for (std::size_t k = 1; k < CycleNames.size(); ++k) {
+    rooms.push_back({CycleNames[k], CycleLegendOffsets[k + 1] - CycleLegendOffsets[k]});
+  }
+  rooms.push_back({kCycleCaption, PersonLegendOffsets[1]});
+  for (std::size_t k = 1; k < PersonNames.size(); ++k) {
+    rooms.push_back({PersonNames[k], PersonLegendOffsets[k + 1] - PersonLegendOffsets[k]});
+  }
+  return rooms;
 }
 
 void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_t dayIndex,
