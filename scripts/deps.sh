@@ -17,6 +17,10 @@ TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   desktop-file-utils appstream dpkg-dev file python3
+  # The window's look under common UI faces and under the GTK theme, dark,
+  # on a virtual X server.
+  fonts-noto-core fonts-cantarell fonts-liberation2
+  qt6-gtk-platformtheme
   # Package checks: lintian, hardening-check, the window's class on a
   # virtual X server, the Windows resource script.
   lintian devscripts xvfb xauth x11-utils binutils-mingw-w64-x86-64

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# The desktop entry, the AppStream file, the package changelog, the licence
-# and the project version name the same application: resources folder $1,
-# project version $2, packaging folder $3, licence file $4.
+# The desktop entry, the AppStream file, the Windows manifest, the manual
+# pages, the package changelog and the licence name the application id and
+# the version that CMake declares: resources folder $1, project version $2,
+# application id $3, packaging folder $4, licence file $5, then the manual
+# pages.
 set -euo pipefail
-resources=$1 version=$2 packaging=$3 license=$4
-id=org.oscivant.Oscivant
+resources=$1 version=$2 id=$3 packaging=$4 license=$5
+shift 5
 entry=$resources/$id.desktop
 metainfo=$resources/$id.metainfo.xml
 
@@ -25,6 +27,17 @@ tag binary | grep -qx "$exec" || fail "Exec=$exec is not among the provided bina
 newest=$(grep -o '<release [^>]*version="[^"]*"' "$metainfo" | head -1 | sed 's/.*version="\([^"]*\)"/\1/')
 [[ "$newest" == "$version" ]] || fail "newest release is '$newest', project version is $version"
 
+# Windows wants four numbers in the manifest.
+manifest=$(grep -o '<assemblyIdentity [^>]*>' "$resources/oscivant.manifest")
+[[ $manifest == *" name=\"$id\""* ]] || fail "manifest: $manifest does not name $id"
+[[ $manifest == *" version=\"$version.0\""* ]] || fail "manifest: $manifest is not version $version.0"
+
+for page in "$@"; do
+  # .TH NAME SECTION DATE SOURCE MANUAL: the source names the package and its version.
+  source=$(sed -n 's/^\.TH [^ ]* [^ ]* "[^"]*" "\([^"]*\)".*/\1/p' "$page")
+  [[ "$source" == "oscivant $version" ]] || fail "$page: .TH source is '$source', not 'oscivant $version'"
+done
+
 # The Debian changelog's newest entry is the same release on the same day.
 changelog=$packaging/changelog
 [[ $(dpkg-parsechangelog -l "$changelog" -S Version) == "$version" ]] ||
@@ -36,4 +49,4 @@ changed=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
 # Software centres show the licence from the metainfo file.
 [[ $(head -1 "$license") == "MIT License" ]] || fail "$license is not the MIT licence"
 [[ $(tag project_license) == MIT ]] || fail "metainfo project_license '$(tag project_license)', not MIT"
-echo "desktop entry, metainfo and changelog agree on $id $version, licence MIT"
+echo "desktop entry, metainfo, manifest, changelog and the manual pages ($#) agree on $id $version, licence MIT"
