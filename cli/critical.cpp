@@ -134,6 +134,16 @@ std::string CriticalCsv(const CriticalRun& run) {
   return out;
 }
 
+QJsonObject CriticalJsonInput(const CriticalRequest& request, const CriticalRun& run) {
+  return QJsonObject{
+      {"you", Q(request.you)},
+      {"them", request.them ? QJsonValue(Q(*request.them)) : QJsonValue()},
+      {"today", Q(IsoDateText(run.today))},
+      {"from", Q(IsoDateText(CalendarDateOf(run.list.firstDay)))},
+      {"days", static_cast<qint64>(run.list.lastDay) - run.list.firstDay + 1},
+  };
+}
+
 QByteArray CriticalJson(const CriticalRun& run, const QJsonObject& input) {
   QJsonArray days;
   for (const CriticalDay& d : run.list.days) {

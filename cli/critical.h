@@ -51,6 +51,10 @@ std::string CriticalText(const CriticalRun& run);
 // "date,person,cycles,kind", then a row per entry of the list.
 std::string CriticalCsv(const CriticalRun& run);
 
+// The inputs as given or used: you, them (null when not given), today, and
+// the range as from and days.
+QJsonObject CriticalJsonInput(const CriticalRequest& request, const CriticalRun& run);
+
 // version, input (as given by the caller), from, to, critical_days, shared.
 QByteArray CriticalJson(const CriticalRun& run, const QJsonObject& input);
 

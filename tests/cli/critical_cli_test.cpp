@@ -200,6 +200,8 @@ TEST(CriticalCli, CalendarOnStandardOutputOrInAFile) {
   const RuleLists rule = Rule(kYou, kThem, sys_days{2025y / 6 / 1}, 92);
   EXPECT_EQ(static_cast<std::size_t>(out.out.count("BEGIN:VEVENT\r\n")),
             rule.days.size() + rule.shared.size());
+  // The text report moves to standard error.
+  EXPECT_EQ(out.err, RunChart(args).out);
 
   // To a file, the same bytes, and the text report still on standard output.
   QTemporaryDir dir;
@@ -210,6 +212,12 @@ TEST(CriticalCli, CalendarOnStandardOutputOrInAFile) {
   QFile written(path);
   ASSERT_TRUE(written.open(QIODevice::ReadOnly));
   EXPECT_EQ(written.readAll(), out.out);
+
+  // A calendar that cannot be written ends with 3 and prints nothing.
+  const ChartRun failed = RunChart(args + QStringList{"--ics", dir.filePath("no/such/dir.ics")});
+  EXPECT_EQ(failed.exitCode, 3);
+  EXPECT_EQ(failed.out.toStdString(), "");
+  EXPECT_TRUE(failed.err.startsWith("oscivant-chart: cannot write '")) << failed.err.toStdString();
 }
 
 struct ErrorCase {
@@ -261,12 +269,15 @@ TEST(CriticalCli, RefusalsAndUsageErrors) {
     const ChartRun run = RunChart(c.args);
     EXPECT_EQ(run.exitCode, c.status);
     EXPECT_EQ(run.out.toStdString(), "");
+    // A usage error adds a pointer to --help on a second line.
+    const std::string err = run.err.toStdString();
+    const std::string first = err.substr(0, err.find('\n') + 1);
     if (c.stderrLine) {
-      EXPECT_EQ(run.err.toStdString(), std::string(c.stderrLine) + "\n");
+      EXPECT_EQ(first, std::string(c.stderrLine) + "\n");
     } else {
-      EXPECT_TRUE(run.err.startsWith("oscivant-chart: ")) << run.err.toStdString();
-      EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+      EXPECT_EQ(first.rfind("oscivant-chart: ", 0), 0U) << err;
     }
+    EXPECT_EQ(err.size() == first.size(), c.status == 1) << err;
   }
   EXPECT_FALSE(QFile::exists("chart.png"));
 }
