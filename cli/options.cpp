@@ -151,11 +151,17 @@ std::string LeftColumn(const OptionSpec& spec) {
 
 // What a --critical line must not hold or must hold together.
 template <class IsGiven>
-Reason CriticalConflict(const IsGiven& isGiven) {
+Reason CriticalConflict(const Options& o, const IsGiven& isGiven) {
   for (const char* name : {"--chart", "--png", "--svg"}) {
     if (isGiven(name)) return std::string(name) + " makes a chart; --critical lists days";
   }
   if (isGiven("--from") != isGiven("--days")) return "--from and --days go together";
+  // Dates are written with four-digit years.
+  if (o.from && o.days &&
+      DayNumber(o.from->year, o.from->month, o.from->day) + *o.days - 1 >
+          DayNumber(9999, 12, 31)) {
+    return "--from and --days run past 9999-12-31";
+  }
   if (isGiven("--json") && isGiven("--csv")) return "--json and --csv exclude each other";
   return std::nullopt;
 }
@@ -229,7 +235,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
   if (!isGiven("--you")) {
     result.error = "missing --you";
   } else if (o.critical) {
-    result.error = CriticalConflict(isGiven);
+    result.error = CriticalConflict(o, isGiven);
   } else if (!isGiven("--them")) {
     result.error = "missing --them";
   } else {

@@ -39,6 +39,8 @@ TEST(CriticalOptions, UsageErrorsGiveTheirReason) {
        "--days: '-5' is not a whole number from 1 to 3660"},
       {"empty", Critical({"--from", "2025-01-01", "--days="}),
        "--days: '' is not a whole number from 1 to 3660"},
+      {"past the last four-digit year", Critical({"--from", "9999-12-31", "--days", "2"}),
+       "--from and --days run past 9999-12-31"},
       {"json and csv", Critical({"--csv", "--json"}), "--json and --csv exclude each other"},
       {"a chart mode", Critical({"--chart", "their"}),
        "--chart makes a chart; --critical lists days"},
@@ -81,6 +83,8 @@ TEST(CriticalOptions, AcceptedLinesSetTheOptions) {
   EXPECT_TRUE(o.csv);
   EXPECT_EQ(o.icsPath, "-");
   EXPECT_EQ(ParseArguments(Critical({"--from=2025-01-01", "--days", "0001"})).options.days, 1);
+  EXPECT_FALSE(ParseArguments(Critical({"--from", "9999-12-31", "--days", "1"})).error);
+  EXPECT_FALSE(ParseArguments(Critical({"--from", "0001-01-01", "--days", "3660"})).error);
 }
 
 TEST(CriticalOptions, CalendarAndListsCountAsOutputs) {
