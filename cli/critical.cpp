@@ -62,12 +62,14 @@ void AddEvent(std::string& out, const std::string& uid, const std::string& stamp
 
 CriticalRun RunCritical(const CriticalRequest& request, const Clock& clock) {
   CriticalRun run;
+  // One reading of the clock for both dates and the range.
   run.today = clock.Today();
-  if (!IsValidBirthDateOn(request.you, run.today)) {
+  const FixedClock today(run.today);
+  if (!IsValidBirthDate(request.you, today)) {
     run.refused = Person::You;
     return run;
   }
-  if (request.them && !IsValidBirthDateOn(*request.them, run.today)) {
+  if (request.them && !IsValidBirthDate(*request.them, today)) {
     run.refused = Person::Them;
     return run;
   }

@@ -19,8 +19,8 @@ using testing_support::RecordingCanvas;
 using testing_support::Stroke;
 using testing_support::Text;
 
-constexpr std::int32_t kWidth = 800;
-constexpr std::int32_t kHeight = 350;
+constexpr std::int32_t kWidth = kChartSize.width;
+constexpr std::int32_t kHeight = kChartSize.height;
 
 bool IsVertical(const Stroke& s) { return s.x1 == s.x2 && s.y1 != s.y2; }
 
@@ -239,6 +239,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   {65, 320, "You", kBlue},
                                   {93, 320, "Them", kGreen}}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The room each text has before the next one on its line: what the legend
+// font is chosen by.
+TEST(LegendRooms, AreTheGapsBetweenTheFixedOffsets) {
+  const std::vector<LegendRoom> rooms = LegendRooms();
+  ASSERT_EQ(rooms.size(), 5u);
+  const struct {
+    std::string_view text;
+    std::int32_t room;
+  } expected[] = {
+      {"Cycles: ", 45}, {"Physical", 51}, {"Intellectual", 67}, {"Cycle: ", 40}, {"You", 28}};
+  for (std::size_t i = 0; i < rooms.size(); ++i) {
+    EXPECT_EQ(rooms[i].text, expected[i].text);
+    EXPECT_EQ(rooms[i].room, expected[i].room) << expected[i].text;
+  }
+}
 
 // The axis, marker and legend follow the chart size; the days do not.
 TEST(ChartBackground, GeometryFollowsTheChartSize) {
