@@ -191,7 +191,7 @@ std::string CriticalIcs(const CriticalRun& run) {
     const std::string summary =
         name + ": critical " + CycleList(d.cycles, ", ") + " (" + KindName(d.kind) + ")";
     const std::string description =
-        "Biorhythm critical day of " + name + " (born " +
+        "Biorhythm critical day for " + name + " (born " +
         bornText(yours ? run.birthDayYour : *run.birthDayTheir) +
         "): " + (d.cycles.Count() == 1 ? "this cycle crosses" : "these cycles cross") +
         " zero during the day.";
