@@ -9,6 +9,8 @@
 //  - a character or block device, a FIFO or a socket is written in place and
 //    never replaced or removed;
 //  - a directory is refused.
+// Temporary files are removed on any failure, and also when SIGINT, SIGTERM,
+// SIGHUP or SIGQUIT ends the run while they exist.
 #pragma once
 
 #include <QByteArray>

@@ -41,7 +41,8 @@ ChartRun RunChart(const QStringList& args, const QProcessEnvironment& env) {
   return run;
 }
 
-ChartRun RunChartBytes(const std::vector<std::string>& args, StandardOutputTo out) {
+ChartRun RunChartBytes(const std::vector<std::string>& args, StandardOutputTo out,
+                       const std::function<void(pid_t)>& whileRunning) {
   ChartRun run;
   // Files, not pipes, take the output: nothing to drain while it runs.
   QTemporaryDir dir;
@@ -54,8 +55,17 @@ ChartRun RunChartBytes(const std::vector<std::string>& args, StandardOutputTo ou
     posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT, 0600);
   } else if (out == StandardOutputTo::DevFull) {
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-  } else {
+  } else if (out == StandardOutputTo::Closed) {
     posix_spawn_file_actions_addclose(&actions, 1);
+  }
+  int pipeEnds[2] = {-1, -1};
+  if (out == StandardOutputTo::PipeWithoutReader) {
+    if (pipe(pipeEnds) != 0) {
+      ADD_FAILURE() << "pipe: " << std::strerror(errno);
+      return run;
+    }
+    close(pipeEnds[0]);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
   }
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT, 0600);
 
@@ -65,11 +75,13 @@ ChartRun RunChartBytes(const std::vector<std::string>& args, StandardOutputTo ou
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, OSCIVANT_CHART_EXE, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
+  if (pipeEnds[1] >= 0) close(pipeEnds[1]);
   if (spawned != 0) {
     ADD_FAILURE() << "cannot start oscivant-chart: " << std::strerror(spawned);
     return run;
   }
 
+  if (whileRunning) whileRunning(pid);
   int status = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -81,11 +93,8 @@ ChartRun RunChartBytes(const std::vector<std::string>& args, StandardOutputTo ou
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  if (!WIFEXITED(status)) {
-    ADD_FAILURE() << "oscivant-chart ended by a signal";
-    return run;
-  }
-  run.exitCode = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.signal = WTERMSIG(status);
+  if (WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
   QFile outFile(dir.filePath("stdout")), errFile(dir.filePath("stderr"));
   if (outFile.open(QIODevice::ReadOnly)) run.out = outFile.readAll();
   if (errFile.open(QIODevice::ReadOnly)) run.err = errFile.readAll();
