@@ -52,6 +52,14 @@ int Resolve(const std::string& name, Target& target) {
       target = Target{path, true, st};
       return 0;
     }
+    // The links of /dev/fd and /proc/PID/fd name a pipe or socket by a text
+    // that is no path ("pipe:[1234]"); the system follows them on open.
+    struct stat followed {};
+    if (::stat(path.c_str(), &followed) == 0 && !S_ISREG(followed.st_mode) &&
+        !S_ISDIR(followed.st_mode)) {
+      target = Target{path, true, followed};
+      return 0;
+    }
     std::string link(PATH_MAX, '\0');
     const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
     if (n < 0) return errno;
@@ -308,39 +316,56 @@ std::optional<std::string> WriteOutputFile(const std::string& name, const QByteA
   return WriteOutputFiles({OutputData{name, data}});
 }
 
-std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& outputs) {
-  struct Identity {
-    bool standardOutput = false;
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::string path;  // canonical, for a name that does not exist yet
+namespace {
 
-    bool operator==(const Identity& o) const {
-      if (standardOutput || o.standardOutput) return standardOutput == o.standardOutput;
-      if (exists != o.exists) return false;
-      return exists ? device == o.device && inode == o.inode : path == o.path;
-    }
-  };
+// What a name is, for telling two names of one file apart from two files.
+struct Identity {
+  bool standardOutput = false;  // "-", or the very file standard output is
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string path;  // canonical, for a name that does not exist yet
+
+  bool operator==(const Identity& o) const {
+    if (standardOutput && o.standardOutput) return true;
+    if (exists != o.exists) return false;
+    return exists ? device == o.device && inode == o.inode : path == o.path;
+  }
+};
+
+Identity IdentityOf(const std::string& name) {
+  Identity id;
+  struct stat out {};
+  const bool outOpen = ::fstat(STDOUT_FILENO, &out) == 0;
+  if (name == kStandardOutput) {
+    id.standardOutput = true;
+    return id;
+  }
+  Target target;
+  if (Resolve(name, target) == 0 && target.exists) {
+    id.exists = true;
+    id.device = target.st.st_dev;
+    id.inode = target.st.st_ino;
+    id.standardOutput = outOpen && out.st_dev == id.device && out.st_ino == id.inode;
+    return id;
+  }
+  // A new file: its folder's canonical path and its own name. A folder that
+  // cannot be resolved fails the write later; its spelling stands.
+  const std::string path = target.path.empty() ? name : target.path;
+  char* folder = ::realpath(DirName(path).c_str(), nullptr);
+  id.path = (folder ? std::string(folder) : DirName(path)) + "/" + BaseName(path);
+  std::free(folder);
+  return id;
+}
+
+}  // namespace
+
+bool WritesToStandardOutput(const std::string& name) { return IdentityOf(name).standardOutput; }
+
+std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& outputs) {
   std::vector<Identity> seen;
   for (std::size_t i = 0; i < outputs.size(); ++i) {
-    Identity id;
-    const std::string& name = outputs[i].name;
-    Target target;
-    if (name == kStandardOutput) {
-      id.standardOutput = true;
-    } else if (Resolve(name, target) == 0 && target.exists) {
-      id.exists = true;
-      id.device = target.st.st_dev;
-      id.inode = target.st.st_ino;
-    } else {
-      // A new file: its folder's canonical path and its own name. A folder
-      // that cannot be resolved fails the write later; its spelling stands.
-      const std::string path = target.path.empty() ? name : target.path;
-      char* folder = ::realpath(DirName(path).c_str(), nullptr);
-      id.path = (folder ? std::string(folder) : DirName(path)) + "/" + BaseName(path);
-      std::free(folder);
-    }
+    const Identity id = IdentityOf(outputs[i].name);
     for (std::size_t j = 0; j < seen.size(); ++j) {
       if (seen[j] == id) {
         const std::string& a = outputs[j].option;
@@ -350,7 +375,7 @@ std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& output
                                          : " name the same file");
       }
     }
-    seen.push_back(std::move(id));
+    seen.push_back(id);
   }
   return std::nullopt;
 }

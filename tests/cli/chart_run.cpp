@@ -59,12 +59,16 @@ ChartRun RunChartBytes(const std::vector<std::string>& args, StandardOutputTo ou
     posix_spawn_file_actions_addclose(&actions, 1);
   }
   int pipeEnds[2] = {-1, -1};
-  if (out == StandardOutputTo::PipeWithoutReader) {
-    if (pipe(pipeEnds) != 0) {
+  if (out == StandardOutputTo::Pipe || out == StandardOutputTo::PipeWithoutReader) {
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0) {
       ADD_FAILURE() << "pipe: " << std::strerror(errno);
       return run;
     }
-    close(pipeEnds[0]);
+    fcntl(pipeEnds[0], F_SETPIPE_SZ, 1 << 20);
+    if (out == StandardOutputTo::PipeWithoutReader) {
+      close(pipeEnds[0]);
+      pipeEnds[0] = -1;
+    }
     posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
   }
   posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT, 0600);
@@ -98,6 +102,11 @@ ChartRun RunChartBytes(const std::vector<std::string>& args, StandardOutputTo ou
   QFile outFile(dir.filePath("stdout")), errFile(dir.filePath("stderr"));
   if (outFile.open(QIODevice::ReadOnly)) run.out = outFile.readAll();
   if (errFile.open(QIODevice::ReadOnly)) run.err = errFile.readAll();
+  if (pipeEnds[0] >= 0) {
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) run.out.append(buffer, n);
+    close(pipeEnds[0]);
+  }
   return run;
 }
 

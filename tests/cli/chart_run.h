@@ -28,11 +28,12 @@ ChartRun RunChart(const QStringList& args,
                   const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
 
 // Where a raw run's standard output goes.
-enum class StandardOutputTo { Captured, Closed, DevFull, PipeWithoutReader };
+enum class StandardOutputTo { Captured, Pipe, Closed, DevFull, PipeWithoutReader };
 
 // Runs oscivant-chart with arguments passed as bytes, exactly (QProcess would
 // encode QStrings and so could not pass a name that is not UTF-8), and with
-// standard output captured, closed, on /dev/full or on a pipe nobody reads.
+// standard output captured in a file or through a pipe (read once it ended,
+// so at most the pipe's buffer), closed, on /dev/full or on a pipe nobody reads.
 // whileRunning, if given, is called with the process id once it started.
 ChartRun RunChartBytes(const std::vector<std::string>& args,
                        StandardOutputTo out = StandardOutputTo::Captured,

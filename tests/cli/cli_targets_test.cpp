@@ -136,6 +136,14 @@ TEST_F(ChartCliTargets, DashIsStandardOutputWithNothingElseOnIt) {
             "Biorhythm chart from March to Mai 2025: Your cycles.\n"
             "Physical: 99%\nIntellectual: 100%\nEmotional: 99%\nAverage: 99%\n");
 
+  // A pipe named through /dev/stdout is written in place too.
+  for (const char* name : {"-", "/dev/stdout", "/proc/self/fd/1"}) {
+    SCOPED_TRACE(name);
+    const ChartRun piped = RunChartBytes(Args({"--png", name}), StandardOutputTo::Pipe);
+    EXPECT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+    EXPECT_EQ(piped.out, png.out);
+  }
+
   const ChartRun svg = RunChartBytes(Args({"--svg=-", "--png", Path("chart.png")}));
   EXPECT_EQ(svg.exitCode, 0) << svg.err.toStdString();
   EXPECT_TRUE(svg.out.startsWith("<?xml")) << svg.out.left(40).toStdString();
@@ -151,6 +159,9 @@ TEST_F(ChartCliTargets, TwoOutputsForStandardOutputAreAUsageError) {
       {{"--png", "-", "--svg", "-"}, "--png and --svg both write to standard output"},
       {{"--png", "-", "--json"}, "--png and --json both write to standard output"},
       {{"--json", "--svg", "-"}, "--svg and --json both write to standard output"},
+      // Standard output under another name is standard output too.
+      {{"--png", "/dev/stdout", "--json"}, "--png and --json both write to standard output"},
+      {{"--svg", "-", "--png", "/dev/fd/1"}, "--png and --svg both write to standard output"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
