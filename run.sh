@@ -5,10 +5,6 @@ cd "$(dirname "$0")"
 scripts/deps.sh
 scripts/build.sh default
 program=build/default/app/oscivant
-if [[ ! -x "$program" ]]; then
-  echo "Built the calculation core; the main window is not part of this build yet."
-  exit 0
-fi
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "No display: DISPLAY and WAYLAND_DISPLAY are unset. Built $program; start it from a desktop session." >&2
   exit 1

@@ -11,7 +11,6 @@
 #include <QVariant>
 #include <string>
 
-#include "app/app_icon.h"
 #include "app/shape_box.h"
 #include "calc/calculate.h"
 #include "chart/chart_drawing.h"
@@ -76,7 +75,7 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     row.label->setVisible(true);
     // Screen readers get the value with the bar it belongs to.
     const QString spoken =
-        QString::fromLatin1(row.name) + QStringLiteral(" compatibility ") + FromUtf8(caption);
+        FromUtf8(row.name) + QStringLiteral(" compatibility ") + FromUtf8(caption);
     row.bar->setAccessibleName(spoken);
     row.bar->setAccessibleDescription(spoken);
     row.label->setAccessibleDescription(spoken);
@@ -95,21 +94,22 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
   struct Row {
     QLabel* label;
     oscivant::ShapeBox* bar;
-    const char* name;
+    std::string_view name;
   };
   Row RowOf(oscivant::CompatibilityItem item) const {
     const Ui::TfBiorhythm& ui = *w_.ui_;
+    const std::string_view name = oscivant::EntryOf(item).name;
     switch (item) {
       case oscivant::CompatibilityItem::Physical:
-        return {ui.laPhysical, ui.shPhysical, "Physical"};
+        return {ui.laPhysical, ui.shPhysical, name};
       case oscivant::CompatibilityItem::Intellectual:
-        return {ui.laIntellectual, ui.shIntellectual, "Intellectual"};
+        return {ui.laIntellectual, ui.shIntellectual, name};
       case oscivant::CompatibilityItem::Emotional:
-        return {ui.laEmotional, ui.shEmotional, "Emotional"};
+        return {ui.laEmotional, ui.shEmotional, name};
       case oscivant::CompatibilityItem::Average:
         break;
     }
-    return {ui.laAverage, ui.shAverage, "Average"};
+    return {ui.laAverage, ui.shAverage, name};
   }
 
   TfBiorhythm& w_;
@@ -140,8 +140,6 @@ TfBiorhythm::~TfBiorhythm() {
 const QImage& TfBiorhythm::chartImage() const { return ChartBitmap->Image(); }
 
 void TfBiorhythm::ApplyLayoutDetails() {
-  setWindowIcon(oscivant::MainIcon());
-
   // The pixel font heights and the memo's families come with the layout
   // (ClientArea, MemoBox); its colours depend on the desktop's palette.
   QPlainTextEdit* memo = ui_->Memo1;
@@ -187,8 +185,8 @@ void TfBiorhythm::ConnectHandlers() {
 void TfBiorhythm::FormCreate(QObject*) {
   ChartLeft = 10;
   ChartTop = 40;
-  ChartWidth = 800;
-  ChartHeight = 350;
+  ChartWidth = oscivant::kChartSize.width;
+  ChartHeight = oscivant::kChartSize.height;
   ui_->imCharts->setGeometry(ChartLeft, ChartTop, ChartWidth, ChartHeight);
   ChartBitmap = std::make_unique<oscivant::QImageCanvas>(ChartWidth, ChartHeight);
   stages_ = std::make_unique<oscivant::CanvasChartStages>(*ChartBitmap);

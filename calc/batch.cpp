@@ -4,7 +4,8 @@
 
 #include "calc/birth_date.h"
 #include "calc/calculate.h"
-#include "calc/cycles.h"
+#include "calc/clock.h"
+#include "calc/compatibility.h"
 
 namespace oscivant {
 namespace {

@@ -10,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/clock.h"
-#include "calc/day_number.h"
+#include "calc/calendar.h"
 
 namespace oscivant {
 

@@ -17,10 +17,6 @@ int DigitValue(char c) {
 
 std::uint16_t Low16(std::int32_t value) { return static_cast<std::uint16_t>(value); }
 
-bool IsLeapYear(std::uint16_t year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
-
 // Steps that need no date: length, the two slashes, and the eight
 // characters without them converting as one number.
 bool HasBirthDateShape(std::string_view text) {
@@ -53,11 +49,6 @@ bool ValidateBirthDate(std::string_view text, TodayFn readToday) {
 }
 
 }  // namespace
-
-std::int32_t DaysOfMonth(std::int32_t month, std::int32_t year) {
-  if (month == 2 && IsLeapYear(static_cast<std::uint16_t>(year))) return 29;
-  return DaysPerMonth[static_cast<std::size_t>(month)];
-}
 
 std::optional<std::int32_t> TextToInteger(std::string_view text) {
   if (text.empty()) return std::nullopt;

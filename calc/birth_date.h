@@ -6,16 +6,8 @@
 #include <string_view>
 
 #include "calc/clock.h"
-#include "calc/one_based.h"
 
 namespace oscivant {
-
-inline constexpr OneBasedTable<std::int32_t, 12> DaysPerMonth{
-    {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
-
-// Days of a month 1..12; the year enters only the leap-year test, which
-// sees its low 16 bits.
-std::int32_t DaysOfMonth(std::int32_t month, std::int32_t year);
 
 // Leading blanks and tabs, one sign, one base prefix ("$", "x", "X", "0x",
 // "0X" hex, "%" binary, "&" octal), then digits of that base only. The

@@ -1,7 +1,5 @@
 #include "calc/calculate.h"
 
-#include <array>
-
 #include "calc/birth_date.h"
 
 namespace oscivant {
@@ -12,24 +10,21 @@ DayNo BirthDayNumber(std::string_view text) {
   return DayNumber(f.year, f.month, f.day);
 }
 
+// All four labels first, then all four bars, each in display order.
 void ShowCompatibility(CalculateView& view, const CompatibilityResult& c) {
-  const std::array<std::pair<CompatibilityItem, std::int32_t>, 4> items{{
-      {CompatibilityItem::Physical, c.Physical},
-      {CompatibilityItem::Intellectual, c.Intellectual},
-      {CompatibilityItem::Emotional, c.Emotional},
-      {CompatibilityItem::Average, c.Average},
-  }};
-  for (const auto& [item, percent] : items) view.ShowPercentLabel(item, PercentLabelText(percent));
-  for (const auto& [item, percent] : items) view.ShowBar(item, CompatibilityBarWidth(percent));
+  for (const CompatibilityEntry& e : CompatibilityItems)
+    view.ShowPercentLabel(e.item, PercentLabelText(c.*e.percent));
+  for (const CompatibilityEntry& e : CompatibilityItems)
+    view.ShowBar(e.item, CompatibilityBarWidth(c.*e.percent));
 }
-
-}  // namespace
 
 ChartMode ReadChartMode(const CalculateView& view) {
   if (view.BiorhythmYourChecked()) return ChartMode::YourCycles;
   if (view.BiorhythmTheirChecked()) return ChartMode::TheirCycles;
   return ChartMode::OneCycle;
 }
+
+}  // namespace
 
 std::optional<CalculationRun> CalculateCommand(CalculateView& view, const Clock& clock) {
   CalculationRun run;

@@ -7,17 +7,21 @@
 #include <string>
 #include <string_view>
 
+#include "calc/calendar.h"
+#include "calc/chart_stages.h"
 #include "calc/chart_window.h"
 #include "calc/clock.h"
+#include "calc/compatibility.h"
 #include "calc/cycles.h"
-#include "calc/day_number.h"
 
 namespace oscivant {
 
 inline constexpr std::string_view kDateErrorCaption = "Date error";
 inline constexpr std::string_view kDateErrorText = "Birthdate specified is not valid!";
 
-// Values handed from step to step of one run; nothing of it outlives the run.
+// Values handed from step to step of one run. The command returns the
+// finished record, so a caller can report what the run computed; the command
+// itself keeps nothing of it.
 struct CalculationRun {
   std::string TextYour;
   std::string TextTheir;
@@ -32,19 +36,6 @@ struct CalculationRun {
   std::string Title;
   CompatibilityResult Compatibility;
 };
-
-// The two drawing stages; the chart library implements them on a canvas.
-class ChartStages {
- public:
-  virtual ~ChartStages() = default;
-  virtual void DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
-                                   const ChartWindow& window, ChartMode mode) = 0;
-  virtual void DrawCycleCurves(std::int32_t chartWidth, std::int32_t chartHeight,
-                               const ChartWindow& window, DayNo birthDayYour, DayNo birthDayTheir,
-                               ChartMode mode, std::uint32_t cycle) = 0;
-};
-
-enum class CompatibilityItem { Physical, Intellectual, Emotional, Average };
 
 // Everything the command needs of the window.
 class CalculateView {
@@ -66,8 +57,6 @@ class CalculateView {
   // Sets the bar's width, then makes it visible.
   virtual void ShowBar(CompatibilityItem item, std::int32_t width) = 0;
 };
-
-ChartMode ReadChartMode(const CalculateView& view);
 
 // Runs the command once to its end. Returns the run when both dates were
 // accepted; nullopt after a refusal, when only the focus and the dialog

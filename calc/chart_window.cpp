@@ -1,6 +1,6 @@
 #include "calc/chart_window.h"
 
-#include "calc/birth_date.h"
+#include "calc/calendar.h"
 #include "calc/cycles.h"
 
 namespace oscivant {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/day_number.h"
+#include "calc/calendar.h"
 #include "calc/one_based.h"
 
 namespace oscivant {

@@ -1,17 +1,9 @@
 // Today's local date, behind an interface so tests can fix the day.
 #pragma once
 
-#include <cstdint>
+#include "calc/calendar.h"
 
 namespace oscivant {
-
-struct CalendarDate {
-  std::uint16_t year = 0;
-  std::uint16_t month = 0;
-  std::uint16_t day = 0;
-
-  friend constexpr bool operator==(const CalendarDate&, const CalendarDate&) = default;
-};
 
 class Clock {
  public:

@@ -5,9 +5,16 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/color.h"
+#include "chart/color.h"
 
 namespace oscivant {
+
+// The size of every chart: the window's image, the command's PNG and SVG.
+struct ChartSize {
+  std::int32_t width;
+  std::int32_t height;
+};
+inline constexpr ChartSize kChartSize{800, 350};
 
 class ChartCanvas {
  public:

@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/calculate.h"
+#include "calc/calendar.h"
+#include "calc/chart_stages.h"
 #include "calc/chart_window.h"
-#include "calc/color.h"
 #include "calc/cycles.h"
-#include "calc/day_number.h"
 #include "calc/one_based.h"
 #include "chart/chart_canvas.h"
+#include "chart/color.h"
 
 namespace oscivant {
 
@@ -28,6 +28,8 @@ struct PlotGeometry {
 };
 
 inline constexpr std::int32_t kCurveMargin = 10;
+// Legend words of the one-cycle chart, indexed like Person.
+inline constexpr OneBasedTable<std::string_view, 2> PersonNames{{"You", "Them"}};
 inline constexpr OneBasedTable<std::int32_t, 3> CycleLegendOffsets{{45, 96, 163}};
 inline constexpr OneBasedTable<std::int32_t, 2> PersonLegendOffsets{{40, 68}};
 

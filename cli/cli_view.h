@@ -12,36 +12,10 @@
 
 #include "calc/calculate.h"
 #include "chart/chart_canvas.h"
+#include "chart/fan_out_stages.h"
 #include "cli/options.h"
 
 namespace oscivant::cli {
-
-inline constexpr std::int32_t kChartWidth = 800;
-inline constexpr std::int32_t kChartHeight = 350;
-
-// One curve as the chart draws it: the value and the pixel of each day index.
-struct CurveRecord {
-  Person person = Person::You;
-  std::string_view cycle;
-  std::vector<double> values;
-  std::vector<std::array<std::int32_t, 2>> points;
-};
-
-// Draws both stages on each canvas in turn and keeps the curves' data.
-class FanOutChartStages final : public ChartStages {
- public:
-  explicit FanOutChartStages(std::vector<ChartCanvas*> canvases) : canvases_(std::move(canvases)) {}
-  void DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
-                           const ChartWindow& window, ChartMode mode) override;
-  void DrawCycleCurves(std::int32_t chartWidth, std::int32_t chartHeight, const ChartWindow& window,
-                       DayNo birthDayYour, DayNo birthDayTheir, ChartMode mode,
-                       std::uint32_t cycle) override;
-  const std::vector<CurveRecord>& Curves() const { return curves_; }
-
- private:
-  std::vector<ChartCanvas*> canvases_;
-  std::vector<CurveRecord> curves_;
-};
 
 class CliView final : public CalculateView {
  public:
@@ -53,8 +27,8 @@ class CliView final : public CalculateView {
   bool BiorhythmYourChecked() const override { return chart_ == ChartChoice::Your; }
   bool BiorhythmTheirChecked() const override { return chart_ == ChartChoice::Their; }
   std::uint32_t SelectedCycle() const override { return OneCycleOf(chart_).value_or(1); }
-  std::int32_t ChartWidth() const override { return kChartWidth; }
-  std::int32_t ChartHeight() const override { return kChartHeight; }
+  std::int32_t ChartWidth() const override { return kChartSize.width; }
+  std::int32_t ChartHeight() const override { return kChartSize.height; }
   void SetTitle(std::string_view title) override { title_ = title; }
   ChartStages& Chart() override { return stages_; }
   void ShowPercentLabel(CompatibilityItem item, std::string_view caption) override;
@@ -75,8 +49,8 @@ class CliView final : public CalculateView {
   std::optional<Person> refused_;
   std::string error_;
   std::string title_;
-  std::array<std::string, 4> captions_;
-  std::array<std::int32_t, 4> widths_{};
+  std::array<std::string, CompatibilityItems.size()> captions_;
+  std::array<std::int32_t, CompatibilityItems.size()> widths_{};
 };
 
 }  // namespace oscivant::cli

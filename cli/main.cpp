@@ -10,10 +10,10 @@
 #include "calc/calculate.h"
 #include "calc/clock.h"
 #include "chart/qimage_canvas.h"
+#include "chart/svg_canvas.h"
 #include "cli/cli_view.h"
 #include "cli/options.h"
 #include "cli/report.h"
-#include "cli/svg_canvas.h"
 #include "oscivant/version.h"
 
 namespace {
@@ -98,9 +98,11 @@ int main(int argc, char** argv) {
   std::unique_ptr<SvgCanvas> vector;
   std::vector<ChartCanvas*> canvases;
   if (png.file)
-    canvases.push_back((raster = std::make_unique<QImageCanvas>(kChartWidth, kChartHeight)).get());
+    canvases.push_back(
+        (raster = std::make_unique<QImageCanvas>(kChartSize.width, kChartSize.height)).get());
   if (svg.file)
-    canvases.push_back((vector = std::make_unique<SvgCanvas>(kChartWidth, kChartHeight)).get());
+    canvases.push_back(
+        (vector = std::make_unique<SvgCanvas>(kChartSize.width, kChartSize.height)).get());
 
   CliView view(options, canvases);
   const SystemClock systemClock;

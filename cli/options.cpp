@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "calc/birth_date.h"
+#include "calc/calendar.h"
 
 namespace oscivant::cli {
 namespace {

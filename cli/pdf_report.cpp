@@ -7,8 +7,8 @@
 #include <QPageSize>
 #include <QString>
 #include <algorithm>
-#include <utility>
 
+#include "calc/compatibility.h"
 #include "calc/cycles.h"
 
 namespace oscivant::cli {
@@ -145,16 +145,11 @@ ReportContent ReportContentOf(const CalculationRun& run, const CliView& view) {
                     .arg(run.TodayMonth, 2, 10, QLatin1Char('0'))
                     .arg(run.TodayDay, 2, 10, QLatin1Char('0'))
                     .toStdString();
-  const std::pair<CompatibilityItem, Color> items[] = {
-      {CompatibilityItem::Physical, CycleColors[1]},
-      {CompatibilityItem::Intellectual, CycleColors[2]},
-      {CompatibilityItem::Emotional, CycleColors[3]},
-      {CompatibilityItem::Average, kBlack},
-  };
-  for (const auto& [item, color] : items) {
-    const auto k = static_cast<std::size_t>(item);
-    content.figures.push_back({k < 3 ? std::string(CycleNames[k + 1]) : std::string("Average"),
-                               view.Caption(item), view.BarWidth(item), color});
+  // The window's bar colours: the cycles' own, black for the average.
+  const Color colors[] = {CycleColors[1], CycleColors[2], CycleColors[3], kBlack};
+  for (const CompatibilityEntry& entry : CompatibilityItems) {
+    content.figures.push_back({std::string(entry.name), view.Caption(entry.item),
+                               view.BarWidth(entry.item), colors[SlotOf(entry.item)]});
   }
   return content;
 }

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "calc/calculate.h"
-#include "calc/color.h"
+#include "chart/color.h"
 #include "chart/chart_canvas.h"
 #include "chart/pdf_canvas.h"
 #include "cli/cli_view.h"

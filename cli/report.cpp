@@ -3,21 +3,12 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <array>
 #include <cstdio>
-#include <utility>
 
-#include "calc/birth_date.h"
+#include "calc/calendar.h"
 
 namespace oscivant::cli {
 namespace {
-
-constexpr std::array<std::pair<CompatibilityItem, const char*>, 4> kItems{{
-    {CompatibilityItem::Physical, "Physical"},
-    {CompatibilityItem::Intellectual, "Intellectual"},
-    {CompatibilityItem::Emotional, "Emotional"},
-    {CompatibilityItem::Average, "Average"},
-}};
 
 QString IsoDate(int year, int month, int day) {
   char text[16];
@@ -25,14 +16,16 @@ QString IsoDate(int year, int month, int day) {
   return QString::fromLatin1(text);
 }
 
-QString Lower(const char* name) { return QString::fromLatin1(name).toLower(); }
+QString Lower(std::string_view name) {
+  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).toLower();
+}
 
 }  // namespace
 
 std::string TextReport(const CliView& view) {
   std::string out = view.Title() + "\n";
-  for (const auto& [item, name] : kItems)
-    out += std::string(name) + ": " + view.Caption(item) + "\n";
+  for (const CompatibilityEntry& e : CompatibilityItems)
+    out += std::string(e.name) + ": " + view.Caption(e.item) + "\n";
   return out;
 }
 
@@ -48,15 +41,11 @@ QByteArray JsonReport(const CalculationRun& run, const CliView& view) {
       {"today_index", w.TodayIndex},
   };
 
-  const CompatibilityResult& c = run.Compatibility;
-  const QJsonObject compatibility{
-      {"physical", c.Physical},
-      {"intellectual", c.Intellectual},
-      {"emotional", c.Emotional},
-      {"average", c.Average},
-  };
-  QJsonObject barWidths;
-  for (const auto& [item, name] : kItems) barWidths.insert(Lower(name), view.BarWidth(item));
+  QJsonObject compatibility, barWidths;
+  for (const CompatibilityEntry& e : CompatibilityItems) {
+    compatibility.insert(Lower(e.name), run.Compatibility.*e.percent);
+    barWidths.insert(Lower(e.name), view.BarWidth(e.item));
+  }
 
   QJsonArray curves;
   for (const CurveRecord& curve : view.Curves()) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc/batch.h"
-#include "calc/day_number.h"
+#include "calc/calendar.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "calc/birth_date.h"
-#include "calc/day_number.h"
+#include "calc/calendar.h"
 #include "fuzz/fuzz_input.h"
-#include "tests/reliability/reference_rules.h"
+#include "tests/support/reference_rules.h"
 
 namespace {
 
@@ -30,12 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(input.Rest());  // an owned copy, so ASan sees its end
 
   const auto number = TextToInteger(text);
-  Check(number == reference::ConvertText(text), "TextToInteger agrees with reference");
+  Check(number == testing_support::ConvertText(text), "TextToInteger agrees with reference");
 
   const BirthDateFields fields = ReadBirthDateFields(text);
   const bool accepted = IsValidBirthDateOn(text, today);
   Check(accepted == IsValidBirthDate(text, FixedClock(today)), "both entry points agree");
-  Check(accepted == reference::AcceptedBirthDate(text, today.year, today.month).has_value(),
+  Check(accepted == testing_support::AcceptedBirthDate(text, today.year, today.month).has_value(),
         "validation agrees with reference");
   if (!accepted) return 0;
 

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/birth_date.h"
-#include "calc/clock.h"
+#include "calc/calendar.h"
 
 namespace oscivant::fuzzing {
 

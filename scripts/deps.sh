@@ -11,8 +11,9 @@ PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils appstream dpkg-dev file
 )
-# Not needed to build or test; the start-up comparison and redrawing the
-# icon also use: hyperfine xvfb xauth librsvg2-bin imagemagick
+# Not needed to build or test; the start-up and window comparisons
+# (bench/window) and redrawing the icon also use: xvfb xauth xdotool x11-utils
+# imagemagick librsvg2-bin hyperfine
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

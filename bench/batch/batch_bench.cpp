@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/batch.h"
-#include "calc/day_number.h"
+#include "calc/calendar.h"
 
 namespace oscivant {
 namespace {

@@ -13,7 +13,7 @@
 
 namespace oscivant::bench {
 
-// Watches the top-level window. Quitting is queued, so the paint that is
+// Installed on the top-level window. Quitting is queued, so the paint that is
 // under way (the window, then its children, then the flush to the backing
 // store) finishes before the loop returns.
 class QuitAfterFirstPaint : public QObject {
@@ -33,13 +33,9 @@ class QuitAfterFirstPaint : public QObject {
   bool quitting_ = false;
 };
 
-// Shows `window`, runs until its first paint and returns the loop's status.
-// With --rss, prints the process's peak resident set size in KiB.
-inline int ShowUntilFirstPaint(QWidget& window, int argc, char** argv) {
-  QuitAfterFirstPaint quitter;
-  window.installEventFilter(&quitter);
-  window.show();
-  const int status = QApplication::exec();
+// With --rss among the arguments, prints the process's peak resident set size
+// in KiB (compare_startup.py measures it from outside instead).
+inline void PrintPeakRssIfAsked(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--rss") == 0) {
       rusage usage{};
@@ -47,7 +43,6 @@ inline int ShowUntilFirstPaint(QWidget& window, int argc, char** argv) {
       std::printf("max_rss_kib %ld\n", usage.ru_maxrss);
     }
   }
-  return status;
 }
 
 }  // namespace oscivant::bench

@@ -11,11 +11,19 @@
 #include "first_paint.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setCentralWidget(new QLabel(QStringLiteral("Biorhythm charts.")));
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--sized") == 0) window.resize(1145, 564);
+  int status = 0;
+  {
+    QApplication app(argc, argv);
+    QMainWindow window;
+    window.setCentralWidget(new QLabel(QStringLiteral("Biorhythm charts.")));
+    for (int i = 1; i < argc; ++i) {
+      if (std::strcmp(argv[i], "--sized") == 0) window.resize(1145, 564);
+    }
+    oscivant::bench::QuitAfterFirstPaint quitter;
+    window.installEventFilter(&quitter);
+    window.show();
+    status = QApplication::exec();
   }
-  return oscivant::bench::ShowUntilFirstPaint(window, argc, argv);
+  oscivant::bench::PrintPeakRssIfAsked(argc, argv);
+  return status;
 }

@@ -8,6 +8,7 @@
 
 #include "app/app_icon.h"
 #include "app/shape_box.h"
+#include "app/start_up.h"
 #include "window_fixture.h"
 
 namespace oscivant::testing {
@@ -224,7 +225,13 @@ TEST_F(MainWindowTest, WindowCarriesTheApplicationIconInEverySize) {
     EXPECT_EQ(icon.pixmap(size, size).size(), QSize(size, size)) << size;
     EXPECT_FALSE(QImage(QStringLiteral(":/icons/oscivant-%1.png").arg(size)).isNull()) << size;
   }
+  // The icon is the application's, set once at start-up; the window has no
+  // copy of its own and shows the application's.
+  InitialiseApplication();
+  EXPECT_EQ(QApplication::windowIcon().availableSizes().size(), 6);
+  EXPECT_FALSE(window_->testAttribute(Qt::WA_SetWindowIcon));
   EXPECT_EQ(window_->windowIcon().availableSizes().size(), 6);
+  EXPECT_EQ(QGuiApplication::desktopFileName(), "org.oscivant.Oscivant");
 }
 
 TEST_F(MainWindowTest, EveryControlHasAnAccessibleName) {

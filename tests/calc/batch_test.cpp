@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/day_number.h"
+#include "calc/calendar.h"
 
 namespace oscivant {
 namespace {

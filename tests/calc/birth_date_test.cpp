@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "tests/calc/fake_view.h"
+#include "tests/support/fake_view.h"
 
 namespace oscivant {
 namespace {

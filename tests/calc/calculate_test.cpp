@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "tests/calc/fake_view.h"
+#include "tests/support/fake_view.h"
 
 namespace oscivant {
 namespace {
 
-using fakes::RecordingView;
+using testing_support::RecordingView;
 using Log = std::vector<std::string>;
 
 constexpr CalendarDate kMidJune2025{2025, 6, 15};
@@ -158,7 +158,7 @@ TEST(CalculateCommand, EqualDatesGiveFullMarksAndFullBars) {
   EXPECT_EQ(run->Compatibility, (CompatibilityResult{100, 100, 100, 100}));
   for (auto item : {CompatibilityItem::Physical, CompatibilityItem::Intellectual,
                     CompatibilityItem::Emotional, CompatibilityItem::Average}) {
-    SCOPED_TRACE(fakes::ItemName(item));
+    SCOPED_TRACE(testing_support::ItemName(item));
     EXPECT_EQ(view.labels[item], "100%");
     EXPECT_EQ(view.bars[item], 250);
   }

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <string>
 
+#include "calc/calendar.h"
 #include "calc/clock.h"
-#include "calc/day_number.h"
 
 namespace oscivant {
 namespace {

@@ -6,18 +6,18 @@
 #include <set>
 #include <vector>
 
+#include "calc/calendar.h"
 #include "calc/chart_window.h"
-#include "calc/day_number.h"
-#include "recording_canvas.h"
+#include "tests/support/recording_canvas.h"
 
 namespace oscivant {
 namespace {
 
-using testing::Op;
-using testing::OpKind;
-using testing::RecordingCanvas;
-using testing::Stroke;
-using testing::Text;
+using testing_support::Op;
+using testing_support::OpKind;
+using testing_support::RecordingCanvas;
+using testing_support::Stroke;
+using testing_support::Text;
 
 constexpr std::int32_t kWidth = 800;
 constexpr std::int32_t kHeight = 350;

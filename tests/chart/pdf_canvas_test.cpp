@@ -18,7 +18,7 @@
 
 #include "calc/chart_window.h"
 #include "calc/cycles.h"
-#include "calc/day_number.h"
+#include "calc/calendar.h"
 #include "chart/chart_drawing.h"
 #include "chart/qimage_canvas.h"
 

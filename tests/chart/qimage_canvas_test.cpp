@@ -5,9 +5,9 @@
 #include <QColor>
 #include <QImage>
 
+#include "calc/calendar.h"
 #include "calc/chart_window.h"
 #include "calc/cycles.h"
-#include "calc/day_number.h"
 #include "chart/chart_drawing.h"
 
 namespace oscivant {

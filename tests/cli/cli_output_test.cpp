@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "calc/calendar.h"
 #include "calc/chart_window.h"
 #include "calc/cycles.h"
-#include "calc/day_number.h"
 #include "chart_run.h"
 #include "oscivant/version.h"
 

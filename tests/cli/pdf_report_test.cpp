@@ -28,7 +28,7 @@ using cli::ReportContent;
 
 QByteArray MakeReport(const Options& options, CalendarDate today,
                       const std::vector<cli::ReportCriticalDay>& criticalDays) {
-  PdfReportPage page(cli::kChartWidth, cli::kChartHeight);
+  PdfReportPage page(kChartSize.width, kChartSize.height);
   CliView view(options, {&page.Chart()});
   const auto run = CalculateCommand(view, FixedClock(today));
   EXPECT_TRUE(run.has_value());

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calc/birth_date.h"
-#include "calc/day_number.h"
+#include "calc/calendar.h"
 
 namespace oscivant {
 namespace {

@@ -10,15 +10,15 @@
 
 #include "calc/birth_date.h"
 #include "calc/calculate.h"
-#include "calc/day_number.h"
-#include "tests/calc/fake_view.h"
-#include "tests/reliability/fake_clock.h"
+#include "calc/calendar.h"
+#include "tests/support/fake_clock.h"
+#include "tests/support/fake_view.h"
 
 namespace oscivant {
 namespace {
 
 using testing_support::FakeClock;
-using FakeView = fakes::RecordingView;
+using FakeView = testing_support::RecordingView;
 
 constexpr CalendarDate kNewYearsEve{2025, 12, 31};
 constexpr CalendarDate kNewYearsDay{2026, 1, 1};

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "calc/birth_date.h"
-#include "tests/reliability/reference_rules.h"
+#include "tests/support/reference_rules.h"
 
 namespace oscivant {
 namespace {
@@ -63,7 +63,8 @@ TEST(ExhaustiveTextTest, FirstFiveCharactersOverReducedAlphabetMatchReference) {
         text[pos] = kAlphabet[rest % kSymbols];
         rest /= kSymbols;
       }
-      const auto expected = reference::AcceptedBirthDate(text, tail.today.year, tail.today.month);
+      const auto expected =
+          testing_support::AcceptedBirthDate(text, tail.today.year, tail.today.month);
       const bool actual = IsValidBirthDateOn(text, tail.today);
       if (actual != expected.has_value()) {
         ADD_FAILURE() << "\"" << text << "\": expected " << (expected ? "accepted" : "refused");
@@ -104,7 +105,7 @@ TEST(ExhaustiveTextTest, ShortTextsConvertLikeReference) {
         text[pos] = kSymbols[rest % kSymbols.size()];
         rest /= kSymbols.size();
       }
-      const auto expected = reference::ConvertText(text);
+      const auto expected = testing_support::ConvertText(text);
       const auto actual = TextToInteger(text);
       if (expected != actual) {
         ADD_FAILURE() << "\"" << text << "\": expected "
@@ -142,7 +143,7 @@ TEST(ExhaustiveTextTest, ReferenceAgreesWithKnownTexts) {
   };
   for (const KnownText& row : kRows) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(reference::AcceptedBirthDate(row.text, kToday.year, kToday.month).has_value(),
+    EXPECT_EQ(testing_support::AcceptedBirthDate(row.text, kToday.year, kToday.month).has_value(),
               row.accepted);
     EXPECT_EQ(IsValidBirthDateOn(row.text, kToday), row.accepted);
   }
@@ -186,7 +187,7 @@ TEST(ExhaustiveTextTest, ReferenceConvertsKnownNumbers) {
   };
   for (const KnownNumber& row : kRows) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(reference::ConvertText(row.text), row.value);
+    EXPECT_EQ(testing_support::ConvertText(row.text), row.value);
     EXPECT_EQ(TextToInteger(row.text), row.value);
   }
 }

@@ -16,9 +16,6 @@ namespace oscivant::testing_support {
 
 class PictureView final : public CalculateView {
  public:
-  static constexpr std::int32_t kWidth = 800;
-  static constexpr std::int32_t kHeight = 350;
-
   // cycle is read only in OneCycle mode, as the window's SelectedCycle.
   PictureView(std::string you, std::string them, ChartMode mode, std::uint32_t cycle)
       : you_(std::move(you)), them_(std::move(them)), mode_(mode), cycle_(cycle) {}
@@ -31,8 +28,8 @@ class PictureView final : public CalculateView {
   bool BiorhythmYourChecked() const override { return mode_ == ChartMode::YourCycles; }
   bool BiorhythmTheirChecked() const override { return mode_ == ChartMode::TheirCycles; }
   std::uint32_t SelectedCycle() const override { return cycle_; }
-  std::int32_t ChartWidth() const override { return kWidth; }
-  std::int32_t ChartHeight() const override { return kHeight; }
+  std::int32_t ChartWidth() const override { return kChartSize.width; }
+  std::int32_t ChartHeight() const override { return kChartSize.height; }
   void SetTitle(std::string_view text) override { title = text; }
   ChartStages& Chart() override { return stages_; }
   void ShowPercentLabel(CompatibilityItem, std::string_view) override {}
@@ -48,7 +45,7 @@ class PictureView final : public CalculateView {
   std::string them_;
   ChartMode mode_;
   std::uint32_t cycle_;
-  QImageCanvas canvas_{kWidth, kHeight};
+  QImageCanvas canvas_{kChartSize.width, kChartSize.height};
   CanvasChartStages stages_{canvas_};
 };
 

@@ -1,4 +1,4 @@
-#include "cli/svg_canvas.h"
+#include "chart/svg_canvas.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -6,7 +6,7 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 
-namespace oscivant::cli {
+namespace oscivant {
 namespace {
 
 QString Hex(Color c) {
@@ -151,4 +151,4 @@ QByteArray SvgCanvas::Document() const {
   return out;
 }
 
-}  // namespace oscivant::cli
+}  // namespace oscivant

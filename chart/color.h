@@ -1,7 +1,10 @@
-// 24-bit RGB colour and the named colours of the chart and the bars.
+// 24-bit RGB colour, the named colours of the chart and the bars, and the
+// colour of each cycle and each person on the chart.
 #pragma once
 
 #include <cstdint>
+
+#include "calc/one_based.h"
 
 namespace oscivant {
 
@@ -19,5 +22,9 @@ inline constexpr Color kGreen{0, 128, 0};
 inline constexpr Color kBlue{0, 0, 255};
 inline constexpr Color kRed{255, 0, 0};
 inline constexpr Color kMagenta{255, 0, 255};
+
+// Indexed like CycleNames and Person.
+inline constexpr OneBasedTable<Color, 3> CycleColors{{kGreen, kBlue, kRed}};
+inline constexpr OneBasedTable<Color, 2> PersonColors{{kBlue, kGreen}};
 
 }  // namespace oscivant

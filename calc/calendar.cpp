@@ -1,6 +1,11 @@
-#include "calc/day_number.h"
+#include "calc/calendar.h"
 
 namespace oscivant {
+
+std::int32_t DaysOfMonth(std::int32_t month, std::int32_t year) {
+  if (month == 2 && IsLeapYear(static_cast<std::uint16_t>(year))) return 29;
+  return DaysPerMonth[static_cast<std::size_t>(month)];
+}
 
 DayNo DayNumber(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
   // Counts from 1 March so that the leap day ends its year; eras of 400

@@ -1,5 +1,5 @@
-// Test doubles for the Calculate command: a clock stuck on one day, and a
-// window that records every call the command makes, in order, as text.
+// Test doubles for the Calculate command: a window that records every call
+// the command makes, in order, as text, and the drawing stages it hands out.
 #pragma once
 
 #include <cstdint>
@@ -12,22 +12,11 @@
 
 #include "calc/calculate.h"
 #include "calc/clock.h"
+#include "chart/chart_canvas.h"
 
-namespace oscivant::fakes {
+namespace oscivant::testing_support {
 
-inline std::string_view ItemName(CompatibilityItem item) {
-  switch (item) {
-    case CompatibilityItem::Physical:
-      return "Physical";
-    case CompatibilityItem::Intellectual:
-      return "Intellectual";
-    case CompatibilityItem::Emotional:
-      return "Emotional";
-    case CompatibilityItem::Average:
-      return "Average";
-  }
-  return "?";
-}
+inline std::string_view ItemName(CompatibilityItem item) { return EntryOf(item).name; }
 
 inline std::string_view PersonName(Person person) { return person == Person::You ? "You" : "Them"; }
 
@@ -151,8 +140,8 @@ class RecordingView final : public CalculateView {
   bool yourChecked = true;
   bool theirChecked = false;
   std::uint32_t selectedCycle = 1;
-  std::int32_t chartWidth = 800;
-  std::int32_t chartHeight = 350;
+  std::int32_t chartWidth = kChartSize.width;
+  std::int32_t chartHeight = kChartSize.height;
 
   // What the window shows; a label or bar is visible once it has an entry.
   std::string title = "Biorhythm charts.";
@@ -165,4 +154,4 @@ class RecordingView final : public CalculateView {
   RecordingChartStages stages;
 };
 
-}  // namespace oscivant::fakes
+}  // namespace oscivant::testing_support

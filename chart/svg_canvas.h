@@ -11,7 +11,7 @@
 
 #include "chart/chart_canvas.h"
 
-namespace oscivant::cli {
+namespace oscivant {
 
 class SvgCanvas final : public ChartCanvas {
  public:
@@ -59,4 +59,4 @@ class SvgCanvas final : public ChartCanvas {
   QPoint pen_;
 };
 
-}  // namespace oscivant::cli
+}  // namespace oscivant

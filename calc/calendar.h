@@ -1,0 +1,36 @@
+// Gregorian calendar: dates, month lengths, the leap-year rule and dates as
+// whole day counts (only differences of day counts are ever used).
+#pragma once
+
+#include <cstdint>
+
+#include "calc/one_based.h"
+
+namespace oscivant {
+
+struct CalendarDate {
+  std::uint16_t year = 0;
+  std::uint16_t month = 0;
+  std::uint16_t day = 0;
+
+  friend constexpr bool operator==(const CalendarDate&, const CalendarDate&) = default;
+};
+
+inline constexpr OneBasedTable<std::int32_t, 12> DaysPerMonth{
+    {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
+
+constexpr bool IsLeapYear(std::uint16_t year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+// Days of a month 1..12; the year enters only the leap-year test, which
+// sees its low 16 bits.
+std::int32_t DaysOfMonth(std::int32_t month, std::int32_t year);
+
+using DayNo = std::int32_t;
+
+// Proleptic Gregorian day count with 1 January 1970 as day 0. Valid for
+// every year the 16-bit date fields can hold.
+DayNo DayNumber(std::uint16_t year, std::uint16_t month, std::uint16_t day);
+
+}  // namespace oscivant
