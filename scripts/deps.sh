@@ -10,6 +10,7 @@ PACKAGES=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils appstream dpkg-dev file
+  poppler-utils
 )
 # Not needed to build or test; the start-up and window comparisons
 # (bench/window) and redrawing the icon also use: xvfb xauth xdotool x11-utils
