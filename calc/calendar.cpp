@@ -19,4 +19,20 @@ DayNo DayNumber(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
   return era * 146097 + dayOfEra - 719468;
 }
 
+CalendarDate CalendarDateOf(DayNo day) {
+  // The steps of DayNumber backwards: eras of 400 years, years from 1 March.
+  const std::int32_t z = day + 719468;
+  const std::int32_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const std::int32_t dayOfEra = z - era * 146097;
+  const std::int32_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const std::int32_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+  const std::int32_t shiftedMonth = (5 * dayOfYear + 2) / 153;
+  const std::int32_t d = dayOfYear - (153 * shiftedMonth + 2) / 5 + 1;
+  const std::int32_t m = shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9;
+  const std::int32_t y = yearOfEra + era * 400 + (m <= 2 ? 1 : 0);
+  return {static_cast<std::uint16_t>(y), static_cast<std::uint16_t>(m),
+          static_cast<std::uint16_t>(d)};
+}
+
 }  // namespace oscivant

@@ -33,4 +33,7 @@ using DayNo = std::int32_t;
 // every year the 16-bit date fields can hold.
 DayNo DayNumber(std::uint16_t year, std::uint16_t month, std::uint16_t day);
 
+// The date of a day number: the inverse of DayNumber.
+CalendarDate CalendarDateOf(DayNo day);
+
 }  // namespace oscivant

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/calculate.h"
+#include "calc/critical_days.h"
 #include "chart/chart_drawing.h"
 #include "chart/qimage_canvas.h"
 #include "tests/support/picture_view.h"
@@ -91,6 +92,19 @@ void BM_DrawLegendText(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawLegendText);
+
+// The longest range the command accepts, for two persons.
+void BM_CriticalDays(benchmark::State& state) {
+  const DayNo from = DayNumber(2023, 1, 1);
+  const DayNo you = DayNumber(1985, 3, 14);
+  const DayNo them = DayNumber(1990, 11, 2);
+  for (auto _ : state) {
+    CriticalDayList list = ListCriticalDays(from, 3660, you, them);
+    benchmark::DoNotOptimize(list.days.data());
+    benchmark::DoNotOptimize(list.shared.data());
+  }
+}
+BENCHMARK(BM_CriticalDays);
 
 }  // namespace
 }  // namespace oscivant

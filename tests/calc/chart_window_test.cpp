@@ -45,6 +45,19 @@ TEST(DayNumber, StaysExactAtTheEndsOfThe16BitYearRange) {
   EXPECT_EQ(DayNumber(65535, 1, 1) - DayNumber(65135, 1, 1), 146097);  // 400 years
 }
 
+TEST(CalendarDateOf, InvertsDayNumberForEveryDayOfTheYears1To10000) {
+  // 10000 is reached by a range of days from late in 9999.
+  for (sys_days d = sys_days{1y / 1 / 1}; d <= sys_days{10000y / 12 / 31}; d += days{1}) {
+    const year_month_day ymd{d};
+    const CalendarDate got = CalendarDateOf(static_cast<DayNo>((d - kReference).count()));
+    ASSERT_EQ(got, (CalendarDate{U16(static_cast<unsigned>(static_cast<int>(ymd.year()))),
+                                 U16(static_cast<unsigned>(ymd.month())),
+                                 U16(static_cast<unsigned>(ymd.day()))}))
+        << Show(ymd);
+  }
+  EXPECT_EQ(CalendarDateOf(DayNumber(65535, 12, 31)), (CalendarDate{65535, 12, 31}));
+}
+
 TEST(ComputeChartWindow, AgreesWithTheStandardCalendarForEveryDayOf1800To2200) {
   const DayNo reference = DayNumber(1970, 1, 1);
   for (sys_days d = sys_days{1800y / 1 / 1}; d <= sys_days{2200y / 12 / 31}; d += days{1}) {
