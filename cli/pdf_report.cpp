@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "calc/compatibility.h"
+#include "calc/critical_days.h"
+#include "chart/chart_drawing.h"
 #include "calc/cycles.h"
 
 namespace oscivant::cli {
@@ -133,6 +135,18 @@ void DrawCriticalDays(QPainter& painter, const std::vector<ReportCriticalDay>& d
   }
 }
 
+std::string IsoDate(const CalendarDate& d) {
+  return QStringLiteral("%1-%2-%3")
+      .arg(d.year, 4, 10, QLatin1Char('0'))
+      .arg(d.month, 2, 10, QLatin1Char('0'))
+      .arg(d.day, 2, 10, QLatin1Char('0'))
+      .toStdString();
+}
+
+std::array<bool, 3> Flags(CycleSet cycles) {
+  return {cycles.Has(1), cycles.Has(2), cycles.Has(3)};
+}
+
 }  // namespace
 
 ReportContent ReportContentOf(const CalculationRun& run, const CliView& view) {
@@ -140,17 +154,30 @@ ReportContent ReportContentOf(const CalculationRun& run, const CliView& view) {
   content.title = run.Title;
   content.you = run.TextYour;
   content.them = run.TextTheir;
-  content.day = QStringLiteral("%1-%2-%3")
-                    .arg(run.TodayYear, 4, 10, QLatin1Char('0'))
-                    .arg(run.TodayMonth, 2, 10, QLatin1Char('0'))
-                    .arg(run.TodayDay, 2, 10, QLatin1Char('0'))
-                    .toStdString();
+  content.day = IsoDate({run.TodayYear, run.TodayMonth, run.TodayDay});
   // The window's bar colours: the cycles' own, black for the average.
   const Color colors[] = {CycleColors[1], CycleColors[2], CycleColors[3], kBlack};
   for (const CompatibilityEntry& entry : CompatibilityItems) {
     content.figures.push_back({std::string(entry.name), view.Caption(entry.item),
                                view.BarWidth(entry.item), colors[SlotOf(entry.item)]});
   }
+
+  // Both persons' days of the chart's window, each shared day after them.
+  const CriticalDayList list = ListCriticalDays(run.Window.FirstDay, run.Window.DayCount,
+                                                run.BirthDayYour, run.BirthDayTheir);
+  auto shared = list.shared.begin();
+  const auto addShared = [&](DayNo until) {
+    for (; shared != list.shared.end() && shared->day < until; ++shared) {
+      content.criticalDays.push_back({IsoDate(shared->date), "Both", Flags(shared->cycles), "shared"});
+    }
+  };
+  for (const CriticalDay& d : list.days) {
+    addShared(d.day);
+    content.criticalDays.push_back(
+        {IsoDate(d.date), std::string(PersonNames[static_cast<std::size_t>(d.person)]),
+         Flags(d.cycles), std::string(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
+  }
+  addShared(run.Window.LastDay + 1);
   return content;
 }
 

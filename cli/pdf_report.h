@@ -48,7 +48,7 @@ struct ReportContent {
   std::vector<ReportCriticalDay> criticalDays;
 };
 
-// The title, dates and figures of a finished run; no critical days yet.
+// The title, dates, figures and critical days of a finished run.
 ReportContent ReportContentOf(const CalculationRun& run, const CliView& view);
 
 // Where the page's parts lie, in points from the page's top-left corner.
