@@ -1,7 +1,7 @@
 // oscivant-chart: the window's chart and compatibility, without a window.
+#include <QBuffer>
 #include <QGuiApplication>
-#include <QSaveFile>
-#include <cstdio>
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "chart/svg_canvas.h"
 #include "cli/cli_view.h"
 #include "cli/options.h"
+#include "cli/output_file.h"
 #include "cli/report.h"
 #include "oscivant/version.h"
 
@@ -21,36 +22,21 @@ namespace {
 using namespace oscivant;
 using namespace oscivant::cli;
 
-constexpr int kExitRefused = 1;
-constexpr int kExitUsage = 2;
-
-constexpr const char* kUsage =
-    "Usage: oscivant-chart --you DATE --them DATE [options]\n"
-    "Draws the biorhythm chart and rates the compatibility of two persons.\n"
-    "\n"
-    "  --you DATE      your birth date, dd/mm/yyyy\n"
-    "  --them DATE     your partner's birth date, dd/mm/yyyy\n"
-    "  --chart MODE    your, their, physical, intellectual or emotional (default: your)\n"
-    "  --today DATE    chart the three months from this day, YYYY-MM-DD (default: today)\n"
-    "  --png FILE      write the 800 x 350 chart as PNG\n"
-    "  --svg FILE      write the chart as SVG\n"
-    "  --json          print the results as one JSON object\n"
-    "  --help          print this help and exit\n"
-    "  --version       print the version and exit\n"
-    "\n"
-    "Exit status: 0 done, 1 a birth date was refused, 2 a usage error.\n";
-
 int Fail(int status, const std::string& reason) {
   std::cerr << "oscivant-chart: " << reason << '\n';
   return status;
 }
 
-// An output file that appears only complete: written beside its name and
-// renamed into place at the end.
-struct Output {
-  std::string path;
-  std::unique_ptr<QSaveFile> file;
-};
+int UsageError(const std::string& reason) {
+  std::cerr << "oscivant-chart: " << reason << '\n'
+            << "Run 'oscivant-chart --help' to see the options.\n";
+  return kExitUsage;
+}
+
+int Print(const std::string& text) {
+  const auto error = WriteOutputFile(kStandardOutput, QByteArray::fromStdString(text));
+  return error ? Fail(kExitWriteFailed, *error) : kExitDone;
+}
 
 // Standard error carries one line of our own; Qt's notices (such as a
 // missing runtime directory) would break that.
@@ -63,17 +49,17 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 }  // namespace
 
 int main(int argc, char** argv) {
+  OccupyClosedStandardStreams();
+  // A reader that goes away is reported as a failed write, not a silent death.
+  std::signal(SIGPIPE, SIG_IGN);
+
   const ParseResult parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
-  if (parsed.error) return Fail(kExitUsage, *parsed.error);
   const Options& options = parsed.options;
-  if (options.help) {
-    std::cout << kUsage;
-    return 0;
-  }
-  if (options.version) {
-    std::cout << "oscivant-chart " << OSCIVANT_VERSION << '\n';
-    return 0;
-  }
+  if (options.help) return Print(UsageText());
+  if (options.version) return Print(std::string("oscivant-chart ") + OSCIVANT_VERSION + "\n");
+  if (parsed.error) return UsageError(*parsed.error);
+  const std::vector<OutputName> outputNames = OutputNames(options);
+  if (const auto twice = SameOutputTwice(outputNames)) return UsageError(*twice);
 
   // Never shows a window, so it must not need a display; text still needs
   // fonts, hence a GUI application. Qt gets no arguments to interpret.
@@ -83,24 +69,13 @@ int main(int argc, char** argv) {
   char* qtArgv[] = {argv[0], nullptr};
   QGuiApplication app(qtArgc, qtArgv);
 
-  Output png{options.pngPath.value_or(""), nullptr};
-  Output svg{options.svgPath.value_or(""), nullptr};
-  for (Output* out : {&png, &svg}) {
-    if (out->path.empty()) continue;
-    out->file = std::make_unique<QSaveFile>(QString::fromStdString(out->path));
-    if (!out->file->open(QIODevice::WriteOnly)) {
-      return Fail(kExitUsage,
-                  "cannot write " + out->path + ": " + out->file->errorString().toStdString());
-    }
-  }
-
   std::unique_ptr<QImageCanvas> raster;
   std::unique_ptr<SvgCanvas> vector;
   std::vector<ChartCanvas*> canvases;
-  if (png.file)
+  if (options.pngPath)
     canvases.push_back(
         (raster = std::make_unique<QImageCanvas>(kChartSize.width, kChartSize.height)).get());
-  if (svg.file)
+  if (options.svgPath)
     canvases.push_back(
         (vector = std::make_unique<SvgCanvas>(kChartSize.width, kChartSize.height)).get());
 
@@ -110,34 +85,33 @@ int main(int argc, char** argv) {
   const Clock& clock = options.today ? static_cast<const Clock&>(fixedClock) : systemClock;
   const std::optional<CalculationRun> run = CalculateCommand(view, clock);
   if (!run) {
-    // The unfinished files are dropped with their QSaveFile.
     const char* option = view.Refused() == Person::Them ? "--them" : "--you";
     return Fail(kExitRefused, std::string(option) + ": " + view.ErrorText());
   }
 
-  if (png.file && !raster->Image().save(png.file.get(), "PNG")) {
-    return Fail(kExitUsage, "cannot write " + png.path);
-  }
-  if (svg.file) {
-    const QByteArray document = vector->Document();
-    if (svg.file->write(document) != document.size()) {
-      return Fail(kExitUsage,
-                  "cannot write " + svg.path + ": " + svg.file->errorString().toStdString());
+  std::vector<OutputData> outputs;
+  if (raster) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!raster->Image().save(&buffer, "PNG")) {
+      return Fail(kExitWriteFailed, "cannot write " + QuoteForMessage(*options.pngPath) +
+                                        ": the PNG could not be encoded");
     }
+    outputs.push_back({*options.pngPath, png});
   }
-  for (Output* out : {&png, &svg}) {
-    if (out->file && !out->file->commit()) {
-      return Fail(kExitUsage,
-                  "cannot write " + out->path + ": " + out->file->errorString().toStdString());
-    }
-  }
+  if (vector) outputs.push_back({*options.svgPath, vector->Document()});
 
+  // Standard output holds one thing only; a picture there sends the text
+  // report to standard error (--json with a picture there is refused above).
+  const bool pictureOnStandardOutput =
+      options.pngPath == kStandardOutput || options.svgPath == kStandardOutput;
   if (options.json) {
-    const QByteArray json = JsonReport(*run, view);
-    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-  } else {
-    std::cout << TextReport(view);
+    outputs.push_back({kStandardOutput, JsonReport(*run, view, options)});
+  } else if (!pictureOnStandardOutput) {
+    outputs.push_back({kStandardOutput, QByteArray::fromStdString(TextReport(view))});
   }
-  std::cout.flush();
-  return std::ferror(stdout) ? kExitUsage : 0;
+  if (const auto error = WriteOutputFiles(outputs)) return Fail(kExitWriteFailed, *error);
+  if (pictureOnStandardOutput && !options.json) std::cerr << TextReport(view) << std::flush;
+  return kExitDone;
 }

@@ -1,13 +1,15 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <array>
-#include <string_view>
 #include <utility>
 
 #include "calc/calendar.h"
 
 namespace oscivant::cli {
 namespace {
+
+using Reason = std::optional<std::string>;
 
 constexpr std::array<std::pair<std::string_view, ChartChoice>, 5> kCharts{{
     {"your", ChartChoice::Your},
@@ -30,7 +32,203 @@ int ToInt(std::string_view s) {
   return v;
 }
 
+Reason SetChart(Options& o, const std::string& value) {
+  for (const auto& [word, choice] : kCharts) {
+    if (value == word) {
+      o.chart = choice;
+      return std::nullopt;
+    }
+  }
+  return "--chart: " + QuoteForMessage(value) +
+         " is not one of your, their, physical, intellectual, emotional";
+}
+
+Reason SetToday(Options& o, const std::string& value) {
+  o.today = ParseIsoDate(value);
+  if (o.today) return std::nullopt;
+  return "--today: " + QuoteForMessage(value) + " is not a real date as YYYY-MM-DD";
+}
+
+// An empty name is most likely a shell variable that was not set.
+Reason SetFile(std::optional<std::string>& slot, std::string_view option,
+               const std::string& value) {
+  if (value.empty()) return std::string(option) + " needs a file name";
+  slot = value;
+  return std::nullopt;
+}
+
+constexpr OptionSpec kOptions[] = {
+    {"--you", '\0', "DATE", "your birth date, dd/mm/yyyy",
+     [](Options& o, const std::string& v) -> Reason {
+       o.you = v;
+       return std::nullopt;
+     }},
+    {"--them", '\0', "DATE", "your partner's birth date, dd/mm/yyyy",
+     [](Options& o, const std::string& v) -> Reason {
+       o.them = v;
+       return std::nullopt;
+     }},
+    {"--chart", '\0', "MODE",
+     "your, their, physical, intellectual or emotional (default: your)", SetChart},
+    {"--today", '\0', "DATE",
+     "chart the three months from this day, YYYY-MM-DD (default: today)", SetToday},
+    {"--png", '\0', "FILE", "write the 800 x 350 chart as PNG",
+     [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
+    {"--svg", '\0', "FILE", "write the chart as SVG",
+     [](Options& o, const std::string& v) { return SetFile(o.svgPath, "--svg", v); }},
+    {"--json", '\0', "", "print the results as one JSON object",
+     [](Options& o, const std::string&) -> Reason {
+       o.json = true;
+       return std::nullopt;
+     }},
+    {"--help", 'h', "", "print this help and exit",
+     [](Options& o, const std::string&) -> Reason {
+       o.help = true;
+       return std::nullopt;
+     }},
+    {"--version", 'V', "", "print the version and exit",
+     [](Options& o, const std::string&) -> Reason {
+       o.version = true;
+       return std::nullopt;
+     }},
+};
+
+const OptionSpec* FindLong(std::string_view name) {
+  for (const OptionSpec& spec : kOptions)
+    if (spec.name == name) return &spec;
+  return nullptr;
+}
+
+const OptionSpec* FindShort(std::string_view arg) {
+  if (arg.size() != 2 || arg[0] != '-') return nullptr;
+  for (const OptionSpec& spec : kOptions)
+    if (spec.shortName != '\0' && spec.shortName == arg[1]) return &spec;
+  return nullptr;
+}
+
+std::string LeftColumn(const OptionSpec& spec) {
+  std::string left = "  ";
+  if (spec.shortName != '\0') left += std::string{'-', spec.shortName} + ", ";
+  left += spec.name;
+  if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+  return left;
+}
+
 }  // namespace
+
+std::span<const OptionSpec> OptionTable() { return kOptions; }
+
+ParseResult ParseArguments(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  std::vector<const OptionSpec*> given;
+  // The first error is the one reported, but the scan goes on: --help or
+  // --version later on the line still wins.
+  auto note = [&](std::string reason) {
+    if (!result.error) result.error = std::move(reason);
+  };
+
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const OptionSpec* spec = FindShort(arg);
+    std::optional<std::string> inlineValue;
+    if (!spec) {
+      if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
+        note("unexpected argument " + QuoteForMessage(arg));
+        continue;
+      }
+      const std::size_t eq = arg.find('=');
+      const std::string name = arg.substr(0, eq);
+      if (eq != std::string::npos) inlineValue = arg.substr(eq + 1);
+      spec = FindLong(name);
+      if (!spec) {
+        note("unknown option " + QuoteForMessage(name));
+        continue;
+      }
+    }
+
+    std::string value;
+    if (spec->valueName.empty()) {
+      if (inlineValue) {
+        note(std::string(spec->name) + " takes no value");
+        continue;
+      }
+    } else {
+      if (std::find(given.begin(), given.end(), spec) != given.end()) {
+        note(std::string(spec->name) + " given more than once");
+      }
+      if (inlineValue) {
+        value = *inlineValue;
+      } else if (i + 1 < args.size()) {
+        value = args[++i];
+      } else {
+        note(std::string(spec->name) + " needs a value");
+        continue;
+      }
+    }
+    given.push_back(spec);
+    if (Reason reason = spec->apply(o, value)) note(std::move(*reason));
+  }
+
+  if (o.help || o.version) {
+    result.error.reset();
+    return result;
+  }
+  if (result.error) return result;
+
+  auto isGiven = [&](std::string_view name) {
+    return std::any_of(given.begin(), given.end(),
+                       [&](const OptionSpec* spec) { return spec->name == name; });
+  };
+  if (!isGiven("--you")) result.error = "missing --you";
+  else if (!isGiven("--them")) result.error = "missing --them";
+  return result;
+}
+
+std::string UsageText() {
+  std::size_t width = 0;
+  for (const OptionSpec& spec : kOptions) width = std::max(width, LeftColumn(spec).size());
+  std::string text =
+      "Usage: oscivant-chart --you DATE --them DATE [options]\n"
+      "Draws the biorhythm chart and rates the compatibility of two persons.\n"
+      "\n";
+  for (const OptionSpec& spec : kOptions) {
+    std::string left = LeftColumn(spec);
+    left.resize(width + 2, ' ');
+    text += left + std::string(spec.help) + "\n";
+  }
+  text +=
+      "\n"
+      "A FILE of - is standard output; the text report then goes to standard error.\n"
+      "An existing FILE is replaced whole and keeps its permissions; a device or a\n"
+      "FIFO is written in place.\n"
+      "\n"
+      "Exit status:\n";
+  const std::pair<int, const char*> statuses[] = {
+      {kExitDone, "done: the report printed and every output written"},
+      {kExitRefused, "a birth date was refused"},
+      {kExitUsage, "a usage error"},
+      {kExitWriteFailed, "an output could not be written"},
+  };
+  for (const auto& [status, meaning] : statuses) {
+    text += "  " + std::to_string(status) + "  " + meaning + "\n";
+  }
+  return text;
+}
+
+std::vector<OutputName> OutputNames(const Options& options) {
+  std::vector<OutputName> names;
+  if (options.pngPath) names.push_back({"--png", *options.pngPath});
+  if (options.svgPath) names.push_back({"--svg", *options.svgPath});
+  if (options.json) names.push_back({"--json", kStandardOutput});
+  return names;
+}
+
+std::string_view ChartWord(ChartChoice choice) {
+  for (const auto& [word, c] : kCharts)
+    if (c == choice) return word;
+  return {};
+}
 
 std::optional<CalendarDate> ParseIsoDate(const std::string& text) {
   const std::string_view s = text;
@@ -55,83 +253,6 @@ std::optional<std::uint32_t> OneCycleOf(ChartChoice choice) {
     default:
       return std::nullopt;
   }
-}
-
-ParseResult ParseArguments(const std::vector<std::string>& args) {
-  ParseResult result;
-  Options& o = result.options;
-  std::optional<std::string> you, them, chart, today;
-  auto fail = [&](std::string reason) {
-    result.error = std::move(reason);
-    return result;
-  };
-
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-      return fail("unexpected argument '" + arg + "'");
-    }
-    const std::size_t eq = arg.find('=');
-    const std::string name = arg.substr(0, eq);
-    std::optional<std::string> inlineValue;
-    if (eq != std::string::npos) inlineValue = arg.substr(eq + 1);
-
-    bool* flag = name == "--json"      ? &o.json
-                 : name == "--help"    ? &o.help
-                 : name == "--version" ? &o.version
-                                       : nullptr;
-    if (flag) {
-      if (inlineValue) return fail(name + " takes no value");
-      *flag = true;
-      continue;
-    }
-
-    std::optional<std::string>* slot = name == "--you"     ? &you
-                                       : name == "--them"  ? &them
-                                       : name == "--chart" ? &chart
-                                       : name == "--today" ? &today
-                                       : name == "--png"   ? &o.pngPath
-                                       : name == "--svg"   ? &o.svgPath
-                                                           : nullptr;
-    if (!slot) return fail("unknown option '" + name + "'");
-    if (*slot) return fail(name + " given more than once");
-    if (inlineValue) {
-      *slot = *inlineValue;
-    } else {
-      if (i + 1 >= args.size()) return fail(name + " needs a value");
-      *slot = args[++i];
-    }
-  }
-
-  if (o.help || o.version) return result;
-
-  if (!you) return fail("missing --you");
-  if (!them) return fail("missing --them");
-  o.you = *you;
-  o.them = *them;
-  if (chart) {
-    bool known = false;
-    for (const auto& [text, choice] : kCharts) {
-      if (*chart == text) {
-        o.chart = choice;
-        known = true;
-      }
-    }
-    if (!known) {
-      return fail("--chart: '" + *chart +
-                  "' is not one of your, their, physical, intellectual, emotional");
-    }
-  }
-  if (today) {
-    o.today = ParseIsoDate(*today);
-    if (!o.today) return fail("--today: '" + *today + "' is not a real date as YYYY-MM-DD");
-  }
-  if (o.pngPath && o.pngPath->empty()) return fail("--png needs a file name");
-  if (o.svgPath && o.svgPath->empty()) return fail("--svg needs a file name");
-  if (o.pngPath && o.svgPath && *o.pngPath == *o.svgPath) {
-    return fail("--png and --svg name the same file");
-  }
-  return result;
 }
 
 }  // namespace oscivant::cli

@@ -1,15 +1,33 @@
-// Command-line options of oscivant-chart, parsed without Qt so that Qt's own
-// argument handling never sees (or eats) a birth-date value.
+// Command-line options of oscivant-chart.
+//
+// Parsed by hand from the raw argument bytes rather than with
+// QCommandLineParser: that one takes a QStringList, and decoding the
+// arguments into QStrings (QFile::decodeName included) turns bytes that are
+// not UTF-8 into U+FFFD, so a file name such as "chart-\xff.png" could no
+// longer be written under its own name. It would also print its own help and
+// messages and end the process itself, where this program keeps one message
+// style and its own exit statuses.
+//
+// Every option is one row of OptionTable(); --help is made from the table.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/clock.h"
+#include "cli/output_file.h"
 
 namespace oscivant::cli {
+
+// How a run ends; --help lists them.
+inline constexpr int kExitDone = 0;
+inline constexpr int kExitRefused = 1;      // a birth date was refused
+inline constexpr int kExitUsage = 2;        // the command line is unusable
+inline constexpr int kExitWriteFailed = 3;  // an output could not be written
 
 enum class ChartChoice { Your, Their, Physical, Intellectual, Emotional };
 
@@ -18,22 +36,46 @@ struct Options {
   std::string them;
   ChartChoice chart = ChartChoice::Your;
   std::optional<CalendarDate> today;
-  std::optional<std::string> pngPath;
+  std::optional<std::string> pngPath;  // file name bytes, or "-"
   std::optional<std::string> svgPath;
   bool json = false;
   bool help = false;
   bool version = false;
 };
 
+// One option. An option with a value takes it as the next argument, whatever
+// that looks like (so "--you -1/05/1990" passes "-1/05/1990" on), or after
+// '=' in the same argument.
+struct OptionSpec {
+  std::string_view name;       // "--png"
+  char shortName = '\0';       // 'h' for "-h"; '\0' for none
+  std::string_view valueName;  // "FILE"; empty for a flag
+  std::string_view help;       // its line in --help
+  // Stores the value ("" for a flag) and returns the reason it is unusable.
+  std::optional<std::string> (*apply)(Options& options, const std::string& value);
+};
+
+std::span<const OptionSpec> OptionTable();
+
 struct ParseResult {
   Options options;
-  // A one-line reason when the command line is unusable.
+  // A one-line reason when the command line is unusable. Never set when
+  // --help or --version was asked for: they win over any error.
   std::optional<std::string> error;
 };
 
-// args excludes the program name. A value option takes the next argument
-// whatever it looks like, so "--you -1/05/1990" passes "-1/05/1990" on.
+// args excludes the program name.
 ParseResult ParseArguments(const std::vector<std::string>& args);
+
+// What --help prints, ending with the exit statuses.
+std::string UsageText();
+
+// Where the options send output, for SameOutputTwice; --json counts as
+// standard output.
+std::vector<OutputName> OutputNames(const Options& options);
+
+// The --chart word of a choice.
+std::string_view ChartWord(ChartChoice choice);
 
 // "YYYY-MM-DD" naming a real Gregorian date of the years 1 to 9999.
 std::optional<CalendarDate> ParseIsoDate(const std::string& text);

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "calc/calendar.h"
+#include "oscivant/version.h"
 
 namespace oscivant::cli {
 namespace {
@@ -29,7 +30,15 @@ std::string TextReport(const CliView& view) {
   return out;
 }
 
-QByteArray JsonReport(const CalculationRun& run, const CliView& view) {
+QByteArray JsonReport(const CalculationRun& run, const CliView& view, const Options& options) {
+  const std::string_view chartWord = ChartWord(options.chart);
+  const QJsonObject input{
+      {"you", QString::fromStdString(run.TextYour)},
+      {"them", QString::fromStdString(run.TextTheir)},
+      {"chart", QString::fromLatin1(chartWord.data(), static_cast<qsizetype>(chartWord.size()))},
+      {"today", IsoDate(run.TodayYear, run.TodayMonth, run.TodayDay)},
+  };
+
   const ChartWindow& w = run.Window;
   QJsonArray monthStarts;
   for (std::uint16_t start : w.MonthStarts) monthStarts.append(start);
@@ -62,6 +71,8 @@ QByteArray JsonReport(const CalculationRun& run, const CliView& view) {
   }
 
   const QJsonObject root{
+      {"version", QStringLiteral(OSCIVANT_VERSION)},
+      {"input", input},
       {"title", QString::fromStdString(view.Title())},
       {"window", window},
       {"compatibility", compatibility},

@@ -6,12 +6,14 @@
 
 #include "calc/calculate.h"
 #include "cli/cli_view.h"
+#include "cli/options.h"
 
 namespace oscivant::cli {
 
 // The title, then "Physical: 99%" and so on, one per line.
 std::string TextReport(const CliView& view);
 
-QByteArray JsonReport(const CalculationRun& run, const CliView& view);
+// Also reports the inputs as given or used, and the program's version.
+QByteArray JsonReport(const CalculationRun& run, const CliView& view, const Options& options);
 
 }  // namespace oscivant::cli

@@ -2,8 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstring>
+#include <thread>
 
 #include "chart/chart_drawing.h"
 #include "chart/qimage_canvas.h"
@@ -27,6 +38,57 @@ ChartRun RunChart(const QStringList& args, const QProcessEnvironment& env) {
   run.exitCode = process.exitCode();
   run.out = process.readAllStandardOutput();
   run.err = process.readAllStandardError();
+  return run;
+}
+
+ChartRun RunChartBytes(const std::vector<std::string>& args, StandardOutputTo out) {
+  ChartRun run;
+  // Files, not pipes, take the output: nothing to drain while it runs.
+  QTemporaryDir dir;
+  const std::string outPath = QFile::encodeName(dir.filePath("stdout")).toStdString();
+  const std::string errPath = QFile::encodeName(dir.filePath("stderr")).toStdString();
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  if (out == StandardOutputTo::Captured) {
+    posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT, 0600);
+  } else if (out == StandardOutputTo::DevFull) {
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+  } else {
+    posix_spawn_file_actions_addclose(&actions, 1);
+  }
+  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT, 0600);
+
+  std::vector<char*> argv{const_cast<char*>(OSCIVANT_CHART_EXE)};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = posix_spawn(&pid, OSCIVANT_CHART_EXE, &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    ADD_FAILURE() << "cannot start oscivant-chart: " << std::strerror(spawned);
+    return run;
+  }
+
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "oscivant-chart did not finish";
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return run;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (!WIFEXITED(status)) {
+    ADD_FAILURE() << "oscivant-chart ended by a signal";
+    return run;
+  }
+  run.exitCode = WEXITSTATUS(status);
+  QFile outFile(dir.filePath("stdout")), errFile(dir.filePath("stderr"));
+  if (outFile.open(QIODevice::ReadOnly)) run.out = outFile.readAll();
+  if (errFile.open(QIODevice::ReadOnly)) run.err = errFile.readAll();
   return run;
 }
 

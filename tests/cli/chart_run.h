@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <string>
+#include <vector>
 
 #include "calc/calculate.h"
 #include "calc/clock.h"
@@ -21,6 +22,15 @@ struct ChartRun {
 
 ChartRun RunChart(const QStringList& args,
                   const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
+
+// Where a raw run's standard output goes.
+enum class StandardOutputTo { Captured, Closed, DevFull };
+
+// Runs oscivant-chart with arguments passed as bytes, exactly (QProcess would
+// encode QStrings and so could not pass a name that is not UTF-8), and with
+// standard output captured, closed, or on /dev/full.
+ChartRun RunChartBytes(const std::vector<std::string>& args,
+                       StandardOutputTo out = StandardOutputTo::Captured);
 
 // The chart as the window draws it: CalculateCommand on a QImageCanvas.
 // chart is one of the --chart words.

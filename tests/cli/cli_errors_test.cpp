@@ -29,7 +29,7 @@ class ChartCliErrors : public ::testing::Test {
 struct ErrorCase {
   const char* name;
   QStringList args;
-  const char* stderrLine;  // exact, without the newline; nullptr: any reason
+  std::string stderrLine;  // exact, without the newline
 };
 
 TEST_F(ChartCliErrors, RefusedBirthDateNamesTheOption) {
@@ -63,67 +63,58 @@ TEST_F(ChartCliErrors, RefusedBirthDateNamesTheOption) {
     SCOPED_TRACE(c.name);
     const ChartRun run = RunChart(WithOutputs(c.args));
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err.toStdString(), std::string(c.stderrLine) + "\n");
+    EXPECT_EQ(run.err.toStdString(), c.stderrLine + "\n");
     ExpectNothingWritten(run);
   }
 }
 
-TEST_F(ChartCliErrors, UsageErrorsExitWithTwo) {
+// The reasons themselves are checked in-process (options_test.cpp); these
+// runs show what reaches the user.
+TEST_F(ChartCliErrors, UsageErrorsExitWithTwoAndAHint) {
   const QStringList dates{"--you", "12/05/1990", "--them", "13/05/1990"};
+  const QString longValue(100000, 'x');
   const ErrorCase cases[] = {
-      {"unknown option", dates + QStringList{"--colour", "red"}, nullptr},
-      {"single-dash option", dates + QStringList{"-v"}, nullptr},
-      {"stray argument", dates + QStringList{"extra"}, nullptr},
-      {"missing value at the end", {"--them", "13/05/1990", "--you"}, nullptr},
-      {"missing --you", {"--them", "13/05/1990"}, "oscivant-chart: missing --you"},
-      {"missing --them", {"--you", "12/05/1990"}, "oscivant-chart: missing --them"},
+      {"unknown option", dates + QStringList{"--colour", "red"},
+       "oscivant-chart: unknown option '--colour'"},
       {"nothing at all", {}, "oscivant-chart: missing --you"},
-      {"bad chart", dates + QStringList{"--chart", "Physical"}, nullptr},
-      {"repeated option", dates + QStringList{"--you", "12/05/1991"}, nullptr},
-      {"flag with a value", dates + QStringList{"--json=yes"}, nullptr},
-      {"today not a leap day", dates + QStringList{"--today", "2025-02-29"}, nullptr},
-      {"today month 13", dates + QStringList{"--today", "2025-13-01"}, nullptr},
-      {"today short year", dates + QStringList{"--today", "25-01-01"}, nullptr},
-      {"today in day/month/year", dates + QStringList{"--today", "15/03/2025"}, nullptr},
-      {"today year zero", dates + QStringList{"--today", "0000-01-01"}, nullptr},
-      // A usage error is reported even when a date would be refused too.
-      {"bad chart and refused date", {"--you", "x", "--them", "y", "--chart", "all"}, nullptr},
+      {"a usage error is reported even when a date would be refused too",
+       {"--you", "x", "--them", "y", "--chart", "all"},
+       "oscivant-chart: --chart: 'all' is not one of your, their, physical, intellectual, "
+       "emotional"},
+      {"a huge bad value is cut", dates + QStringList{"--today", longValue},
+       "oscivant-chart: --today: '" + std::string(80, 'x') +
+           "\u2026' is not a real date as YYYY-MM-DD"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
     const ChartRun run = RunChart(WithOutputs(c.args));
     EXPECT_EQ(run.exitCode, 2);
-    const std::string err = run.err.toStdString();
-    if (c.stderrLine) {
-      EXPECT_EQ(err, std::string(c.stderrLine) + "\n");
-    } else {
-      EXPECT_EQ(err.rfind("oscivant-chart: ", 0), 0u) << err;
-      EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
-    }
+    EXPECT_EQ(run.err.toStdString(),
+              c.stderrLine + "\nRun 'oscivant-chart --help' to see the options.\n");
     ExpectNothingWritten(run);
   }
 }
 
-TEST_F(ChartCliErrors, UnwritableFileIsAUsageErrorAndWritesNothingElse) {
+TEST_F(ChartCliErrors, UnwritableFileWritesNothingElse) {
   ASSERT_TRUE(QDir(dir_.path()).mkdir("sub"));
   const QString missingDir = dir_.filePath("no-such-dir/chart.png");
   const QString directory = dir_.filePath("sub");
   const struct {
     const char* name;
     QStringList args;
+    int exitCode;
   } cases[] = {
-      {"png in a missing directory", {"--png", missingDir, "--svg", dir_.filePath("ok.svg")}},
-      {"svg onto a directory", {"--png", dir_.filePath("ok.png"), "--svg", directory}},
-      {"one file for both", {"--png", dir_.filePath("both"), "--svg", dir_.filePath("both")}},
+      {"png in a missing directory", {"--png", missingDir, "--svg", dir_.filePath("ok.svg")}, 3},
+      {"svg onto a directory", {"--png", dir_.filePath("ok.png"), "--svg", directory}, 3},
+      {"one file for both", {"--png", dir_.filePath("both"), "--svg", dir_.filePath("both")}, 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ChartRun run =
         RunChart(QStringList{"--you", "12/05/1990", "--them", "13/05/1990"} + c.args);
-    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.exitCode, c.exitCode);
     const std::string err = run.err.toStdString();
     EXPECT_EQ(err.rfind("oscivant-chart: ", 0), 0u) << err;
-    EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
     EXPECT_EQ(run.out.toStdString(), "");
     EXPECT_EQ(DirectoryEntries(dir_.path()), QStringList{"sub"});
     EXPECT_EQ(DirectoryEntries(directory), QStringList{});

@@ -82,19 +82,63 @@ TEST(ChartCliText, WithoutTodayChartsTheSystemDate) {
                                        "Emotional: 100%\nAverage: 100%\n");
 }
 
-TEST(ChartCliText, HelpAndVersion) {
-  const ChartRun version = RunChart({"--version"});
-  EXPECT_EQ(version.exitCode, 0);
-  EXPECT_EQ(version.out.toStdString(), std::string("oscivant-chart ") + OSCIVANT_VERSION + "\n");
-
+TEST(ChartCliText, HelpAndVersionInEveryFormWin) {
+  const std::string version = std::string("oscivant-chart ") + OSCIVANT_VERSION + "\n";
   const ChartRun help = RunChart({"--help"});
   EXPECT_EQ(help.exitCode, 0);
   const std::string usage = help.out.toStdString();
   EXPECT_EQ(usage.rfind("Usage: oscivant-chart", 0), 0u) << usage;
-  for (const char* option : {"--you", "--them", "--chart", "--today", "--png", "--svg", "--json"}) {
+  for (const char* option : {"--you", "--them", "--chart", "--today", "--png", "--svg", "--json",
+                             "-h, --help", "-V, --version", "Exit status:",
+                             "3  an output could not be written"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help.err.toStdString(), "");
+
+  const struct {
+    QStringList args;
+    std::string out;
+  } cases[] = {
+      {{"-h"}, usage},
+      {{"--help", "--bogus"}, usage},
+      {{"--you", "12/05/1990", "--chart", "all", "-h"}, usage},
+      {{"--version"}, version},
+      {{"-V"}, version},
+      {{"--json=yes", "--version", "stray"}, version},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args.join(' ').toStdString());
+    const ChartRun run = RunChart(c.args);
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.out.toStdString(), c.out);
+    EXPECT_EQ(run.err.toStdString(), "");
+  }
+}
+
+TEST(ChartCliJsonInput, ReportsTheTextsAsGivenAndTheDayUsed) {
+  const ChartRun given = RunChart({"--json", "--you", " 1/05/1990", "--them", "x9/05/2001",
+                                   "--chart", "intellectual", "--today", "2025-06-15"});
+  ASSERT_EQ(given.exitCode, 0) << given.err.toStdString();
+  const QJsonObject root = QJsonDocument::fromJson(given.out).object();
+  EXPECT_EQ(root["version"].toString().toStdString(), OSCIVANT_VERSION);
+  EXPECT_EQ(root["input"].toObject(), (QJsonObject{{"you", " 1/05/1990"},
+                                                   {"them", "x9/05/2001"},
+                                                   {"chart", "intellectual"},
+                                                   {"today", "2025-06-15"}}));
+
+  // Without --today, the system's day; read on both sides of the run so
+  // that a run across midnight still agrees with one of them.
+  auto iso = [](CalendarDate d) {
+    return QString::asprintf("%04d-%02d-%02d", d.year, d.month, d.day).toStdString();
+  };
+  const std::string before = iso(SystemClock().Today());
+  const ChartRun system = RunChart({"--json", "--you", "12/05/1990", "--them", "12/05/1990"});
+  const std::string after = iso(SystemClock().Today());
+  ASSERT_EQ(system.exitCode, 0) << system.err.toStdString();
+  const QJsonObject input = QJsonDocument::fromJson(system.out).object()["input"].toObject();
+  EXPECT_EQ(input["chart"].toString(), "your");
+  const std::string today = input["today"].toString().toStdString();
+  EXPECT_TRUE(today == before || today == after) << today;
 }
 
 struct JsonCase {
@@ -130,7 +174,11 @@ TEST_P(ChartCliJson, DescribesWindowCompatibilityAndCurves) {
   ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
   ASSERT_TRUE(doc.isObject());
   const QJsonObject root = doc.object();
-  EXPECT_EQ(root.keys(), (QStringList{"bar_widths", "compatibility", "curves", "title", "window"}));
+  EXPECT_EQ(root.keys(), (QStringList{"bar_widths", "compatibility", "curves", "input", "title",
+                                      "version", "window"}));
+  const QJsonObject input = root["input"].toObject();
+  EXPECT_EQ(input["chart"].toString().toStdString(), c.chart);
+  EXPECT_EQ(input["today"].toString().toStdString(), c.today);
   EXPECT_EQ(root["title"].toString().toStdString(), c.title);
 
   const QJsonObject window = root["window"].toObject();

@@ -1,0 +1,301 @@
+#include "cli/output_file.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+namespace oscivant::cli {
+namespace {
+
+// What a name ends at once its symlinks are followed.
+struct Target {
+  std::string path;  // the final name: the file itself, never a symlink
+  bool exists = false;
+  struct stat st {};
+};
+
+std::string DirName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+std::string BaseName(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// Follows the symlinks at the end of name (those inside it the system
+// follows anyway), so that a symlink is never replaced, only what it points
+// at. Returns 0 or an errno value.
+int Resolve(const std::string& name, Target& target) {
+  std::string path = name;
+  for (int hops = 0; hops < 40; ++hops) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno != ENOENT) return errno;
+      target = Target{path, false, {}};
+      return 0;
+    }
+    if (!S_ISLNK(st.st_mode)) {
+      target = Target{path, true, st};
+      return 0;
+    }
+    std::string link(PATH_MAX, '\0');
+    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n < 0) return errno;
+    link.resize(static_cast<std::size_t>(n));
+    path = link.front() == '/' ? link : DirName(path) + "/" + link;
+  }
+  return ELOOP;
+}
+
+std::string Describe(const std::string& name) {
+  return name == kStandardOutput ? std::string("standard output")
+                                 : QuoteForMessage(name, PATH_MAX);
+}
+
+std::string Failure(const std::string& name, int error) {
+  return "cannot write " + Describe(name) + ": " + std::strerror(error);
+}
+
+// Returns 0 or an errno value.
+int WriteAll(int fd, const QByteArray& data) {
+  const char* p = data.constData();
+  std::size_t left = static_cast<std::size_t>(data.size());
+  while (left > 0) {
+    const ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    p += n;
+    left -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
+
+int CloseChecked(int fd) {
+  // Linux releases the descriptor even when close reports an error.
+  return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+}
+
+mode_t NewFileMode() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return 0666 & ~mask;
+}
+
+// A regular file's contents, complete in a temporary file beside it.
+struct Pending {
+  std::string name;  // as given, for messages
+  std::string temp;
+  std::string final;
+};
+
+// Writes data to a new temporary file in the final name's directory, with
+// the permissions the final file is to have. Returns 0 or an errno value.
+int WriteTemporary(const Target& target, const QByteArray& data, Pending& pending) {
+  // The temporary name must stay within the system's limit for one name.
+  std::string base = BaseName(target.path).substr(0, 200);
+  std::string temp = DirName(target.path) + "/." + base + ".XXXXXX";
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);  // created with mode 0600
+  if (fd < 0) return errno;
+  int error = WriteAll(fd, data);
+  if (error == 0 && target.exists) {
+    // Owner first: changing it clears set-id bits that the mode then restores.
+    // Only root may give a file away; otherwise the new file is the caller's.
+    if (::fchown(fd, target.st.st_uid, target.st.st_gid) != 0) {
+      (void)::fchown(fd, static_cast<uid_t>(-1), target.st.st_gid);
+    }
+  }
+  if (error == 0) {
+    const mode_t mode = target.exists ? (target.st.st_mode & 07777) : NewFileMode();
+    if (::fchmod(fd, mode) != 0) error = errno;
+  }
+  // A full disk may show only here, when the data reaches it.
+  if (error == 0 && ::fsync(fd) != 0) error = errno;
+  const int closed = CloseChecked(fd);
+  if (error == 0) error = closed;
+  if (error != 0) {
+    ::unlink(temp.c_str());
+    return error;
+  }
+  pending.temp = std::move(temp);
+  pending.final = target.path;
+  return 0;
+}
+
+// A Unix socket is written to by connecting to it.
+int WriteSocket(const std::string& path, const QByteArray& data) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (path.size() >= sizeof address.sun_path) return ENAMETOOLONG;
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return errno;
+  int error = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+                  ? WriteAll(fd, data)
+                  : errno;
+  const int closed = CloseChecked(fd);
+  return error != 0 ? error : closed;
+}
+
+// Devices and FIFOs: opened as they are, never truncated or replaced.
+int WriteInPlace(const std::string& path, const QByteArray& data) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  struct stat st {};
+  int error = ::fstat(fd, &st) != 0 ? errno : 0;
+  // Replaced by a regular file since it was looked at: writing into it in
+  // place would leave it half old, half new.
+  if (error == 0 && S_ISREG(st.st_mode)) error = EAGAIN;
+  if (error == 0) error = WriteAll(fd, data);
+  const int closed = CloseChecked(fd);
+  return error != 0 ? error : closed;
+}
+
+void RemoveTemporaries(const std::vector<Pending>& pending) {
+  for (const Pending& p : pending) ::unlink(p.temp.c_str());
+}
+
+}  // namespace
+
+std::optional<std::string> WriteOutputFiles(const std::vector<OutputData>& outputs) {
+  enum class Kind { StandardOutput, Regular, Socket, InPlace };
+  struct Planned {
+    const OutputData* output;
+    Kind kind;
+    Target target;
+  };
+  std::vector<Planned> plan;
+  for (const OutputData& out : outputs) {
+    if (out.name == kStandardOutput) {
+      plan.push_back({&out, Kind::StandardOutput, {}});
+      continue;
+    }
+    Target target;
+    if (const int error = Resolve(out.name, target)) return Failure(out.name, error);
+    Kind kind = Kind::Regular;
+    if (target.exists && !S_ISREG(target.st.st_mode)) {
+      if (S_ISDIR(target.st.st_mode)) return Failure(out.name, EISDIR);
+      kind = S_ISSOCK(target.st.st_mode) ? Kind::Socket : Kind::InPlace;
+    }
+    plan.push_back({&out, kind, target});
+  }
+
+  std::vector<Pending> pending;
+  for (const Planned& p : plan) {
+    if (p.kind != Kind::Regular) continue;
+    Pending written{p.output->name, {}, {}};
+    if (const int error = WriteTemporary(p.target, p.output->data, written)) {
+      RemoveTemporaries(pending);
+      return Failure(p.output->name, error);
+    }
+    pending.push_back(std::move(written));
+  }
+
+  for (const Planned& p : plan) {
+    int error = 0;
+    if (p.kind == Kind::StandardOutput) error = WriteAll(STDOUT_FILENO, p.output->data);
+    if (p.kind == Kind::Socket) error = WriteSocket(p.target.path, p.output->data);
+    if (p.kind == Kind::InPlace) error = WriteInPlace(p.target.path, p.output->data);
+    if (error != 0) {
+      RemoveTemporaries(pending);
+      return Failure(p.output->name, error);
+    }
+  }
+
+  for (std::size_t i = 0; i < pending.size(); ++i) {
+    if (::rename(pending[i].temp.c_str(), pending[i].final.c_str()) != 0) {
+      const int error = errno;
+      RemoveTemporaries(std::vector<Pending>(pending.begin() + static_cast<std::ptrdiff_t>(i),
+                                             pending.end()));
+      return Failure(pending[i].name, error);
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> WriteOutputFile(const std::string& name, const QByteArray& data) {
+  return WriteOutputFiles({OutputData{name, data}});
+}
+
+std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& outputs) {
+  struct Identity {
+    bool standardOutput = false;
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::string path;  // canonical, for a name that does not exist yet
+
+    bool operator==(const Identity& o) const {
+      if (standardOutput || o.standardOutput) return standardOutput == o.standardOutput;
+      if (exists != o.exists) return false;
+      return exists ? device == o.device && inode == o.inode : path == o.path;
+    }
+  };
+  std::vector<Identity> seen;
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    Identity id;
+    const std::string& name = outputs[i].name;
+    Target target;
+    if (name == kStandardOutput) {
+      id.standardOutput = true;
+    } else if (Resolve(name, target) == 0 && target.exists) {
+      id.exists = true;
+      id.device = target.st.st_dev;
+      id.inode = target.st.st_ino;
+    } else {
+      // A new file: its folder's canonical path and its own name. A folder
+      // that cannot be resolved fails the write later; its spelling stands.
+      const std::string path = target.path.empty() ? name : target.path;
+      char* folder = ::realpath(DirName(path).c_str(), nullptr);
+      id.path = (folder ? std::string(folder) : DirName(path)) + "/" + BaseName(path);
+      std::free(folder);
+    }
+    for (std::size_t j = 0; j < seen.size(); ++j) {
+      if (seen[j] == id) {
+        const std::string& a = outputs[j].option;
+        const std::string& b = outputs[i].option;
+        const std::string both = a == b ? "two outputs of " + a : a + " and " + b;
+        return both + (id.standardOutput ? " both write to standard output"
+                                         : " name the same file");
+      }
+    }
+    seen.push_back(std::move(id));
+  }
+  return std::nullopt;
+}
+
+void OccupyClosedStandardStreams() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+      // open() takes the lowest free descriptor, which is this one.
+      (void)::open("/dev/null", O_RDONLY);
+    }
+  }
+}
+
+std::string QuoteForMessage(const std::string& value, std::size_t limit) {
+  // Counted in UTF-8 characters, and never cut inside one.
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const bool startsCharacter = (static_cast<unsigned char>(value[i]) & 0xC0) != 0x80;
+    if (startsCharacter && ++characters > limit) {
+      return "'" + value.substr(0, i) + "\u2026'";
+    }
+  }
+  return "'" + value + "'";
+}
+
+}  // namespace oscivant::cli

@@ -1,0 +1,62 @@
+// Writing oscivant-chart's outputs without harming what they are pointed at.
+//
+// A name is bytes, exactly as given on the command line (it need not be
+// UTF-8). "-" is standard output. A symlink is followed; what it ends at is
+// treated by these rules:
+//  - a regular file, or a name that does not exist yet, is written whole or
+//    not at all: into a temporary file beside it, renamed over it at the end;
+//    an existing file keeps its permissions (and owner, where allowed);
+//  - a character or block device, a FIFO or a socket is written in place and
+//    never replaced or removed;
+//  - a directory is refused.
+#pragma once
+
+#include <QByteArray>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace oscivant::cli {
+
+inline constexpr const char* kStandardOutput = "-";
+
+// One output: the option that asked for it (for messages) and its name.
+struct OutputName {
+  std::string option;  // "--png"
+  std::string name;    // file name bytes, or "-"
+};
+
+struct OutputData {
+  std::string name;  // file name bytes, or "-"
+  QByteArray data;
+};
+
+// Writes every output, in order. Regular files are all written to their
+// temporary files first, so a failure leaves every one of them as it was;
+// they are renamed into place only after the in-place outputs (devices,
+// standard output) succeeded. Returns the one-line reason of the first
+// failure, naming the file and the system's reason, e.g.
+// "cannot write 'out/chart.png': No such file or directory".
+std::optional<std::string> WriteOutputFiles(const std::vector<OutputData>& outputs);
+
+// One output alone, by the same rules.
+std::optional<std::string> WriteOutputFile(const std::string& name, const QByteArray& data);
+
+// Names one file under two names: "-" twice, or two names of one file (the
+// device and inode of an existing file, the canonical path of a new one, so
+// "a.png", "./a.png", a symlink and a hard link all count). Returns the
+// usage-error reason for the first such pair, e.g.
+// "--png and --svg name the same file".
+std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& outputs);
+
+// A program started with standard input, output or error closed would hand
+// that descriptor to the next file it opens, and an output could land on it.
+// Occupies each closed one with a read-only /dev/null, so that writing to a
+// closed standard output fails instead. Call first thing in main.
+void OccupyClosedStandardStreams();
+
+// Quotes a value for a message: 'value', cut to limit characters with an
+// ellipsis, so that a huge argument gives a readable line.
+std::string QuoteForMessage(const std::string& value, std::size_t limit = 80);
+
+}  // namespace oscivant::cli

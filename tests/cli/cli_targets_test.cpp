@@ -1,0 +1,287 @@
+// What oscivant-chart does to the things its outputs are pointed at: devices
+// and FIFOs are written in place and stay what they were, regular files are
+// replaced whole and keep their permissions, "-" is standard output, and a
+// failed write ends with status 3, naming the file, leaving nothing behind.
+#include <dirent.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "chart_run.h"
+
+namespace oscivant::testing {
+namespace {
+
+const std::vector<std::string> kDates{"--you", "12/05/1990", "--them", "13/05/1990", "--today",
+                                      "2025-03-15"};
+const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
+
+std::vector<std::string> Args(std::vector<std::string> extra) {
+  std::vector<std::string> args = kDates;
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+// A scratch folder addressed by bytes, as the program sees names.
+class ChartCliTargets : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) const {
+    return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
+  }
+  std::set<std::string> Entries() const {
+    std::set<std::string> names;
+    DIR* d = opendir(QFile::encodeName(dir_.path()).constData());
+    if (!d) return names;
+    while (const dirent* e = readdir(d)) {
+      const std::string name = e->d_name;
+      if (name != "." && name != "..") names.insert(name);
+    }
+    closedir(d);
+    return names;
+  }
+  QByteArray Read(const std::string& name) const {
+    QFile file(QString::fromStdString(Path(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+  }
+  void Write(const std::string& name, const QByteArray& data) const {
+    QFile file(QString::fromStdString(Path(name)));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+  }
+  struct stat Lstat(const std::string& name) const {
+    struct stat st {};
+    EXPECT_EQ(lstat(Path(name).c_str(), &st), 0) << name << ": " << std::strerror(errno);
+    return st;
+  }
+  // The PNG as a plain new file receives it, for comparison.
+  QByteArray ReferencePng() {
+    QTemporaryDir other;
+    const std::string path = QFile::encodeName(other.filePath("ref.png")).toStdString();
+    EXPECT_EQ(RunChartBytes(Args({"--png", path})).exitCode, 0);
+    QFile file(QString::fromStdString(path));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    EXPECT_TRUE(png.startsWith(kPngSignature));
+    return png;
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(ChartCliTargets, CharacterDeviceIsWrittenInPlaceAndStaysADevice) {
+  if (geteuid() != 0) GTEST_SKIP() << "making a device node with mknod needs root";
+  // Twins of /dev/null and /dev/full, so that a fault harms only the scratch folder.
+  if (mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0 ||
+      mknod(Path("full").c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) {
+    GTEST_SKIP() << "mknod refused here: " << std::strerror(errno);
+  }
+  const ChartRun toNull = RunChartBytes(Args({"--png", Path("null"), "--json"}));
+  EXPECT_EQ(toNull.exitCode, 0) << toNull.err.toStdString();
+  EXPECT_TRUE(toNull.out.startsWith("{"));
+
+  const ChartRun toFull = RunChartBytes(Args({"--svg", Path("full")}));
+  EXPECT_EQ(toFull.exitCode, 3);
+  EXPECT_EQ(toFull.err.toStdString(),
+            "oscivant-chart: cannot write '" + Path("full") + "': No space left on device\n");
+  EXPECT_EQ(toFull.out.toStdString(), "") << "no report after a failed write";
+
+  for (const auto& [name, minor] : {std::pair{"null", 3u}, std::pair{"full", 7u}}) {
+    SCOPED_TRACE(name);
+    const struct stat st = Lstat(name);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+    EXPECT_EQ(major(st.st_rdev), 1u);
+    EXPECT_EQ(minor(st.st_rdev), minor);
+  }
+  EXPECT_EQ(Entries(), (std::set<std::string>{"full", "null"})) << "no temporary file left";
+}
+
+TEST_F(ChartCliTargets, FifoWithAReaderReceivesTheBytesAndStaysAFifo) {
+  ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0) << std::strerror(errno);
+  // Opened before the run, so the writer finds its reader; the pipe holds
+  // the whole picture until it is read after the run.
+  const int reader = open(Path("pipe").c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0) << std::strerror(errno);
+  fcntl(reader, F_SETPIPE_SZ, 1 << 20);
+
+  const ChartRun run = RunChartBytes(Args({"--png", Path("pipe")}));
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  QByteArray received;
+  char buffer[4096];
+  for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) received.append(buffer, n);
+  close(reader);
+
+  EXPECT_EQ(received, ReferencePng());
+  EXPECT_TRUE(S_ISFIFO(Lstat("pipe").st_mode));
+  EXPECT_EQ(Entries(), std::set<std::string>{"pipe"});
+}
+
+TEST_F(ChartCliTargets, DashIsStandardOutputWithNothingElseOnIt) {
+  const ChartRun png = RunChartBytes(Args({"--png", "-"}));
+  EXPECT_EQ(png.exitCode, 0) << png.err.toStdString();
+  EXPECT_EQ(png.out, ReferencePng()) << "exactly the PNG, nothing before or after it";
+  EXPECT_EQ(QImage::fromData(png.out, "PNG").size(), QSize(800, 350));
+  // The text report moves to standard error.
+  EXPECT_EQ(png.err.toStdString(),
+            "Biorhythm chart from March to Mai 2025: Your cycles.\n"
+            "Physical: 99%\nIntellectual: 100%\nEmotional: 99%\nAverage: 99%\n");
+
+  const ChartRun svg = RunChartBytes(Args({"--svg=-", "--png", Path("chart.png")}));
+  EXPECT_EQ(svg.exitCode, 0) << svg.err.toStdString();
+  EXPECT_TRUE(svg.out.startsWith("<?xml")) << svg.out.left(40).toStdString();
+  EXPECT_TRUE(svg.out.trimmed().endsWith("</svg>"));
+  EXPECT_TRUE(Read("chart.png").startsWith(kPngSignature));
+}
+
+TEST_F(ChartCliTargets, TwoOutputsForStandardOutputAreAUsageError) {
+  const struct {
+    std::vector<std::string> args;
+    const char* reason;
+  } cases[] = {
+      {{"--png", "-", "--svg", "-"}, "--png and --svg both write to standard output"},
+      {{"--png", "-", "--json"}, "--png and --json both write to standard output"},
+      {{"--json", "--svg", "-"}, "--svg and --json both write to standard output"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    const ChartRun run = RunChartBytes(Args(c.args));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.toStdString(), std::string("oscivant-chart: ") + c.reason +
+                                         "\nRun 'oscivant-chart --help' to see the options.\n");
+    EXPECT_EQ(run.out.toStdString(), "");
+  }
+}
+
+TEST_F(ChartCliTargets, SameFileUnderTwoNamesIsRefusedWithNothingWritten) {
+  ASSERT_EQ(mkdir(Path("sub").c_str(), 0755), 0);
+  Write("old.png", "previous");
+  ASSERT_EQ(symlink("old.png", Path("link.png").c_str()), 0);
+  ASSERT_EQ(symlink("new.png", Path("dangling.png").c_str()), 0);
+  ASSERT_EQ(link(Path("old.png").c_str(), Path("hard.png").c_str()), 0);
+  const std::set<std::string> before = Entries();
+  const struct {
+    const char* name;
+    std::string png, svg;
+  } cases[] = {
+      {"new file, two spellings", Path("new.png"), Path("./new.png")},
+      {"new file through a folder and back", Path("sub/../new.png"), Path("new.png")},
+      {"existing file, two spellings", Path("old.png"), Path("sub/../old.png")},
+      {"symlink", Path("link.png"), Path("old.png")},
+      {"symlink to a file not yet there", Path("new.png"), Path("dangling.png")},
+      {"hard link", Path("hard.png"), Path("old.png")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChartRun run = RunChartBytes(Args({"--png", c.png, "--svg", c.svg}));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err.toStdString(),
+              "oscivant-chart: --png and --svg name the same file\n"
+              "Run 'oscivant-chart --help' to see the options.\n");
+    EXPECT_EQ(Entries(), before);
+    EXPECT_EQ(Read("old.png"), QByteArray("previous"));
+  }
+}
+
+TEST_F(ChartCliTargets, RewrittenFileKeepsItsModeAndSymlinkStays) {
+  Write("chart.png", "previous");
+  ASSERT_EQ(chmod(Path("chart.png").c_str(), 0600), 0);
+  ASSERT_EQ(symlink("chart.png", Path("latest.png").c_str()), 0);
+  for (const char* name : {"chart.png", "latest.png"}) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(RunChartBytes(Args({"--png", Path(name)})).exitCode, 0);
+    EXPECT_EQ(Lstat("chart.png").st_mode & 07777, 0600u);
+    EXPECT_TRUE(S_ISLNK(Lstat("latest.png").st_mode)) << "the link is followed, not replaced";
+    EXPECT_TRUE(Read("chart.png").startsWith(kPngSignature));
+    EXPECT_EQ(Entries(), (std::set<std::string>{"chart.png", "latest.png"}));
+  }
+
+  // A new file gets what the umask allows, not the temporary file's 0600.
+  const mode_t mask = umask(0);
+  umask(mask);
+  ASSERT_EQ(RunChartBytes(Args({"--svg", Path("new.svg")})).exitCode, 0);
+  EXPECT_EQ(Lstat("new.svg").st_mode & 07777, 0666u & ~mask);
+}
+
+TEST_F(ChartCliTargets, NameThatIsNotUtf8IsKeptByteForByte) {
+  const std::string name = "chart-\xff\xfe-caf\xe9.png";
+  const ChartRun run = RunChartBytes(Args({"--png", Path(name)}));
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(Entries(), std::set<std::string>{name});
+  EXPECT_TRUE(Lstat(name).st_size > 0);
+
+  // A message names such a file by the same bytes.
+  const std::string missing = Path("no-\xff/chart.png");
+  const ChartRun failed = RunChartBytes(Args({"--png", missing}));
+  EXPECT_EQ(failed.exitCode, 3);
+  EXPECT_EQ(failed.err.toStdString(),
+            "oscivant-chart: cannot write '" + missing + "': No such file or directory\n");
+}
+
+TEST_F(ChartCliTargets, UnwritableOutputEndsWithThreeAndWritesNothing) {
+  Write("plain", "x");
+  ASSERT_EQ(mkdir(Path("folder").c_str(), 0755), 0);
+  const struct {
+    const char* name;
+    std::string bad;
+    const char* reason;
+  } cases[] = {
+      {"no such folder", Path("missing/chart.svg"), "No such file or directory"},
+      {"a file where a folder should be", Path("plain/chart.svg"), "Not a directory"},
+      {"a folder", Path("folder"), "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The good PNG is not written either: the outputs are all or nothing.
+    const ChartRun run = RunChartBytes(Args({"--png", Path("ok.png"), "--svg", c.bad}));
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err.toStdString(),
+              "oscivant-chart: cannot write '" + c.bad + "': " + c.reason + "\n");
+    EXPECT_EQ(run.out.toStdString(), "");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"folder", "plain"}));
+  }
+}
+
+TEST_F(ChartCliTargets, FullOrClosedStandardOutputEndsWithThree) {
+  // Each run also asks for a file, which must not appear: it waits for the
+  // outputs written in place.
+  const std::string png = Path("chart.png"), svg = Path("chart.svg");
+  const struct {
+    const char* name;
+    std::vector<std::string> extra;
+    StandardOutputTo out;
+    const char* reason;
+  } cases[] = {
+      {"text report on /dev/full", {"--png", png}, StandardOutputTo::DevFull,
+       "No space left on device"},
+      {"JSON on /dev/full", {"--json", "--svg", svg}, StandardOutputTo::DevFull,
+       "No space left on device"},
+      {"PNG on /dev/full", {"--png", "-", "--svg", svg}, StandardOutputTo::DevFull,
+       "No space left on device"},
+      {"text report, output closed", {"--png", png}, StandardOutputTo::Closed,
+       "Bad file descriptor"},
+      {"SVG, output closed", {"--svg", "-", "--png", png}, StandardOutputTo::Closed,
+       "Bad file descriptor"},
+      {"help on /dev/full", {"--help"}, StandardOutputTo::DevFull, "No space left on device"},
+      {"version, output closed", {"-V"}, StandardOutputTo::Closed, "Bad file descriptor"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChartRun run = RunChartBytes(Args(c.extra), c.out);
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.err.toStdString(),
+              "oscivant-chart: cannot write standard output: " + std::string(c.reason) + "\n");
+    EXPECT_EQ(Entries(), std::set<std::string>{});
+  }
+}
+
+}  // namespace
+}  // namespace oscivant::testing

@@ -1,0 +1,139 @@
+// The output writer in-process: all or nothing over several outputs, a
+// socket written through a connection, the same-file check, and how values
+// are quoted in messages.
+#include <dirent.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+#include <set>
+#include <string>
+#include <thread>
+
+#include "cli/output_file.h"
+
+namespace oscivant::cli {
+namespace {
+
+class OutputFileTest : public ::testing::Test {
+ protected:
+  std::string Path(const std::string& name) const {
+    return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
+  }
+  std::set<std::string> Entries() const {
+    std::set<std::string> names;
+    DIR* d = opendir(QFile::encodeName(dir_.path()).constData());
+    while (const dirent* e = d ? readdir(d) : nullptr) {
+      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
+        names.insert(e->d_name);
+    }
+    if (d) closedir(d);
+    return names;
+  }
+  QByteArray Read(const std::string& name) const {
+    QFile file(QFile::decodeName(QByteArray::fromStdString(Path(name))));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+  }
+  QTemporaryDir dir_;
+};
+
+TEST_F(OutputFileTest, WritesEveryFileOrNone) {
+  ASSERT_FALSE(WriteOutputFile(Path("a"), "old a").has_value());
+  ASSERT_EQ(Entries(), std::set<std::string>{"a"});
+
+  const auto failed = WriteOutputFiles(
+      {{Path("a"), "new a"}, {Path("b"), "new b"}, {Path("none/c"), "c"}});
+  ASSERT_TRUE(failed.has_value());
+  EXPECT_EQ(*failed, "cannot write '" + Path("none/c") + "': No such file or directory");
+  EXPECT_EQ(Entries(), std::set<std::string>{"a"}) << "no b, no temporary files";
+  EXPECT_EQ(Read("a"), "old a");
+
+  EXPECT_FALSE(WriteOutputFiles({{Path("a"), "new a"}, {Path("b"), "new b"}}).has_value());
+  EXPECT_EQ(Read("a"), "new a");
+  EXPECT_EQ(Read("b"), "new b");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"a", "b"}));
+  // Nothing at all is a file too.
+  EXPECT_FALSE(WriteOutputFile(Path("a"), QByteArray()).has_value());
+  EXPECT_EQ(Read("a"), "");
+}
+
+TEST_F(OutputFileTest, SocketIsWrittenThroughAConnectionAndStays) {
+  const std::string path = Path("sock");
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.size(), sizeof address.sun_path);
+  std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+  const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listener, 1), 0);
+  QByteArray received;
+  std::thread server([&] {
+    // Bounded, so that a writer that never connects fails the test instead of hanging it.
+    pollfd waiting{listener, POLLIN, 0};
+    if (poll(&waiting, 1, 10000) != 1) return;
+    const int peer = accept(listener, nullptr, nullptr);
+    char buffer[256];
+    for (ssize_t n; peer >= 0 && (n = read(peer, buffer, sizeof buffer)) > 0;)
+      received.append(buffer, n);
+    if (peer >= 0) close(peer);
+  });
+  const auto error = WriteOutputFile(path, "chart bytes");
+  server.join();
+  close(listener);
+  EXPECT_FALSE(error.has_value()) << *error;
+  EXPECT_EQ(received, "chart bytes");
+  struct stat st {};
+  ASSERT_EQ(lstat(path.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISSOCK(st.st_mode));
+}
+
+TEST_F(OutputFileTest, SymlinkLoopIsAWriteError) {
+  ASSERT_EQ(symlink("loop2", Path("loop1").c_str()), 0);
+  ASSERT_EQ(symlink("loop1", Path("loop2").c_str()), 0);
+  EXPECT_EQ(WriteOutputFile(Path("loop1"), "x"),
+            "cannot write '" + Path("loop1") + "': Too many levels of symbolic links");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"loop1", "loop2"}));
+}
+
+TEST_F(OutputFileTest, SameOutputTwiceNamesTheOptions) {
+  ASSERT_FALSE(WriteOutputFile(Path("a"), "a").has_value());
+  const struct {
+    const char* name;
+    std::vector<OutputName> outputs;
+    std::optional<std::string> reason;
+  } cases[] = {
+      {"different files", {{"--png", Path("a")}, {"--svg", Path("b")}, {"--json", "-"}}, {}},
+      {"the third repeats the first",
+       {{"--png", Path("b")}, {"--svg", Path("a")}, {"--ics", Path("./b")}},
+       "--png and --ics name the same file"},
+      {"standard output twice", {{"--png", "-"}, {"--svg", Path("a")}, {"--json", "-"}},
+       "--png and --json both write to standard output"},
+      {"one option twice", {{"--pdf", Path("a")}, {"--pdf", Path("./a")}},
+       "two outputs of --pdf name the same file"},
+      {"nothing", {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SameOutputTwice(c.outputs), c.reason);
+  }
+}
+
+TEST(QuoteForMessage, CutsLongValuesOnACharacter) {
+  EXPECT_EQ(QuoteForMessage("short"), "'short'");
+  EXPECT_EQ(QuoteForMessage(std::string(80, 'x')), "'" + std::string(80, 'x') + "'");
+  EXPECT_EQ(QuoteForMessage(std::string(100000, 'x')),
+            "'" + std::string(80, 'x') + "\u2026'");
+  std::string accents;
+  for (int i = 0; i < 100; ++i) accents += "\u00e9";
+  EXPECT_EQ(QuoteForMessage(accents), "'" + accents.substr(0, 160) + "\u2026'");
+  EXPECT_EQ(QuoteForMessage("abcdef", 3), "'abc\u2026'");
+}
+
+}  // namespace
+}  // namespace oscivant::cli
