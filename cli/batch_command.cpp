@@ -8,16 +8,16 @@
 #include <fstream>
 
 #include "calc/batch.h"
+#include "cli/options.h"
+#include "cli/output_file.h"
 
 namespace oscivant::cli {
 namespace {
 
-constexpr int kExitRefusedLine = 1;
-constexpr int kExitUnreadable = 2;
-
 int Unreadable(std::ostream& err, const std::string& list, int error) {
-  err << "oscivant-chart: cannot read '" << list << "': " << std::strerror(error) << '\n';
-  return kExitUnreadable;
+  err << "oscivant-chart: cannot read " << QuoteForMessage(list) << ": " << std::strerror(error)
+      << '\n';
+  return kExitUsage;
 }
 
 }  // namespace
@@ -81,14 +81,14 @@ int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, s
   }
   if (list.error) {
     err << request.list << ':' << list.error->line << ": " << list.error->reason << '\n';
-    return kExitRefusedLine;
+    return kExitRefused;
   }
   if (request.matrix) {
     WriteAverageMatrix(out, list.people);
   } else {
     WritePairRows(out, list.people);
   }
-  return 0;
+  return kExitDone;
 }
 
 }  // namespace oscivant::cli

@@ -43,8 +43,8 @@ struct BatchRequest {
 
 // Reads the whole list first, so that a refused line leaves standard output
 // untouched: then one line "LIST:LINE: reason" goes to err and the status is
-// 1. A list that cannot be read is 2. out gets the CSV; whether it took
-// everything is for the caller to check. in stands for "-".
+// kExitRefused. A list that cannot be read is kExitUsage. out gets the CSV;
+// whether it took everything is for the caller to check. in stands for "-".
 int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, std::ostream& err);
 
 }  // namespace oscivant::cli
