@@ -140,6 +140,15 @@ TEST_F(ChartCliBatch, ManyPeopleGiveEveryPairOnce) {
   EXPECT_TRUE(run.out.contains("\np298,p299,"));
 }
 
+TEST_F(ChartCliBatch, AFullStandardOutputEndsWithStatusThree) {
+  const std::string list = Write("family.csv", kList).toStdString();
+  const ChartRun run =
+      RunChartBytes({"--batch", list, "--today", "2025-03-15"}, StandardOutputTo::DevFull);
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_EQ(run.err.toStdString(),
+            "oscivant-chart: cannot write standard output: No space left on device\n");
+}
+
 TEST_F(ChartCliBatch, UnusableCombinationsAndListsAreUsageErrors) {
   const QString list = Write("family.csv", kList);
   const QStringList usage[] = {

@@ -124,6 +124,7 @@ void ExpectChartAsInPng(const QString& pdf, const QImage& pngImage, const QStrin
   // Each curve colour: its PNG pixels, scaled, are on the page, and the
   // page's pixels of that colour inside the chart are on the PNG.
   // Crossings, where one curve paints over another, may differ slightly.
+  int curves = 0;
   for (const QRgb colour : {qRgb(0, 128, 0), qRgb(0, 0, 255), qRgb(255, 0, 0)}) {
     int pngPixels = 0;
     int found = 0;
@@ -143,10 +144,17 @@ void ExpectChartAsInPng(const QString& pdf, const QImage& pngImage, const QStrin
         const double cy = (y + 0.5 - PageY(0)) / (PageY(1) - PageY(0));
         backOnPng += NearColour(png, cx - 0.5, cy - 0.5, 1.5, colour);
       }
-    ASSERT_GT(pngPixels, 300) << std::hex << colour;
+    // A one-cycle chart has two curves; the third colour is on neither.
+    if (pngPixels == 0) {
+      EXPECT_EQ(pagePixels, 0) << std::hex << colour;
+      continue;
+    }
+    ++curves;
+    EXPECT_GT(pngPixels, 300) << std::hex << colour;
     EXPECT_GE(found, pngPixels * 97 / 100) << std::hex << colour;
     EXPECT_GE(backOnPng, pagePixels * 97 / 100) << std::hex << colour;
   }
+  EXPECT_GE(curves, 2);
 }
 
 }  // namespace oscivant::testing
