@@ -1,11 +1,11 @@
 #include "chart/pdf_canvas.h"
 
 #include <QColor>
-#include <QFontInfo>
-#include <QGuiApplication>
 #include <QLineF>
 #include <QPen>
 #include <QString>
+
+#include "chart/legend_font.h"
 
 namespace oscivant {
 namespace {
@@ -16,7 +16,7 @@ QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 PdfCanvas::PdfCanvas(QPainter& painter, const QRectF& target, std::int32_t width,
                      std::int32_t height)
-    : painter_(painter), width_(width), height_(height), font_(QGuiApplication::font()) {
+    : painter_(painter), width_(width), height_(height), font_(LegendFont()) {
   painter_.save();
   painter_.translate(target.topLeft());
   painter_.scale(target.width() / width, target.height() / height);
@@ -24,10 +24,8 @@ PdfCanvas::PdfCanvas(QPainter& painter, const QRectF& target, std::int32_t width
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.setRenderHint(QPainter::TextAntialiasing, false);
   painter_.setBrush(Qt::NoBrush);
-  // In chart pixels, the size the raster canvas's font has on its image;
-  // the page's scale then applies to it as to everything else.
-  font_.setPixelSize(QFontInfo(font_).pixelSize());
-  font_.setStyleStrategy(QFont::NoAntialias);
+  // The raster canvas's legend font, sized in chart pixels; the page's
+  // scale then applies to it as to everything else.
   painter_.setFont(font_);
 }
 

@@ -8,8 +8,7 @@
 // width w paints the w pixels p - w/2 .. p - w/2 + w - 1 across each of its
 // points and reaches w/2 past its ends (a square cap); rectangles exclude
 // their right and bottom edges and draw their outline inside; nothing
-// reaches outside the chart. Text uses the raster canvas's font at the
-// raster canvas's pixel size.
+// reaches outside the chart. Text uses the raster canvas's legend font.
 #pragma once
 
 #include <QFont>
