@@ -1,5 +1,6 @@
 #include "app/biorhythm_u1.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QLabel>
@@ -9,9 +10,11 @@
 #include <QRadioButton>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <string>
 
 #include "app/shape_box.h"
+#include "app/window_palette.h"
 #include "calc/calculate.h"
 #include "chart/chart_drawing.h"
 #include "chart/qimage_canvas.h"
@@ -40,6 +43,20 @@ namespace {
 
 QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The layout puts the percentages at left 1104, which leaves 41 pixels of
+// the 1145-pixel client area: too few for "100%" in common faces. A label
+// that would pass the edge moves left just enough to end 2 pixels inside,
+// never onto the frames, whose last column is 1089.
+constexpr int kPercentLeft = 1104;
+constexpr int kClientWidth = 1145;
+constexpr int kPercentEdgeMargin = 2;
+constexpr int kFramesRight = 1089;
+
+int PercentLabelLeft(int labelWidth) {
+  return std::max(kFramesRight + 1,
+                  std::min(kPercentLeft, kClientWidth - kPercentEdgeMargin - labelWidth));
 }
 
 }  // namespace
@@ -72,6 +89,7 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     const Row row = RowOf(item);
     row.label->setText(FromUtf8(caption));
     row.label->adjustSize();
+    row.label->move(PercentLabelLeft(row.label->width()), row.label->y());
     row.label->setVisible(true);
     // Screen readers get the value with the bar it belongs to.
     const QString spoken =
@@ -141,13 +159,12 @@ const QImage& TfBiorhythm::chartImage() const { return ChartBitmap->Image(); }
 
 void TfBiorhythm::ApplyLayoutDetails() {
   // The pixel font heights and the memo's families come with the layout
-  // (ClientArea, MemoBox); its colours depend on the desktop's palette.
-  QPlainTextEdit* memo = ui_->Memo1;
-  QPalette memoPalette = memo->palette();
-  const QColor light = memoPalette.color(QPalette::Light);
-  memoPalette.setColor(QPalette::Base, light);
-  memoPalette.setColor(QPalette::Text, QColor(0, 0, 128));
-  memo->setPalette(memoPalette);
+  // (ClientArea, MemoBox); the colours follow the desktop's palette as far
+  // as they stay readable on the layout's silver.
+  const QPalette windowPalette =
+      oscivant::WindowPalette(QApplication::palette(), palette().color(QPalette::Window));
+  setPalette(windowPalette);
+  ui_->Memo1->setPalette(oscivant::MemoPalette(windowPalette));
 
   // Labels and radio buttons take the size of their text.
   for (QLabel* label : ui_->centralwidget->findChildren<QLabel*>()) {
@@ -161,7 +178,7 @@ void TfBiorhythm::ApplyLayoutDetails() {
 
   setAutoFillBackground(true);
   // The client area below the menu bar is 1145 x 564; the window stays sizeable.
-  resize(1145, 564 + ui_->mMenu->sizeHint().height());
+  resize(kClientWidth, 564 + ui_->mMenu->sizeHint().height());
   move(70, 73);
 }
 

@@ -1,17 +1,13 @@
 #include "app/client_area.h"
 
-#include <QFont>
+#include "app/pixel_font.h"
 
 namespace oscivant {
 
 ClientArea::ClientArea(QWidget* parent) : QWidget(parent) {}
 
-int ClientArea::pixelHeight() const { return font().pixelSize(); }
+int ClientArea::pixelHeight() const { return FontPixelHeight(*this); }
 
-void ClientArea::setPixelHeight(int pixels) {
-  QFont pixelFont = font();
-  pixelFont.setPixelSize(pixels);
-  setFont(pixelFont);
-}
+void ClientArea::setPixelHeight(int pixels) { SetFontPixelHeight(*this, pixels); }
 
 }  // namespace oscivant

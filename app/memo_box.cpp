@@ -2,17 +2,15 @@
 
 #include <QFont>
 
+#include "app/pixel_font.h"
+
 namespace oscivant {
 
 MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent) {}
 
-int MemoBox::pixelHeight() const { return font().pixelSize(); }
+int MemoBox::pixelHeight() const { return FontPixelHeight(*this); }
 
-void MemoBox::setPixelHeight(int pixels) {
-  QFont memoFont = font();
-  memoFont.setPixelSize(pixels);
-  setFont(memoFont);
-}
+void MemoBox::setPixelHeight(int pixels) { SetFontPixelHeight(*this, pixels); }
 
 QStringList MemoBox::fontFamilies() const { return font().families(); }
 

@@ -6,12 +6,13 @@
 
 #include "app/app_icon.h"
 #include "app/biorhythm_u1.h"
+#include "oscivant/app_id.h"
 
 namespace oscivant {
 
 void InitialiseApplication() {
   // Lets the desktop match the window to its desktop entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.oscivant.Oscivant"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(OSCIVANT_APP_ID));
   QApplication::setWindowIcon(MainIcon());
 }
 

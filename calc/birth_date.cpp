@@ -30,24 +30,6 @@ bool HasBirthDateShape(std::string_view text) {
   return TextToInteger(digits).has_value();
 }
 
-template <class TodayFn>
-bool ValidateBirthDate(std::string_view text, TodayFn readToday) {
-  if (!HasBirthDateShape(text)) return false;
-  const CalendarDate today = readToday();
-  const auto day = TextToInteger(text.substr(0, 2));
-  const auto month = TextToInteger(text.substr(3, 2));
-  const auto year = TextToInteger(text.substr(6, 4));
-  if (!day || !month || !year) return false;
-  const std::int32_t d = Low16(*day);
-  const std::int32_t m = Low16(*month);
-  const std::int32_t y = Low16(*year);
-  const std::int32_t thisYear = today.year;
-  if (y < thisYear - 100 || y > thisYear) return false;
-  if (m < 1 || m > 12) return false;
-  if (y == thisYear && m >= today.month) return false;
-  return d >= 1 && d <= DaysOfMonth(m, y);
-}
-
 }  // namespace
 
 std::optional<std::int32_t> TextToInteger(std::string_view text) {
@@ -103,12 +85,22 @@ BirthDateFields ReadBirthDateFields(std::string_view text) {
   return BirthDateFields{field(0, 2), field(3, 2), field(6, 4)};
 }
 
-bool IsValidBirthDateOn(std::string_view text, CalendarDate today) {
-  return ValidateBirthDate(text, [today] { return today; });
-}
-
 bool IsValidBirthDate(std::string_view text, const Clock& clock) {
-  return ValidateBirthDate(text, [&clock] { return clock.Today(); });
+  // Today is read only for a text of the right shape, once.
+  if (!HasBirthDateShape(text)) return false;
+  const CalendarDate today = clock.Today();
+  const auto day = TextToInteger(text.substr(0, 2));
+  const auto month = TextToInteger(text.substr(3, 2));
+  const auto year = TextToInteger(text.substr(6, 4));
+  if (!day || !month || !year) return false;
+  const std::int32_t d = Low16(*day);
+  const std::int32_t m = Low16(*month);
+  const std::int32_t y = Low16(*year);
+  const std::int32_t thisYear = today.year;
+  if (y < thisYear - 100 || y > thisYear) return false;
+  if (m < 1 || m > 12) return false;
+  if (y == thisYear && m >= today.month) return false;
+  return d >= 1 && d <= DaysOfMonth(m, y);
 }
 
 }  // namespace oscivant

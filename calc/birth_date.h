@@ -24,10 +24,8 @@ struct BirthDateFields {
 BirthDateFields ReadBirthDateFields(std::string_view text);
 
 // True when the text is a real date of the 100 years before today's year
-// or of today's year before today's month.
-bool IsValidBirthDateOn(std::string_view text, CalendarDate today);
-
-// Reads today from the clock on every call.
-bool IsValidBirthDate(std::string_view text, const Clock& clock = DefaultClock());
+// or of today's year before today's month. Today comes from the clock, read
+// afresh on every call that gets that far.
+bool IsValidBirthDate(std::string_view text, const Clock& clock);
 
 }  // namespace oscivant

@@ -1,8 +1,11 @@
 #include "calc/calendar.h"
 
+#include <cassert>
+
 namespace oscivant {
 
 std::int32_t DaysOfMonth(std::int32_t month, std::int32_t year) {
+  assert(month >= 1 && month <= 12);
   if (month == 2 && IsLeapYear(static_cast<std::uint16_t>(year))) return 29;
   return DaysPerMonth[static_cast<std::size_t>(month)];
 }

@@ -1,5 +1,7 @@
 #include "calc/chart_window.h"
 
+#include <cassert>
+
 #include "calc/calendar.h"
 #include "calc/cycles.h"
 
@@ -21,6 +23,7 @@ std::int32_t DaysIn(YearMonth ym) { return DaysOfMonth(ym.month, ym.year); }
 }  // namespace
 
 ChartWindow ComputeChartWindow(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+  assert(month >= 1 && month <= 12);
   const YearMonth first{year, month};
   const YearMonth second = MonthAfter(first);
   const YearMonth third = MonthAfter(second);
@@ -41,6 +44,7 @@ ChartWindow ComputeChartWindow(std::uint16_t year, std::uint16_t month, std::uin
 }
 
 std::string ComposeChartTitle(const ChartWindow& window, ChartMode mode, std::uint32_t cycle) {
+  assert(mode != ChartMode::OneCycle || (cycle >= 1 && cycle <= CycleNames.size()));
   std::string title = "Biorhythm chart from ";
   title.append(MonthNames[window.FirstMonth]).append(" ");
   if (window.FirstMonth > 10) title.append(std::to_string(window.FirstYear)).append(" ");

@@ -19,7 +19,8 @@ enum class Person { You = 1, Them = 2 };
 inline constexpr double kCycleTurn = 6.2831853;
 inline constexpr double kHalfTurn = 3.141592653589793;
 
-// Nearest whole number, a half going to the even neighbour.
+// Nearest whole number, a half going to the even neighbour; value must be
+// finite and round to a 32-bit number.
 std::int32_t RoundHalfEven(double value);
 
 // sin(days * turn / period) for "Physical", "Intellectual" or "Emotional"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstddef>
 
 namespace oscivant {
@@ -10,7 +11,10 @@ template <class T, std::size_t N>
 struct OneBasedTable {
   std::array<T, N> items;
 
-  constexpr const T& operator[](std::size_t index) const { return items[index - 1]; }
+  constexpr const T& operator[](std::size_t index) const {
+    assert(index >= 1 && index <= N);
+    return items[index - 1];
+  }
   static constexpr std::size_t size() { return N; }
 };
 

@@ -1,5 +1,7 @@
 #include "chart/chart_drawing.h"
 
+#include <cassert>
+
 #include "calc/cycles.h"
 
 namespace oscivant {
@@ -12,11 +14,6 @@ PlotGeometry DerivePlotGeometry(std::int32_t chartWidth, std::int32_t chartHeigh
   g.AxisY = (g.PlotBottom - g.PlotTop) / 2;
   g.LegendY = chartHeight - 30;
   return g;
-}
-
-std::int32_t DayX(std::int32_t dayIndex) {
-  const PlotGeometry g;
-  return g.DayOriginX + g.DayStepX * dayIndex;
 }
 
 std::int32_t CurveY(double value, std::int32_t axisY, std::int32_t curveMargin) {
@@ -42,7 +39,7 @@ void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int3
   // The counter is the day of the month; index 1 is always a month start.
   std::int32_t dayOfMonth = 0;
   for (std::int32_t i = 1; i <= dayCount; ++i) {
-    const std::int32_t x = g.DayOriginX + g.DayStepX * i;
+    const std::int32_t x = DayX(i, g.DayOriginX, g.DayStepX);
     if (i == monthStarts[0] || i == monthStarts[1] || i == monthStarts[2]) {
       dayOfMonth = 1;
       canvas.SetPenWidth(2);
@@ -63,13 +60,13 @@ void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int3
 
   canvas.SetFontColor(kBlack);
   if (mode == ChartMode::OneCycle) {
-    canvas.DrawTextAt(g.PlotLeft, g.LegendY, "Cycle: ");
+    canvas.DrawTextAt(g.PlotLeft, g.LegendY, kCycleCaption);
     for (std::size_t k = 1; k <= PersonNames.size(); ++k) {
       canvas.SetFontColor(PersonColors[k]);
       canvas.DrawTextAt(g.PlotLeft + PersonLegendOffsets[k], g.LegendY, PersonNames[k]);
     }
   } else {
-    canvas.DrawTextAt(g.PlotLeft, g.LegendY, "Cycles: ");
+    canvas.DrawTextAt(g.PlotLeft, g.LegendY, kCyclesCaption);
     for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
       canvas.SetFontColor(CycleColors[k]);
       canvas.DrawTextAt(g.PlotLeft + CycleLegendOffsets[k], g.LegendY, CycleNames[k]);
@@ -77,11 +74,23 @@ void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int3
   }
 }
 
+std::vector<LegendRoom> LegendRooms() {
+  std::vector<LegendRoom> rooms{{kCyclesCaption, CycleLegendOffsets[1]}};
+  for (std::size_t k = 1; k < CycleNames.size(); ++k) {
+    rooms.push_back({CycleNames[k], CycleLegendOffsets[k + 1] - CycleLegendOffsets[k]});
+  }
+  rooms.push_back({kCycleCaption, PersonLegendOffsets[1]});
+  for (std::size_t k = 1; k < PersonNames.size(); ++k) {
+    rooms.push_back({PersonNames[k], PersonLegendOffsets[k + 1] - PersonLegendOffsets[k]});
+  }
+  return rooms;
+}
+
 void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_t dayIndex,
                     std::int32_t daysSinceBirth, std::int32_t dayOriginX, std::int32_t dayStepX,
                     std::int32_t curveMargin, std::int32_t axisY, Color curveColor,
                     std::int32_t& lastX, std::int32_t& lastY) {
-  const std::int32_t x = dayIndex * dayStepX + dayOriginX;
+  const std::int32_t x = DayX(dayIndex, dayOriginX, dayStepX);
   const std::int32_t y = CurveY(CycleValue(cycleName, daysSinceBirth), axisY, curveMargin);
   canvas.SetPenColor(curveColor);
   if (dayIndex == 1) {
@@ -96,6 +105,7 @@ void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_
 
 std::vector<CurveSpec> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo birthDayYour,
                                      DayNo birthDayTheir) {
+  assert(mode != ChartMode::OneCycle || (cycle >= 1 && cycle <= CycleNames.size()));
   if (mode == ChartMode::OneCycle) {
     return {{Person::You, CycleNames[cycle], birthDayYour, PersonColors[1]},
             {Person::Them, CycleNames[cycle], birthDayTheir, PersonColors[2]}};
@@ -118,7 +128,7 @@ void DrawCycleCurves(ChartCanvas& canvas, std::int32_t axisY, DayNo firstDay, st
   canvas.SetPenWidth(2);
   for (const CurveSpec& curve : CurvesOfChart(mode, cycle, birthDayYour, birthDayTheir)) {
     for (std::int32_t i = 1; i <= dayCount; ++i) {
-      PlotCyclePoint(canvas, curve.cycleName, i, (firstDay - curve.birthDay) + (i - 1),
+      PlotCyclePoint(canvas, curve.cycleName, i, DaysSinceBirth(firstDay, curve.birthDay, i),
                      g.DayOriginX, g.DayStepX, kCurveMargin, axisY, curve.color, lastX, lastY);
     }
   }

@@ -32,12 +32,32 @@ inline constexpr std::int32_t kCurveMargin = 10;
 inline constexpr OneBasedTable<std::string_view, 2> PersonNames{{"You", "Them"}};
 inline constexpr OneBasedTable<std::int32_t, 3> CycleLegendOffsets{{45, 96, 163}};
 inline constexpr OneBasedTable<std::int32_t, 2> PersonLegendOffsets{{40, 68}};
+inline constexpr std::string_view kCyclesCaption = "Cycles: ";
+inline constexpr std::string_view kCycleCaption = "Cycle: ";
+
+// A legend text that another text follows on the line, and the pixels from
+// its x to the next one's.
+struct LegendRoom {
+  std::string_view text;
+  std::int32_t room = 0;
+};
+// Every such text of both legends: the captions, "Physical", "Intellectual"
+// and "You"; the last name of each line has the rest of the chart.
+std::vector<LegendRoom> LegendRooms();
 
 // Day positions stay fixed; only the axis and legend follow the size.
 PlotGeometry DerivePlotGeometry(std::int32_t chartWidth, std::int32_t chartHeight);
 
-// x of day index i: DayOriginX + DayStepX * i.
-std::int32_t DayX(std::int32_t dayIndex);
+// x of day index i, for its tick and its curve points: DayOriginX + DayStepX * i.
+constexpr std::int32_t DayX(std::int32_t dayIndex, std::int32_t dayOriginX, std::int32_t dayStepX) {
+  return dayOriginX + dayStepX * dayIndex;
+}
+
+// Days from a birth day to day index i of a window starting on firstDay.
+constexpr std::int32_t DaysSinceBirth(DayNo firstDay, DayNo birthDay, std::int32_t dayIndex) {
+  return (firstDay - birthDay) + (dayIndex - 1);
+}
+
 // y of a cycle value v around the axis: AxisY - round(v * (AxisY - 2 * margin)).
 std::int32_t CurveY(double value, std::int32_t axisY, std::int32_t curveMargin = kCurveMargin);
 

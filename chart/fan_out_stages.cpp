@@ -1,8 +1,47 @@
 #include "chart/fan_out_stages.h"
 
+#include <cassert>
+
 #include "chart/chart_drawing.h"
 
 namespace oscivant {
+namespace {
+
+using Point = std::array<std::int32_t, 2>;
+
+// Keeps the pen's path through the curves stage, one polyline per curve: a
+// curve begins with a move away from the pen, and each day after it moves
+// to where the pen already is and draws on.
+class CurvePathRecorder final : public ChartCanvas {
+ public:
+  std::vector<std::vector<Point>> polylines;
+
+  void SetPenWidth(std::int32_t) override {}
+  void SetPenColor(Color) override {}
+  void SetFillColor(Color) override {}
+  void SetFontColor(Color) override {}
+  void DrawRectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
+  void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
+    MovePenTo(x1, y1);
+    DrawLineTo(x2, y2);
+  }
+  void MovePenTo(std::int32_t x, std::int32_t y) override {
+    const Point to{x, y};
+    if (polylines.empty() || to != pen_) polylines.push_back({to});
+    pen_ = to;
+  }
+  void DrawLineTo(std::int32_t x, std::int32_t y) override {
+    if (polylines.empty()) polylines.push_back({pen_});
+    pen_ = {x, y};
+    polylines.back().push_back(pen_);
+  }
+  void DrawTextAt(std::int32_t, std::int32_t, std::string_view) override {}
+
+ private:
+  Point pen_{0, 0};
+};
+
+}  // namespace
 
 void FanOutChartStages::DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
                                             const ChartWindow& window, ChartMode mode) {
@@ -19,15 +58,18 @@ void FanOutChartStages::DrawCycleCurves(std::int32_t chartWidth, std::int32_t ch
                                                birthDayTheir, mode, cycle);
   }
 
-  // The same curves, in drawing order, as numbers.
-  const PlotGeometry g = DerivePlotGeometry(chartWidth, chartHeight);
+  // The points as drawn, and each day's value, curve by curve in drawing order.
+  CurvePathRecorder path;
+  CanvasChartStages(path).DrawCycleCurves(chartWidth, chartHeight, window, birthDayYour,
+                                          birthDayTheir, mode, cycle);
+  const std::vector<CurveSpec> specs = CurvesOfChart(mode, cycle, birthDayYour, birthDayTheir);
+  assert(path.polylines.size() == specs.size());
   curves_.clear();
-  for (const CurveSpec& spec : CurvesOfChart(mode, cycle, birthDayYour, birthDayTheir)) {
-    CurveRecord curve{spec.person, spec.cycleName, {}, {}};
+  for (std::size_t k = 0; k < specs.size() && k < path.polylines.size(); ++k) {
+    CurveRecord curve{specs[k].person, specs[k].cycleName, {}, std::move(path.polylines[k])};
     for (std::int32_t i = 1; i <= window.DayCount; ++i) {
-      const double v = CycleValue(spec.cycleName, (window.FirstDay - spec.birthDay) + (i - 1));
-      curve.values.push_back(v);
-      curve.points.push_back({DayX(i), CurveY(v, g.AxisY)});
+      curve.values.push_back(
+          CycleValue(specs[k].cycleName, DaysSinceBirth(window.FirstDay, specs[k].birthDay, i)));
     }
     curves_.push_back(std::move(curve));
   }

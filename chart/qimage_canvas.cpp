@@ -1,11 +1,11 @@
 #include "chart/qimage_canvas.h"
 
-#include <QFont>
-#include <QGuiApplication>
 #include <QLine>
 #include <QPen>
 #include <QRect>
 #include <QString>
+
+#include "chart/legend_font.h"
 
 namespace oscivant {
 namespace {
@@ -32,11 +32,9 @@ QPainter& QImageCanvas::Painter() {
     painter_.begin(&image_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
-    QFont font = QGuiApplication::font();
-    font.setStyleStrategy(QFont::NoAntialias);
-    painter_.setFont(font);
-    // A new painter starts with its default pen.
+    // A new painter starts with its default pen and font.
     painterPen_ = {};
+    painterHasFont_ = false;
   }
   return painter_;
 }
@@ -90,6 +88,13 @@ void QImageCanvas::DrawLineTo(std::int32_t x, std::int32_t y) {
 void QImageCanvas::DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text) {
   // Text takes the pen's colour; its width does not matter.
   Painter();
+  if (!painterHasFont_) {
+    // Chosen at the first text, not at the first drawing: the white chart
+    // of start-up measures no font.
+    if (!font_) font_ = LegendFont();
+    painter_.setFont(*font_);
+    painterHasFont_ = true;
+  }
   UsePen(fontColor_, painterPen_.width == 0 ? 1 : painterPen_.width);
   const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QRect bounds(x, y, image_.width(), image_.height());

@@ -1,5 +1,5 @@
 // ChartCanvas on a QImage: a QPainter on the image, aliased, with a solid pen
-// and brush and the default UI font.
+// and brush and the legend font (the default UI face, see LegendFont).
 //
 // One painter stays open across operations; it begins with the first drawing
 // and ends in Image(), so Image() shows everything drawn so far and a copy of
@@ -21,8 +21,10 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <optional>
 
 #include "chart/chart_canvas.h"
 
@@ -65,6 +67,8 @@ class QImageCanvas final : public ChartCanvas {
   // Declared after image_ so that it ends before the image goes.
   mutable QPainter painter_;
   PainterPen painterPen_;
+  bool painterHasFont_ = false;
+  std::optional<QFont> font_;
   std::int32_t penWidth_ = 1;
   Color penColor_ = kBlack;
   Color fillColor_ = kWhite;

@@ -6,6 +6,8 @@
 #include <QXmlStreamWriter>
 #include <algorithm>
 
+#include "chart/legend_font.h"
+
 namespace oscivant {
 namespace {
 
@@ -20,7 +22,8 @@ QString Num(int v) { return QString::number(v); }
 
 }  // namespace
 
-SvgCanvas::SvgCanvas(std::int32_t width, std::int32_t height) : width_(width), height_(height) {
+SvgCanvas::SvgCanvas(std::int32_t width, std::int32_t height)
+    : width_(width), height_(height), font_(LegendFont()) {
   // A new surface is white, as the raster canvas starts.
   items_.push_back(
       Item{Item::Kind::Rect, QRect(0, 0, width, height), kWhite, kWhite, 0, {}, {}, {}});

@@ -15,7 +15,7 @@ namespace oscivant {
 
 class SvgCanvas final : public ChartCanvas {
  public:
-  // Needs a QGuiApplication: text is placed with the default UI font's metrics.
+  // Needs a QGuiApplication: text is placed with the legend font's metrics.
   SvgCanvas(std::int32_t width, std::int32_t height);
 
   QByteArray Document() const;

@@ -33,8 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(number == testing_support::ConvertText(text), "TextToInteger agrees with reference");
 
   const BirthDateFields fields = ReadBirthDateFields(text);
-  const bool accepted = IsValidBirthDateOn(text, today);
-  Check(accepted == IsValidBirthDate(text, FixedClock(today)), "both entry points agree");
+  const bool accepted = IsValidBirthDate(text, FixedClock(today));
   Check(accepted == testing_support::AcceptedBirthDate(text, today.year, today.month).has_value(),
         "validation agrees with reference");
   if (!accepted) return 0;

@@ -19,8 +19,8 @@ namespace {
 
 using namespace oscivant;
 
-constexpr std::int32_t kWidth = 800;
-constexpr std::int32_t kHeight = 350;
+constexpr std::int32_t kWidth = kChartSize.width;
+constexpr std::int32_t kHeight = kChartSize.height;
 
 void Check(bool condition, const char* what) {
   if (!condition) {
@@ -141,8 +141,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const FixedClock clock(today);
   const std::optional<CalculationRun> run = CalculateCommand(view, clock);
 
-  const bool yourOk = IsValidBirthDateOn(your, today);
-  const bool theirOk = IsValidBirthDateOn(their, today);
+  const bool yourOk = IsValidBirthDate(your, FixedClock(today));
+  const bool theirOk = IsValidBirthDate(their, FixedClock(today));
   if (!yourOk || !theirOk) {
     Check(!run, "a refused date ends the run");
     Check(view.dialogs == 1, "one dialog");

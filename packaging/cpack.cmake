@@ -24,8 +24,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 # Qt 6 libraries of the release the package was built on.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The disclaimer fits its box in this condensed serif where the window's own
-# typeface is missing.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-dejavu-extra)
+# typeface is missing, so it is a dependency, not a recommendation; the
+# library dependencies found above are added to it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-extra)
 # Icon and desktop caches are refreshed by dpkg triggers of the packages that
 # own them; no maintainer scripts needed.
 

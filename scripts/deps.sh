@@ -10,9 +10,15 @@ PACKAGES=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils appstream dpkg-dev file
+  # The PDF report read back: pdfinfo, pdffonts, pdfimages, pdftotext, pdftoppm.
+  poppler-utils
+  # The window's look under common UI faces and under the GTK theme, dark,
+  # on a virtual X server.
+  fonts-noto-core fonts-cantarell fonts-liberation2
+  qt6-gtk-platformtheme xvfb xauth
 )
 # Not needed to build or test; the start-up and window comparisons
-# (bench/window) and redrawing the icon also use: xvfb xauth xdotool x11-utils
+# (bench/window) and redrawing the icon also use: xdotool x11-utils
 # imagemagick librsvg2-bin hyperfine
 
 missing=()

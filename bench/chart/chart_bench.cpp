@@ -13,8 +13,8 @@
 namespace oscivant {
 namespace {
 
-constexpr std::int32_t kWidth = 800;
-constexpr std::int32_t kHeight = 350;
+constexpr std::int32_t kWidth = kChartSize.width;
+constexpr std::int32_t kHeight = kChartSize.height;
 
 void BM_CalculateRun(benchmark::State& state) {
   testing_support::PictureView view("14/03/1985", "02/11/1990",

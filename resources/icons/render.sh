@@ -2,8 +2,13 @@
 # Renders the committed icon PNGs and the Windows .ico from oscivant.svg.
 set -euo pipefail
 cd "$(dirname "$0")"
-for size in 16 32 48 64 128 256; do
+# The sizes are declared once, in the top-level CMakeLists.txt.
+read -r -a sizes <<<"$(sed -n 's/^set(OSCIVANT_ICON_SIZES \(.*\))$/\1/p' ../../CMakeLists.txt)"
+[[ ${#sizes[@]} -gt 0 ]] || { echo "render.sh: no OSCIVANT_ICON_SIZES in CMakeLists.txt" >&2; exit 1; }
+pngs=()
+for size in "${sizes[@]}"; do
   rsvg-convert -w "$size" -h "$size" oscivant.svg -o "oscivant-$size.png"
+  pngs=("oscivant-$size.png" "${pngs[@]}")
 done
-convert oscivant-256.png oscivant-128.png oscivant-64.png oscivant-48.png oscivant-32.png \
-  oscivant-16.png ../oscivant.ico
+# Largest first, as the .ico has always listed them.
+convert "${pngs[@]}" ../oscivant.ico

@@ -131,8 +131,9 @@ TEST_F(MainWindowTest, FontHeightsArePixels) {
   EXPECT_EQ(ui().Memo1->font().pixelSize(), 18);
   EXPECT_EQ(ui().Memo1->font().families().value(0), "Old English Text MT");
   EXPECT_EQ(ui().Memo1->palette().color(QPalette::Text), QColor(0, 0, 128));
+  // On a light desktop: its light 3-D edge colour, not the highlight (Light).
   EXPECT_EQ(ui().Memo1->palette().color(QPalette::Base),
-            ui().Memo1->palette().color(QPalette::Light));
+            QApplication::palette().color(QPalette::Midlight));
 }
 
 TEST_F(MainWindowTest, MemoIsReadOnlyWrappedAndOutOfTheTabOrder) {
@@ -176,17 +177,40 @@ TEST_F(MainWindowTest, FocusChainFollowsTheLayoutsTabOrder) {
   EXPECT_EQ(chain, expected);
 }
 
+// Tab enters the radio buttons at the checked one, whichever that is, and
+// Shift+Tab comes back to it from Calculate.
 TEST_F(MainWindowTest, TabWalksTheEditsTheCheckedChartButtonAndCalculate) {
-  ui().edBirthDateYour->setFocus();
-  std::vector<QWidget*> visited{QApplication::focusWidget()};
-  for (int i = 0; i < 4; ++i) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    visited.push_back(QApplication::focusWidget());
+  const struct {
+    const char* name;
+    QRadioButton* click;  // none: the button checked at start
+    QRadioButton* entered;
+    Qt::Key arrow = Qt::Key_unknown;  // pressed on the clicked button
+  } rows[] = {
+      {"at start", nullptr, ui().rbBiorhythmYour},
+      {"a single cycle", ui().rbIntellectual, ui().rbIntellectual},
+      {"their biorhythm", ui().rbBiorhythmTheir, ui().rbBiorhythmTheir},
+      {"another single cycle", ui().rbEmotional, ui().rbEmotional},
+      {"a single cycle by the arrow keys", ui().rbIntellectual, ui().rbPhysical, Qt::Key_Up},
+      {"back to yours", ui().rbBiorhythmYour, ui().rbBiorhythmYour},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (row.click) Click(row.click);
+    if (row.arrow != Qt::Key_unknown) QTest::keyClick(row.click, row.arrow);
+    ASSERT_TRUE(row.entered->isChecked());
+    ui().edBirthDateYour->setFocus();
+    std::vector<QWidget*> visited{QApplication::focusWidget()};
+    for (int i = 0; i < 4; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited.push_back(QApplication::focusWidget());
+    }
+    const std::vector<QWidget*> expected{ui().edBirthDateYour, ui().edBirthDateTheir, row.entered,
+                                         ui().btCalculate, ui().edBirthDateYour};
+    EXPECT_EQ(visited, expected);
+    ui().btCalculate->setFocus();
+    QTest::keyClick(ui().btCalculate, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), row.entered);
   }
-  const std::vector<QWidget*> expected{ui().edBirthDateYour, ui().edBirthDateTheir,
-                                       ui().rbBiorhythmYour, ui().btCalculate,
-                                       ui().edBirthDateYour};
-  EXPECT_EQ(visited, expected);
 }
 
 TEST_F(MainWindowTest, CalculateIsNotTheDefaultButton) {

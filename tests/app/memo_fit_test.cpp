@@ -1,5 +1,6 @@
 // The disclaimer in the memo must be readable to its last word: the memo has
 // no scroll bars, so text past its bottom edge would simply be cut off.
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -13,6 +14,10 @@ namespace {
 TEST_F(MainWindowTest, TheDisclaimerIsInsideItsBoxToTheLastWord) {
   QPlainTextEdit* memo = ui().Memo1;
   QCoreApplication::processEvents();
+  // One of the faces the layout names, not whatever the desktop substitutes:
+  // the condensed serif is a dependency of the package for this fit.
+  EXPECT_TRUE(memo->font().families().contains(QFontInfo(memo->font()).family()))
+      << QFontInfo(memo->font()).family().toStdString();
   const QTextBlock block = memo->document()->begin();
   ASSERT_TRUE(block.isValid());
   EXPECT_FALSE(block.next().isValid()) << "the disclaimer is one paragraph";

@@ -104,9 +104,14 @@ TEST(MessageBoxDialogsTest, ShowsOneOkButtonWithTheKindsIcon) {
     QWidget parent;
     parent.show();
     bool seen = false;
-    QTimer::singleShot(0, [&] {
+    // Looks until the box is up, however late it comes; the test main's
+    // watchdog ends the wait if it never answers.
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!box) return;
+      poll.stop();
       seen = true;
       EXPECT_EQ(box->windowTitle(), "Title \"quoted\"");
       EXPECT_EQ(box->text(), "line one\r\nline two");
@@ -115,6 +120,7 @@ TEST(MessageBoxDialogsTest, ShowsOneOkButtonWithTheKindsIcon) {
       EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
       box->button(QMessageBox::Ok)->click();
     });
+    poll.start();
     QMessageBoxDialogs dialogs;
     if (row.error) {
       dialogs.ShowError(&parent, "Title \"quoted\"", "line one\r\nline two");

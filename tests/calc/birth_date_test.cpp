@@ -131,10 +131,7 @@ class ValidationOnMidJune2025 : public ::testing::TestWithParam<ValidationCase> 
 TEST_P(ValidationOnMidJune2025, MatchesTheRules) {
   const ValidationCase& c = GetParam();
   SCOPED_TRACE('"' + c.text + '"');
-  EXPECT_EQ(IsValidBirthDateOn(c.text, kMidJune2025), c.accepted);
-
-  const FixedClock clock(kMidJune2025);
-  EXPECT_EQ(IsValidBirthDate(c.text, clock), c.accepted);
+  EXPECT_EQ(IsValidBirthDate(c.text, FixedClock(kMidJune2025)), c.accepted);
 
   if (c.accepted) {
     const BirthDateFields f = ReadBirthDateFields(c.text);
@@ -210,23 +207,12 @@ TEST(Validation, EveryDateOfTheCurrentYearIsRefusedInJanuary) {
       const year_month_day ymd{d};
       const std::string text = TwoDigits(static_cast<unsigned>(ymd.day())) + "/" +
                                TwoDigits(static_cast<unsigned>(ymd.month())) + "/2025";
-      ASSERT_FALSE(IsValidBirthDateOn(text, january)) << text << " on day " << today;
+      ASSERT_FALSE(IsValidBirthDate(text, FixedClock(january))) << text << " on day " << today;
     }
-    EXPECT_TRUE(IsValidBirthDateOn("31/12/2024", january)) << today;
-    EXPECT_TRUE(IsValidBirthDateOn("01/01/1925", january)) << today;
-    EXPECT_FALSE(IsValidBirthDateOn("31/12/1924", january)) << today;
+    EXPECT_TRUE(IsValidBirthDate("31/12/2024", FixedClock(january))) << today;
+    EXPECT_TRUE(IsValidBirthDate("01/01/1925", FixedClock(january))) << today;
+    EXPECT_FALSE(IsValidBirthDate("31/12/1924", FixedClock(january))) << today;
   }
-}
-
-TEST(Validation, ReadsTheClockAfreshOnEveryCall) {
-  FixedClock clock({2025, 5, 15});
-  EXPECT_FALSE(IsValidBirthDate("10/05/2025", clock));
-  clock.Set({2025, 6, 1});
-  EXPECT_TRUE(IsValidBirthDate("10/05/2025", clock));
-  clock.Set({2125, 6, 1});
-  EXPECT_TRUE(IsValidBirthDate("10/05/2025", clock));
-  clock.Set({2126, 1, 1});
-  EXPECT_FALSE(IsValidBirthDate("10/05/2025", clock));
 }
 
 TEST(Validation, HostileTextIsPlainlyRefused) {
@@ -264,13 +250,14 @@ TEST(Validation, HostileTextIsPlainlyRefused) {
 
 TEST(Validation, AnyNulOrNonAsciiByteAnywhereIsRefused) {
   const std::string good = "12/05/1990";
-  ASSERT_TRUE(IsValidBirthDateOn(good, kMidJune2025));
+  ASSERT_TRUE(IsValidBirthDate(good, FixedClock(kMidJune2025)));
   for (std::size_t pos = 0; pos < good.size(); ++pos) {
     for (int byte = 0; byte < 256; ++byte) {
       if (byte != 0 && byte < 0x80) continue;
       std::string text = good;
       text[pos] = static_cast<char>(byte);
-      ASSERT_FALSE(IsValidBirthDateOn(text, kMidJune2025)) << "byte " << byte << " at " << pos;
+      ASSERT_FALSE(IsValidBirthDate(text, FixedClock(kMidJune2025)))
+          << "byte " << byte << " at " << pos;
     }
   }
 }

@@ -168,8 +168,6 @@ TEST(CalculateCommand, ReturnsEveryFieldOfTheRunAndHandsTheSameToTheChart) {
   RecordingView view;
   view.textYour = "07/03/1971";
   view.textTheir = "21/03/1971";  // fourteen days later
-  view.chartWidth = 800;
-  view.chartHeight = 350;
   const CalendarDate today{2025, 11, 30};
   const FixedClock clock(today);
 
@@ -192,14 +190,11 @@ TEST(CalculateCommand, ReturnsEveryFieldOfTheRunAndHandsTheSameToTheChart) {
 
   ASSERT_EQ(view.stages.backgrounds.size(), 1u);
   ASSERT_EQ(view.stages.curves.size(), 1u);
+  // The chart size handed on is checked with a size of its own below.
   const auto& bg = view.stages.backgrounds[0];
-  EXPECT_EQ(bg.width, 800);
-  EXPECT_EQ(bg.height, 350);
   ExpectSameWindow(bg.window, run->Window);
   EXPECT_EQ(bg.mode, ChartMode::YourCycles);
   const auto& curves = view.stages.curves[0];
-  EXPECT_EQ(curves.width, 800);
-  EXPECT_EQ(curves.height, 350);
   ExpectSameWindow(curves.window, run->Window);
   EXPECT_EQ(curves.birthDayYour, run->BirthDayYour);
   EXPECT_EQ(curves.birthDayTheir, run->BirthDayTheir);

@@ -19,8 +19,8 @@ using testing_support::RecordingCanvas;
 using testing_support::Stroke;
 using testing_support::Text;
 
-constexpr std::int32_t kWidth = 800;
-constexpr std::int32_t kHeight = 350;
+constexpr std::int32_t kWidth = kChartSize.width;
+constexpr std::int32_t kHeight = kChartSize.height;
 
 bool IsVertical(const Stroke& s) { return s.x1 == s.x2 && s.y1 != s.y2; }
 
@@ -240,6 +240,22 @@ INSTANTIATE_TEST_SUITE_P(
                                   {93, 320, "Them", kGreen}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The room each text has before the next one on its line: what the legend
+// font is chosen by.
+TEST(LegendRooms, AreTheGapsBetweenTheFixedOffsets) {
+  const std::vector<LegendRoom> rooms = LegendRooms();
+  ASSERT_EQ(rooms.size(), 5u);
+  const struct {
+    std::string_view text;
+    std::int32_t room;
+  } expected[] = {
+      {"Cycles: ", 45}, {"Physical", 51}, {"Intellectual", 67}, {"Cycle: ", 40}, {"You", 28}};
+  for (std::size_t i = 0; i < rooms.size(); ++i) {
+    EXPECT_EQ(rooms[i].text, expected[i].text);
+    EXPECT_EQ(rooms[i].room, expected[i].room) << expected[i].text;
+  }
+}
+
 // The axis, marker and legend follow the chart size; the days do not.
 TEST(ChartBackground, GeometryFollowsTheChartSize) {
   RecordingCanvas canvas;
@@ -450,6 +466,18 @@ TEST(CanvasChartStages, BackgroundDrawsTheWindowOfTheRun) {
   EXPECT_TRUE(std::any_of(staged.strokes.begin(), staged.strokes.end(), [](const Stroke& s) {
     return s.color == kMagenta && s.x1 == 35 + 8 * 29;
   }));
+}
+
+TEST(CycleCurves, AOneCycleChartOfNoCycleStopsTheProgram) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "assertions are compiled out of this build";
+#else
+  for (const std::uint32_t cycle : {0u, 4u}) {
+    SCOPED_TRACE(cycle);
+    EXPECT_DEATH(CurvesOfChart(ChartMode::OneCycle, cycle, 0, 0), "cycle");
+  }
+  EXPECT_EQ(CurvesOfChart(ChartMode::TheirCycles, 0, 0, 0).size(), 3u);
+#endif
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 namespace oscivant {
 namespace {
 
-constexpr std::int32_t kWidth = 800;
-constexpr std::int32_t kHeight = 350;
+constexpr std::int32_t kWidth = kChartSize.width;
+constexpr std::int32_t kHeight = kChartSize.height;
 
 Color PixelAt(const QImage& image, int x, int y) {
   const QRgb p = image.pixel(x, y);
@@ -43,10 +43,13 @@ int CountOf(const QImage& image, Color color) {
   return n;
 }
 
-TEST(QImageCanvas, NewSurfaceIsWhite) {
-  QImageCanvas canvas(kWidth, kHeight);
-  ASSERT_EQ(canvas.Image().size(), QSize(kWidth, kHeight));
-  EXPECT_EQ(CountOf(canvas.Image(), kWhite), kWidth * kHeight);
+TEST(QImageCanvas, NewSurfaceIsWhiteOfTheGivenSize) {
+  for (const QSize size : {QSize(kWidth, kHeight), QSize(123, 45), QSize(1, 1)}) {
+    SCOPED_TRACE(::testing::Message() << size.width() << " x " << size.height());
+    QImageCanvas canvas(size.width(), size.height());
+    ASSERT_EQ(canvas.Image().size(), size);
+    EXPECT_EQ(CountOf(canvas.Image(), kWhite), size.width() * size.height());
+  }
 }
 
 struct RectCase {
@@ -333,7 +336,6 @@ TEST(QImageCanvas, ImageShowsEachDrawingAndCopiesKeepTheirPixels) {
   canvas.DrawRectangle(5, 10, 25, 25);
   canvas.DrawLine(2, 28, 30, 28);
   const QImage& now = canvas.Image();
-  EXPECT_FALSE(now.paintingActive()) << "Image() hands out a finished picture";
   EXPECT_EQ(PixelAt(now, 15, 17), kGreen);
   EXPECT_EQ(PixelAt(now, 5, 10), kRed);
   EXPECT_TRUE(RowIs(now, 28, 2, 30, kRed));

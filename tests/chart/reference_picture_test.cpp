@@ -15,8 +15,8 @@
 namespace oscivant {
 namespace {
 
-constexpr std::int32_t kWidth = 800;
-constexpr std::int32_t kHeight = 350;
+constexpr std::int32_t kWidth = kChartSize.width;
+constexpr std::int32_t kHeight = kChartSize.height;
 // Rows from here down hold the legend's text.
 constexpr int kLegendTop = 315;
 

@@ -72,14 +72,22 @@ TEST(ChartCliText, PrintsTitleAndFourPercentages) {
 }
 
 TEST(ChartCliText, WithoutTodayChartsTheSystemDate) {
-  const CalendarDate today = SystemClock().Today();
-  const std::string title = ComposeChartTitle(
-      ComputeChartWindow(today.year, today.month, today.day), ChartMode::YourCycles, 1);
+  auto reportOn = [](CalendarDate today) {
+    return ComposeChartTitle(ComputeChartWindow(today.year, today.month, today.day),
+                             ChartMode::YourCycles, 1) +
+           "\nPhysical: 100%\nIntellectual: 100%\nEmotional: 100%\nAverage: 100%\n";
+  };
+  // Midnight may pass while the command runs; it then charts one of the two days.
+  const CalendarDate before = SystemClock().Today();
   const ChartRun run = RunChart({"--you", "12/05/1990", "--them", "12/05/1990"});
+  const CalendarDate after = SystemClock().Today();
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-  EXPECT_EQ(run.out.toStdString(), title +
-                                       "\nPhysical: 100%\nIntellectual: 100%\n"
-                                       "Emotional: 100%\nAverage: 100%\n");
+  const std::string out = run.out.toStdString();
+  if (before == after) {
+    EXPECT_EQ(out, reportOn(before));
+  } else {
+    EXPECT_TRUE(out == reportOn(before) || out == reportOn(after)) << out;
+  }
 }
 
 TEST(ChartCliText, HelpAndVersionInEveryFormWin) {

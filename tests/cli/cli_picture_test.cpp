@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/legend_font.h"
 #include "chart_run.h"
 
 namespace oscivant::testing {
@@ -122,7 +124,8 @@ struct SvgChart {
   std::vector<Line> lines;
   struct Text {
     int x, y;
-    QString fill, text;
+    QString fill, text, fontFamily;
+    int fontSize;
   };
   std::vector<Text> texts;
 };
@@ -159,7 +162,9 @@ SvgChart ReadSvg(const QString& path) {
     } else if (name == QLatin1String("text")) {
       const int x = num("x"), y = num("y");
       const QString fill = a.value("fill").toString();
-      svg.texts.push_back({x, y, fill, xml.readElementText()});
+      const QString family = a.value("font-family").toString();
+      const int size = num("font-size");
+      svg.texts.push_back({x, y, fill, xml.readElementText(), family, size});
     }
   }
   svg.parsed = !xml.hasError();
@@ -221,6 +226,7 @@ TEST_P(ChartCliPicture, SvgHoldsOnePolylinePerCurve) {
   EXPECT_EQ(markers, 1);
 
   ASSERT_EQ(svg.texts.size(), c.legendTexts.size());
+  const QFontInfo legendFont(LegendFont());
   for (std::size_t k = 0; k < svg.texts.size(); ++k) {
     SCOPED_TRACE(c.legendTexts[k]);
     EXPECT_EQ(svg.texts[k].text, c.legendTexts[k]);
@@ -229,6 +235,9 @@ TEST_P(ChartCliPicture, SvgHoldsOnePolylinePerCurve) {
     // The baseline lies below the text box's top at 320, inside the chart.
     EXPECT_GT(svg.texts[k].y, 320);
     EXPECT_LT(svg.texts[k].y, 350);
+    // The window's legend font, sized so that the texts keep apart.
+    EXPECT_EQ(svg.texts[k].fontFamily, legendFont.family());
+    EXPECT_EQ(svg.texts[k].fontSize, legendFont.pixelSize());
   }
 }
 

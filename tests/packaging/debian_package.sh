@@ -30,6 +30,8 @@ depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
   grep -qx -- "$library" <<<"$depended" || fail "Depends lacks $library: $depends"
 done
+# The disclaimer fits its box only in the condensed serif it falls back to.
+grep -qx -- fonts-dejavu-extra <<<"$depended" || fail "Depends lacks fonts-dejavu-extra: $depends"
 
 # Everything the package holds belongs to root.
 if dpkg-deb -c "$deb" | awk '$2 != "root/root"' | grep -q .; then

@@ -41,7 +41,7 @@ TEST_P(CalendarDaysTest, EveryDayOfTheRangeAcceptedExactlyWhenRealAndBeforeThisM
                                (year < thisYear || (year == thisYear && month < todayMonth));
           const bool expected = date.ok() && inRange;
           const std::string text = Typed(day, month, year);
-          if (IsValidBirthDateOn(text, today) != expected) {
+          if (IsValidBirthDate(text, FixedClock(today)) != expected) {
             ADD_FAILURE() << text << " should be " << (expected ? "accepted" : "refused");
             ++failures;
             continue;

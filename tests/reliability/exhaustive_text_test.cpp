@@ -65,7 +65,7 @@ TEST(ExhaustiveTextTest, FirstFiveCharactersOverReducedAlphabetMatchReference) {
       }
       const auto expected =
           testing_support::AcceptedBirthDate(text, tail.today.year, tail.today.month);
-      const bool actual = IsValidBirthDateOn(text, tail.today);
+      const bool actual = IsValidBirthDate(text, FixedClock(tail.today));
       if (actual != expected.has_value()) {
         ADD_FAILURE() << "\"" << text << "\": expected " << (expected ? "accepted" : "refused");
         ++failures;
@@ -145,7 +145,7 @@ TEST(ExhaustiveTextTest, ReferenceAgreesWithKnownTexts) {
     SCOPED_TRACE(row.text);
     EXPECT_EQ(testing_support::AcceptedBirthDate(row.text, kToday.year, kToday.month).has_value(),
               row.accepted);
-    EXPECT_EQ(IsValidBirthDateOn(row.text, kToday), row.accepted);
+    EXPECT_EQ(IsValidBirthDate(row.text, FixedClock(kToday)), row.accepted);
   }
 }
 

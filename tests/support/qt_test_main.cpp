@@ -14,8 +14,10 @@
 
 namespace {
 
-constexpr int kWatchdogTickMs = 500;
-constexpr int kModalPatienceTicks = 10;
+// Five seconds: far beyond the few milliseconds a test takes to answer its
+// own dialog, even in the sanitizer build.
+constexpr int kWatchdogTickMs = 250;
+constexpr int kModalPatienceTicks = 20;
 
 class ModalDialogWatchdog {
  public:
