@@ -1,7 +1,10 @@
 // oscivant-chart: the window's chart and compatibility, without a window.
 #include <QBuffer>
 #include <QGuiApplication>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,9 +14,11 @@
 #include "calc/clock.h"
 #include "chart/qimage_canvas.h"
 #include "chart/svg_canvas.h"
+#include "cli/batch_command.h"
 #include "cli/cli_view.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
+#include "cli/pdf_report.h"
 #include "cli/report.h"
 #include "oscivant/version.h"
 
@@ -38,6 +43,21 @@ int Print(const std::string& text) {
   return error ? Fail(kExitWriteFailed, *error) : kExitDone;
 }
 
+// The rows go out while they are computed, straight to standard output.
+int Batch(const Options& options) {
+  const BatchRequest request{*options.batchPath, options.matrix,
+                             options.today.value_or(SystemClock().Today())};
+  DescriptorBuffer buffer(STDOUT_FILENO);
+  std::ostream out(&buffer);
+  const int status = RunBatch(request, std::cin, out, std::cerr);
+  out.flush();
+  if (buffer.Error() != 0) {
+    return Fail(kExitWriteFailed,
+                std::string("cannot write standard output: ") + std::strerror(buffer.Error()));
+  }
+  return status;
+}
+
 // Standard error carries one line of our own; Qt's notices (such as a
 // missing runtime directory) would break that.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -60,6 +80,7 @@ int main(int argc, char** argv) {
   if (parsed.error) return UsageError(*parsed.error);
   const std::vector<OutputName> outputNames = OutputNames(options);
   if (const auto twice = SameOutputTwice(outputNames)) return UsageError(*twice);
+  if (options.batchPath) return Batch(options);
 
   // Never shows a window, so it must not need a display; text still needs
   // fonts, hence a GUI application. Qt gets no arguments to interpret.
@@ -78,6 +99,12 @@ int main(int argc, char** argv) {
   if (options.svgPath)
     canvases.push_back(
         (vector = std::make_unique<SvgCanvas>(kChartSize.width, kChartSize.height)).get());
+
+  std::unique_ptr<PdfReportPage> page;
+  if (options.pdfPath) {
+    page = std::make_unique<PdfReportPage>(kChartSize.width, kChartSize.height);
+    canvases.push_back(&page->Chart());
+  }
 
   CliView view(options, canvases);
   const SystemClock systemClock;
@@ -101,11 +128,14 @@ int main(int argc, char** argv) {
     outputs.push_back({*options.pngPath, png});
   }
   if (vector) outputs.push_back({*options.svgPath, vector->Document()});
+  if (page) outputs.push_back({*options.pdfPath, page->Finish(ReportContentOf(*run, view))});
 
   // Standard output holds one thing only; a picture there sends the text
   // report to standard error (--json with a picture there is refused above).
   const bool pictureOnStandardOutput =
-      options.pngPath == kStandardOutput || options.svgPath == kStandardOutput;
+      (options.pngPath && WritesToStandardOutput(*options.pngPath)) ||
+      (options.svgPath && WritesToStandardOutput(*options.svgPath)) ||
+      (options.pdfPath && WritesToStandardOutput(*options.pdfPath));
   if (options.json) {
     outputs.push_back({kStandardOutput, JsonReport(*run, view, options)});
   } else if (!pictureOnStandardOutput) {

@@ -76,6 +76,16 @@ constexpr OptionSpec kOptions[] = {
      [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
     {"--svg", '\0', "FILE", "write the chart as SVG",
      [](Options& o, const std::string& v) { return SetFile(o.svgPath, "--svg", v); }},
+    {"--pdf", '\0', "FILE", "write a printable A4 report: chart, figures and critical days",
+     [](Options& o, const std::string& v) { return SetFile(o.pdfPath, "--pdf", v); }},
+    {"--batch", '\0', "FILE",
+     "rate every pair of a list of name,dd/mm/yyyy lines (- for standard input) as CSV",
+     [](Options& o, const std::string& v) { return SetFile(o.batchPath, "--batch", v); }},
+    {"--matrix", '\0', "", "with --batch: an N x N table of the average instead",
+     [](Options& o, const std::string&) -> Reason {
+       o.matrix = true;
+       return std::nullopt;
+     }},
     {"--json", '\0', "", "print the results as one JSON object",
      [](Options& o, const std::string&) -> Reason {
        o.json = true;
@@ -180,7 +190,18 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     return std::any_of(given.begin(), given.end(),
                        [&](const OptionSpec* spec) { return spec->name == name; });
   };
-  if (!isGiven("--you")) result.error = "missing --you";
+  if (o.batchPath) {
+    // A list has no chart: only the day and the matrix go with it.
+    for (const OptionSpec* spec : given) {
+      if (spec->name != "--batch" && spec->name != "--today" && spec->name != "--matrix") {
+        result.error = "--batch does not go with " + std::string(spec->name);
+        return result;
+      }
+    }
+    return result;
+  }
+  if (o.matrix) result.error = "--matrix needs --batch";
+  else if (!isGiven("--you")) result.error = "missing --you";
   else if (!isGiven("--them")) result.error = "missing --them";
   return result;
 }
@@ -190,7 +211,9 @@ std::string UsageText() {
   for (const OptionSpec& spec : kOptions) width = std::max(width, LeftColumn(spec).size());
   std::string text =
       "Usage: oscivant-chart --you DATE --them DATE [options]\n"
-      "Draws the biorhythm chart and rates the compatibility of two persons.\n"
+      "       oscivant-chart --batch FILE [--matrix] [--today DATE]\n"
+      "Draws the biorhythm chart and rates the compatibility of two persons, or of\n"
+      "every pair of a list.\n"
       "\n";
   for (const OptionSpec& spec : kOptions) {
     std::string left = LeftColumn(spec);
@@ -206,8 +229,8 @@ std::string UsageText() {
       "Exit status:\n";
   const std::pair<int, const char*> statuses[] = {
       {kExitDone, "done: the report printed and every output written"},
-      {kExitRefused, "a birth date was refused"},
-      {kExitUsage, "a usage error"},
+      {kExitRefused, "a birth date was refused, or a line of the --batch list"},
+      {kExitUsage, "a usage error, or a --batch list that cannot be read"},
       {kExitWriteFailed, "an output could not be written"},
   };
   for (const auto& [status, meaning] : statuses) {
@@ -220,6 +243,7 @@ std::vector<OutputName> OutputNames(const Options& options) {
   std::vector<OutputName> names;
   if (options.pngPath) names.push_back({"--png", *options.pngPath});
   if (options.svgPath) names.push_back({"--svg", *options.svgPath});
+  if (options.pdfPath) names.push_back({"--pdf", *options.pdfPath});
   if (options.json) names.push_back({"--json", kStandardOutput});
   return names;
 }
