@@ -1,7 +1,10 @@
 // oscivant-chart: the window's chart and compatibility, without a window.
 #include <QBuffer>
 #include <QGuiApplication>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,10 +14,12 @@
 #include "calc/clock.h"
 #include "chart/qimage_canvas.h"
 #include "chart/svg_canvas.h"
+#include "cli/batch_command.h"
 #include "cli/cli_view.h"
 #include "cli/critical.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
+#include "cli/pdf_report.h"
 #include "cli/report.h"
 #include "oscivant/version.h"
 
@@ -54,7 +59,8 @@ int CriticalCommand(const Options& options, const Clock& clock) {
     outputs.push_back({*options.icsPath, QByteArray::fromStdString(CriticalIcs(run))});
   // As with a picture on standard output, the calendar there sends the text
   // to standard error (--json and --csv with it there are refused above).
-  const bool calendarOnStandardOutput = options.icsPath == kStandardOutput;
+  const bool calendarOnStandardOutput =
+      options.icsPath && WritesToStandardOutput(*options.icsPath);
   if (options.json) {
     outputs.push_back({kStandardOutput, CriticalJson(run, CriticalJsonInput(request, run))});
   } else if (options.csv) {
@@ -67,6 +73,21 @@ int CriticalCommand(const Options& options, const Clock& clock) {
     std::cerr << CriticalText(run) << std::flush;
   }
   return kExitDone;
+}
+
+// The rows go out while they are computed, straight to standard output.
+int Batch(const Options& options) {
+  const BatchRequest request{*options.batchPath, options.matrix,
+                             options.today.value_or(SystemClock().Today())};
+  DescriptorBuffer buffer(STDOUT_FILENO);
+  std::ostream out(&buffer);
+  const int status = RunBatch(request, std::cin, out, std::cerr);
+  out.flush();
+  if (buffer.Error() != 0) {
+    return Fail(kExitWriteFailed,
+                std::string("cannot write standard output: ") + std::strerror(buffer.Error()));
+  }
+  return status;
 }
 
 // Standard error carries one line of our own; Qt's notices (such as a
@@ -91,6 +112,7 @@ int main(int argc, char** argv) {
   if (parsed.error) return UsageError(*parsed.error);
   const std::vector<OutputName> outputNames = OutputNames(options);
   if (const auto twice = SameOutputTwice(outputNames)) return UsageError(*twice);
+  if (options.batchPath) return Batch(options);
 
   const SystemClock systemClock;
   const FixedClock fixedClock(options.today.value_or(CalendarDate{}));
@@ -115,6 +137,12 @@ int main(int argc, char** argv) {
     canvases.push_back(
         (vector = std::make_unique<SvgCanvas>(kChartSize.width, kChartSize.height)).get());
 
+  std::unique_ptr<PdfReportPage> page;
+  if (options.pdfPath) {
+    page = std::make_unique<PdfReportPage>(kChartSize.width, kChartSize.height);
+    canvases.push_back(&page->Chart());
+  }
+
   CliView view(options, canvases);
   const std::optional<CalculationRun> run = CalculateCommand(view, clock);
   if (!run) {
@@ -134,11 +162,14 @@ int main(int argc, char** argv) {
     outputs.push_back({*options.pngPath, png});
   }
   if (vector) outputs.push_back({*options.svgPath, vector->Document()});
+  if (page) outputs.push_back({*options.pdfPath, page->Finish(ReportContentOf(*run, view))});
 
   // Standard output holds one thing only; a picture there sends the text
   // report to standard error (--json with a picture there is refused above).
   const bool pictureOnStandardOutput =
-      options.pngPath == kStandardOutput || options.svgPath == kStandardOutput;
+      (options.pngPath && WritesToStandardOutput(*options.pngPath)) ||
+      (options.svgPath && WritesToStandardOutput(*options.svgPath)) ||
+      (options.pdfPath && WritesToStandardOutput(*options.pdfPath));
   if (options.json) {
     outputs.push_back({kStandardOutput, JsonReport(*run, view, options)});
   } else if (!pictureOnStandardOutput) {

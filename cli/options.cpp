@@ -102,6 +102,16 @@ constexpr OptionSpec kOptions[] = {
      [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
     {"--svg", '\0', "FILE", "write the chart as SVG",
      [](Options& o, const std::string& v) { return SetFile(o.svgPath, "--svg", v); }},
+    {"--pdf", '\0', "FILE", "write a printable A4 report: chart, figures and critical days",
+     [](Options& o, const std::string& v) { return SetFile(o.pdfPath, "--pdf", v); }},
+    {"--batch", '\0', "FILE",
+     "rate every pair of a list of name,dd/mm/yyyy lines (- for standard input) as CSV",
+     [](Options& o, const std::string& v) { return SetFile(o.batchPath, "--batch", v); }},
+    {"--matrix", '\0', "", "with --batch: an N x N table of the average instead",
+     [](Options& o, const std::string&) -> Reason {
+       o.matrix = true;
+       return std::nullopt;
+     }},
     {"--json", '\0', "", "print the results as one JSON object",
      [](Options& o, const std::string&) -> Reason {
        o.json = true;
@@ -152,7 +162,7 @@ std::string LeftColumn(const OptionSpec& spec) {
 // What a --critical line must not hold or must hold together.
 template <class IsGiven>
 Reason CriticalConflict(const Options& o, const IsGiven& isGiven) {
-  for (const char* name : {"--chart", "--png", "--svg"}) {
+  for (const char* name : {"--chart", "--png", "--svg", "--pdf"}) {
     if (isGiven(name)) return std::string(name) + " makes a chart; --critical lists days";
   }
   if (isGiven("--from") != isGiven("--days")) return "--from and --days go together";
@@ -232,7 +242,19 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     return std::any_of(given.begin(), given.end(),
                        [&](const OptionSpec* spec) { return spec->name == name; });
   };
-  if (!isGiven("--you")) {
+  if (o.batchPath) {
+    // A list has no chart: only the day and the matrix go with it.
+    for (const OptionSpec* spec : given) {
+      if (spec->name != "--batch" && spec->name != "--today" && spec->name != "--matrix") {
+        result.error = "--batch does not go with " + std::string(spec->name);
+        return result;
+      }
+    }
+    return result;
+  }
+  if (o.matrix) {
+    result.error = "--matrix needs --batch";
+  } else if (!isGiven("--you")) {
     result.error = "missing --you";
   } else if (o.critical) {
     result.error = CriticalConflict(o, isGiven);
@@ -255,8 +277,10 @@ std::string UsageText() {
   std::string text =
       "Usage: oscivant-chart --you DATE --them DATE [options]\n"
       "       oscivant-chart --critical --you DATE [--them DATE] [options]\n"
-      "Draws the biorhythm chart and rates the compatibility of two persons, or\n"
-      "lists the critical days: the days on which a cycle crosses zero.\n"
+      "       oscivant-chart --batch FILE [--matrix] [--today DATE]\n"
+      "Draws the biorhythm chart and rates the compatibility of two persons, or of\n"
+      "every pair of a list, or lists the critical days: the days on which a cycle\n"
+      "crosses zero.\n"
       "\n";
   for (const OptionSpec& spec : kOptions) {
     std::string left = LeftColumn(spec);
@@ -272,8 +296,8 @@ std::string UsageText() {
       "Exit status:\n";
   const std::pair<int, const char*> statuses[] = {
       {kExitDone, "done: the report printed and every output written"},
-      {kExitRefused, "a birth date was refused"},
-      {kExitUsage, "a usage error"},
+      {kExitRefused, "a birth date was refused, or a line of the --batch list"},
+      {kExitUsage, "a usage error, or a --batch list that cannot be read"},
       {kExitWriteFailed, "an output could not be written"},
   };
   for (const auto& [status, meaning] : statuses) {
@@ -286,6 +310,7 @@ std::vector<OutputName> OutputNames(const Options& options) {
   std::vector<OutputName> names;
   if (options.pngPath) names.push_back({"--png", *options.pngPath});
   if (options.svgPath) names.push_back({"--svg", *options.svgPath});
+  if (options.pdfPath) names.push_back({"--pdf", *options.pdfPath});
   if (options.icsPath) names.push_back({"--ics", *options.icsPath});
   if (options.json) names.push_back({"--json", kStandardOutput});
   if (options.csv) names.push_back({"--csv", kStandardOutput});

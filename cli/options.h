@@ -25,8 +25,8 @@ namespace oscivant::cli {
 
 // How a run ends; --help lists them.
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitRefused = 1;      // a birth date was refused
-inline constexpr int kExitUsage = 2;        // the command line is unusable
+inline constexpr int kExitRefused = 1;      // a birth date (or a --batch line) was refused
+inline constexpr int kExitUsage = 2;        // the command line (or its --batch list) is unusable
 inline constexpr int kExitWriteFailed = 3;  // an output could not be written
 
 enum class ChartChoice { Your, Their, Physical, Intellectual, Emotional };
@@ -38,6 +38,11 @@ struct Options {
   std::optional<CalendarDate> today;
   std::optional<std::string> pngPath;  // file name bytes, or "-"
   std::optional<std::string> svgPath;
+  std::optional<std::string> pdfPath;
+  // A list of people instead of --you and --them: file name bytes, or "-"
+  // for standard input.
+  std::optional<std::string> batchPath;
+  bool matrix = false;
   bool json = false;
   // The critical days instead of the chart; --them is optional then.
   bool critical = false;

@@ -10,6 +10,8 @@ PACKAGES=(
   clang libclang-rt-14-dev
   fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils appstream dpkg-dev file
+  # The PDF report read back: pdfinfo, pdffonts, pdfimages, pdftotext, pdftoppm.
+  poppler-utils
   # The window's look under common UI faces and under the GTK theme, dark,
   # on a virtual X server.
   fonts-noto-core fonts-cantarell fonts-liberation2
