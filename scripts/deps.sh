@@ -16,11 +16,15 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  desktop-file-utils appstream dpkg-dev file python3
+  desktop-file-utils appstream dpkg-dev file
+  # The PDF report read back: pdfinfo, pdffonts, pdfimages, pdftotext, pdftoppm.
+  poppler-utils
   # The window's look under common UI faces and under the GTK theme, dark,
   # on a virtual X server.
   fonts-noto-core fonts-cantarell fonts-liberation2
   qt6-gtk-platformtheme
+  # The calendar file read back by Debian's iCalendar library.
+  python3 python3-icalendar
   # Package checks: lintian, hardening-check, the window's class on a
   # virtual X server, the Windows resource script.
   lintian devscripts xvfb xauth x11-utils binutils-mingw-w64-x86-64
