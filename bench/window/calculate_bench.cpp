@@ -9,17 +9,9 @@
 #include <QPushButton>
 
 #include "app/biorhythm_u1.h"
-#include "app/message_dialogs.h"
+#include "tests/support/window_seams.h"
 
 namespace {
-
-// A refused date must not open a modal box that nobody closes.
-class CountingDialogs final : public oscivant::MessageDialogs {
- public:
-  int errors = 0;
-  void ShowError(QWidget*, const QString&, const QString&) override { ++errors; }
-  void ShowInformation(QWidget*, const QString&, const QString&) override {}
-};
 
 class PaintCounter : public QObject {
  public:
@@ -35,7 +27,8 @@ class PaintCounter : public QObject {
 // A shown window holding two accepted birth dates, its chart already drawn
 // once so that every measured click redraws a chart of the same size.
 struct ShownWindow {
-  CountingDialogs dialogs;
+  // A refused date must not open a modal box that nobody closes.
+  oscivant::testing_support::RecordingDialogs dialogs;
   TfBiorhythm window{oscivant::DefaultClock(), dialogs};
   QPushButton* calculate = nullptr;
   QLabel* chart = nullptr;
@@ -56,7 +49,7 @@ struct ShownWindow {
     window.show();
     calculate->click();
     if (!WaitForChartPaint()) state.SkipWithError("the chart was never painted");
-    if (dialogs.errors != 0) state.SkipWithError("the dates were refused");
+    if (!dialogs.shown.empty()) state.SkipWithError("the dates were refused");
   }
 
   bool ok() const { return calculate && chart; }

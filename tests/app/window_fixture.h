@@ -8,40 +8,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
-#include <QStringList>
 #include <QTest>
 #include <memory>
-#include <vector>
 
 #include "app/biorhythm_u1.h"
 #include "calc/clock.h"
+#include "tests/support/window_seams.h"
 #include "ui_biorhythm_u1.h"
 
 namespace oscivant::testing {
 
-struct ShownDialog {
-  bool error = false;
-  QString title;
-  QString text;
-  QWidget* focusWhenShown = nullptr;
-};
-
-class RecordingDialogs final : public MessageDialogs {
- public:
-  void ShowError(QWidget* parent, const QString& title, const QString& text) override {
-    shown.push_back({true, title, text, parent ? parent->focusWidget() : nullptr});
-  }
-  void ShowInformation(QWidget* parent, const QString& title, const QString& text) override {
-    shown.push_back({false, title, text, parent ? parent->focusWidget() : nullptr});
-  }
-  std::vector<ShownDialog> shown;
-};
-
-class RecordingOpener final : public DocumentOpener {
- public:
-  void Open(const QString& absolutePath) override { opened.push_back(absolutePath); }
-  QStringList opened;
-};
+using testing_support::RecordingDialogs;
+using testing_support::RecordingOpener;
+using testing_support::ShownDialog;
 
 // 15 August 2025: the chart covers August to October 2025, today is index 15.
 inline constexpr CalendarDate kFixedToday{2025, 8, 15};

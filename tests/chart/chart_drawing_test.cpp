@@ -468,5 +468,17 @@ TEST(CanvasChartStages, BackgroundDrawsTheWindowOfTheRun) {
   }));
 }
 
+TEST(CycleCurves, AOneCycleChartOfNoCycleStopsTheProgram) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "assertions are compiled out of this build";
+#else
+  for (const std::uint32_t cycle : {0u, 4u}) {
+    SCOPED_TRACE(cycle);
+    EXPECT_DEATH(CurvesOfChart(ChartMode::OneCycle, cycle, 0, 0), "cycle");
+  }
+  EXPECT_EQ(CurvesOfChart(ChartMode::TheirCycles, 0, 0, 0).size(), 3u);
+#endif
+}
+
 }  // namespace
 }  // namespace oscivant

@@ -142,6 +142,45 @@ TEST(ChartOptions, OutputNamesCountJsonAsStandardOutput) {
   EXPECT_EQ(names[2].option + " " + names[2].name, "--json -");
 }
 
+TEST(ChartOptions, BatchGoesWithTheDayAndTheMatrixOnly) {
+  const ParseResult batch =
+      ParseArguments({"--matrix", "--batch", "family.csv", "--today", "2025-03-15"});
+  ASSERT_FALSE(batch.error.has_value()) << *batch.error;
+  EXPECT_EQ(batch.options.batchPath, "family.csv");
+  EXPECT_TRUE(batch.options.matrix);
+  EXPECT_EQ(batch.options.today, (CalendarDate{2025, 3, 15}));
+  EXPECT_EQ(ParseArguments({"--batch=-"}).options.batchPath, "-");
+  EXPECT_FALSE(ParseArguments({"--batch=-"}).error.has_value());
+
+  const struct {
+    Args args;
+    std::string reason;
+  } refused[] = {
+      {{"--batch", "l.csv", "--you", "12/05/1990"}, "--batch does not go with --you"},
+      {{"--them", "12/05/1990", "--batch", "l.csv"}, "--batch does not go with --them"},
+      {{"--batch", "l.csv", "--chart", "your"}, "--batch does not go with --chart"},
+      {{"--batch", "l.csv", "--pdf", "r.pdf"}, "--batch does not go with --pdf"},
+      {{"--batch", "l.csv", "--json"}, "--batch does not go with --json"},
+      {{"--batch", ""}, "--batch needs a file name"},
+      {{"--batch", "a.csv", "--batch", "b.csv"}, "--batch given more than once"},
+      {WithDates({"--matrix"}), "--matrix needs --batch"},
+      {WithDates({"--pdf="}), "--pdf needs a file name"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.reason);
+    EXPECT_EQ(ParseArguments(c.args).error, c.reason);
+  }
+}
+
+TEST(ChartOptions, ThePdfIsAnOutputLikeThePictures) {
+  const ParseResult parsed = ParseArguments(WithDates({"--pdf", "-", "--png", "a.png"}));
+  ASSERT_FALSE(parsed.error.has_value()) << *parsed.error;
+  EXPECT_EQ(parsed.options.pdfPath, "-");
+  const std::vector<OutputName> names = OutputNames(parsed.options);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[1].option + " " + names[1].name, "--pdf -");
+}
+
 TEST(ChartOptions, HelpListsEveryOptionAndTheExitStatuses) {
   const std::string usage = UsageText();
   EXPECT_EQ(usage.rfind("Usage: oscivant-chart --you DATE --them DATE", 0), 0u);

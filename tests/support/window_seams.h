@@ -1,0 +1,39 @@
+// The main window's dialogs and document opener, caught at their seams: what
+// the window asked to show or to open, in order, and nothing on screen.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+#include "app/document_opener.h"
+#include "app/message_dialogs.h"
+
+namespace oscivant::testing_support {
+
+struct ShownDialog {
+  bool error = false;
+  QString title;
+  QString text;
+  QWidget* focusWhenShown = nullptr;
+};
+
+class RecordingDialogs final : public MessageDialogs {
+ public:
+  void ShowError(QWidget* parent, const QString& title, const QString& text) override {
+    shown.push_back({true, title, text, parent ? parent->focusWidget() : nullptr});
+  }
+  void ShowInformation(QWidget* parent, const QString& title, const QString& text) override {
+    shown.push_back({false, title, text, parent ? parent->focusWidget() : nullptr});
+  }
+  std::vector<ShownDialog> shown;
+};
+
+class RecordingOpener final : public DocumentOpener {
+ public:
+  void Open(const QString& absolutePath) override { opened.push_back(absolutePath); }
+  QStringList opened;
+};
+
+}  // namespace oscivant::testing_support
