@@ -132,9 +132,10 @@ int main(int argc, char** argv) {
 
   // Standard output holds one thing only; a picture there sends the text
   // report to standard error (--json with a picture there is refused above).
-  const bool pictureOnStandardOutput = options.pngPath == kStandardOutput ||
-                                       options.svgPath == kStandardOutput ||
-                                       options.pdfPath == kStandardOutput;
+  const bool pictureOnStandardOutput =
+      (options.pngPath && WritesToStandardOutput(*options.pngPath)) ||
+      (options.svgPath && WritesToStandardOutput(*options.svgPath)) ||
+      (options.pdfPath && WritesToStandardOutput(*options.pdfPath));
   if (options.json) {
     outputs.push_back({kStandardOutput, JsonReport(*run, view, options)});
   } else if (!pictureOnStandardOutput) {

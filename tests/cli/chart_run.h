@@ -6,6 +6,9 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <sys/types.h>
+
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,8 @@
 namespace oscivant::testing {
 
 struct ChartRun {
-  int exitCode = -1;
+  int exitCode = -1;  // -1 when it did not exit normally
+  int signal = 0;     // the signal that ended it, if one did
   QByteArray out;
   QByteArray err;
 };
@@ -24,13 +28,16 @@ ChartRun RunChart(const QStringList& args,
                   const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
 
 // Where a raw run's standard output goes.
-enum class StandardOutputTo { Captured, Closed, DevFull };
+enum class StandardOutputTo { Captured, Pipe, Closed, DevFull, PipeWithoutReader };
 
 // Runs oscivant-chart with arguments passed as bytes, exactly (QProcess would
 // encode QStrings and so could not pass a name that is not UTF-8), and with
-// standard output captured, closed, or on /dev/full.
+// standard output captured in a file or through a pipe (read once it ended,
+// so at most the pipe's buffer), closed, on /dev/full or on a pipe nobody reads.
+// whileRunning, if given, is called with the process id once it started.
 ChartRun RunChartBytes(const std::vector<std::string>& args,
-                       StandardOutputTo out = StandardOutputTo::Captured);
+                       StandardOutputTo out = StandardOutputTo::Captured,
+                       const std::function<void(pid_t)>& whileRunning = {});
 
 // The chart as the window draws it: CalculateCommand on a QImageCanvas.
 // chart is one of the --chart words.

@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -135,6 +136,14 @@ TEST_F(ChartCliTargets, DashIsStandardOutputWithNothingElseOnIt) {
             "Biorhythm chart from March to Mai 2025: Your cycles.\n"
             "Physical: 99%\nIntellectual: 100%\nEmotional: 99%\nAverage: 99%\n");
 
+  // A pipe named through /dev/stdout is written in place too.
+  for (const char* name : {"-", "/dev/stdout", "/proc/self/fd/1"}) {
+    SCOPED_TRACE(name);
+    const ChartRun piped = RunChartBytes(Args({"--png", name}), StandardOutputTo::Pipe);
+    EXPECT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+    EXPECT_EQ(piped.out, png.out);
+  }
+
   const ChartRun svg = RunChartBytes(Args({"--svg=-", "--png", Path("chart.png")}));
   EXPECT_EQ(svg.exitCode, 0) << svg.err.toStdString();
   EXPECT_TRUE(svg.out.startsWith("<?xml")) << svg.out.left(40).toStdString();
@@ -150,6 +159,9 @@ TEST_F(ChartCliTargets, TwoOutputsForStandardOutputAreAUsageError) {
       {{"--png", "-", "--svg", "-"}, "--png and --svg both write to standard output"},
       {{"--png", "-", "--json"}, "--png and --json both write to standard output"},
       {{"--json", "--svg", "-"}, "--svg and --json both write to standard output"},
+      // Standard output under another name is standard output too.
+      {{"--png", "/dev/stdout", "--json"}, "--png and --json both write to standard output"},
+      {{"--svg", "-", "--png", "/dev/fd/1"}, "--png and --svg both write to standard output"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -272,15 +284,39 @@ TEST_F(ChartCliTargets, FullOrClosedStandardOutputEndsWithThree) {
        "Bad file descriptor"},
       {"help on /dev/full", {"--help"}, StandardOutputTo::DevFull, "No space left on device"},
       {"version, output closed", {"-V"}, StandardOutputTo::Closed, "Bad file descriptor"},
+      {"PNG into a pipe nobody reads", {"--png", "-", "--svg", svg},
+       StandardOutputTo::PipeWithoutReader, "Broken pipe"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ChartRun run = RunChartBytes(Args(c.extra), c.out);
-    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.exitCode, 3) << "signal " << run.signal;
     EXPECT_EQ(run.err.toStdString(),
               "oscivant-chart: cannot write standard output: " + std::string(c.reason) + "\n");
     EXPECT_EQ(Entries(), std::set<std::string>{});
   }
+}
+
+TEST_F(ChartCliTargets, InterruptedWhileWaitingLeavesNoTemporaryFile) {
+  ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0) << std::strerror(errno);
+  Write("chart.svg", "previous");
+  // The SVG is complete in its temporary file while the FIFO waits for a
+  // reader that never comes; then the user gives up.
+  bool sawTemporary = false;
+  const ChartRun run =
+      RunChartBytes(Args({"--svg", Path("chart.svg"), "--png", Path("pipe")}),
+                    StandardOutputTo::Captured, [&](pid_t pid) {
+                      for (int i = 0; i < 2000 && !sawTemporary; ++i) {
+                        sawTemporary = Entries().size() == 3;
+                        if (!sawTemporary) usleep(5000);
+                      }
+                      kill(pid, SIGINT);
+                    });
+  EXPECT_TRUE(sawTemporary) << "the run never got to waiting for the FIFO";
+  EXPECT_EQ(run.signal, SIGINT) << "ends as an interrupted program does";
+  EXPECT_EQ(Entries(), (std::set<std::string>{"chart.svg", "pipe"}));
+  EXPECT_EQ(Read("chart.svg"), QByteArray("previous"));
+  EXPECT_TRUE(S_ISFIFO(Lstat("pipe").st_mode));
 }
 
 }  // namespace
