@@ -1,8 +1,7 @@
 #include "chart_run.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -77,7 +76,8 @@ ChartRun RunChartBytes(const std::vector<std::string>& args, StandardOutputTo ou
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, OSCIVANT_CHART_EXE, &actions, nullptr, argv.data(), environ);
+  const int spawned =
+      posix_spawn(&pid, OSCIVANT_CHART_EXE, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (pipeEnds[1] >= 0) close(pipeEnds[1]);
   if (spawned != 0) {

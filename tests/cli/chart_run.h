@@ -1,13 +1,13 @@
 // Runs the built oscivant-chart and keeps what it printed.
 #pragma once
 
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <QImage>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
-#include <sys/types.h>
-
 #include <functional>
 #include <string>
 #include <vector>

@@ -24,8 +24,8 @@
 namespace oscivant::testing {
 namespace {
 
-const std::vector<std::string> kDates{"--you", "12/05/1990", "--them", "13/05/1990", "--today",
-                                      "2025-03-15"};
+const std::vector<std::string> kDates{"--you",      "12/05/1990", "--them",
+                                      "13/05/1990", "--today",    "2025-03-15"};
 const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
 std::vector<std::string> Args(std::vector<std::string> extra) {
@@ -272,20 +272,32 @@ TEST_F(ChartCliTargets, FullOrClosedStandardOutputEndsWithThree) {
     StandardOutputTo out;
     const char* reason;
   } cases[] = {
-      {"text report on /dev/full", {"--png", png}, StandardOutputTo::DevFull,
+      {"text report on /dev/full",
+       {"--png", png},
+       StandardOutputTo::DevFull,
        "No space left on device"},
-      {"JSON on /dev/full", {"--json", "--svg", svg}, StandardOutputTo::DevFull,
+      {"JSON on /dev/full",
+       {"--json", "--svg", svg},
+       StandardOutputTo::DevFull,
        "No space left on device"},
-      {"PNG on /dev/full", {"--png", "-", "--svg", svg}, StandardOutputTo::DevFull,
+      {"PNG on /dev/full",
+       {"--png", "-", "--svg", svg},
+       StandardOutputTo::DevFull,
        "No space left on device"},
-      {"text report, output closed", {"--png", png}, StandardOutputTo::Closed,
+      {"text report, output closed",
+       {"--png", png},
+       StandardOutputTo::Closed,
        "Bad file descriptor"},
-      {"SVG, output closed", {"--svg", "-", "--png", png}, StandardOutputTo::Closed,
+      {"SVG, output closed",
+       {"--svg", "-", "--png", png},
+       StandardOutputTo::Closed,
        "Bad file descriptor"},
       {"help on /dev/full", {"--help"}, StandardOutputTo::DevFull, "No space left on device"},
       {"version, output closed", {"-V"}, StandardOutputTo::Closed, "Bad file descriptor"},
-      {"PNG into a pipe nobody reads", {"--png", "-", "--svg", svg},
-       StandardOutputTo::PipeWithoutReader, "Broken pipe"},
+      {"PNG into a pipe nobody reads",
+       {"--png", "-", "--svg", svg},
+       StandardOutputTo::PipeWithoutReader,
+       "Broken pipe"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -303,15 +315,14 @@ TEST_F(ChartCliTargets, InterruptedWhileWaitingLeavesNoTemporaryFile) {
   // The SVG is complete in its temporary file while the FIFO waits for a
   // reader that never comes; then the user gives up.
   bool sawTemporary = false;
-  const ChartRun run =
-      RunChartBytes(Args({"--svg", Path("chart.svg"), "--png", Path("pipe")}),
-                    StandardOutputTo::Captured, [&](pid_t pid) {
-                      for (int i = 0; i < 2000 && !sawTemporary; ++i) {
-                        sawTemporary = Entries().size() == 3;
-                        if (!sawTemporary) usleep(5000);
-                      }
-                      kill(pid, SIGINT);
-                    });
+  const ChartRun run = RunChartBytes(Args({"--svg", Path("chart.svg"), "--png", Path("pipe")}),
+                                     StandardOutputTo::Captured, [&](pid_t pid) {
+                                       for (int i = 0; i < 2000 && !sawTemporary; ++i) {
+                                         sawTemporary = Entries().size() == 3;
+                                         if (!sawTemporary) usleep(5000);
+                                       }
+                                       kill(pid, SIGINT);
+                                     });
   EXPECT_TRUE(sawTemporary) << "the run never got to waiting for the FIFO";
   EXPECT_EQ(run.signal, SIGINT) << "ends as an interrupted program does";
   EXPECT_EQ(Entries(), (std::set<std::string>{"chart.svg", "pipe"}));
