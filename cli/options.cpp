@@ -49,6 +49,18 @@ Reason SetToday(Options& o, const std::string& value) {
   return "--today: " + QuoteForMessage(value) + " is not a real date as YYYY-MM-DD";
 }
 
+template <std::string Options::*text>
+Reason SetText(Options& o, const std::string& value) {
+  o.*text = value;
+  return std::nullopt;
+}
+
+template <bool Options::*flag>
+Reason SetFlag(Options& o, const std::string&) {
+  o.*flag = true;
+  return std::nullopt;
+}
+
 // An empty name is most likely a shell variable that was not set.
 Reason SetFile(std::optional<std::string>& slot, std::string_view option,
                const std::string& value) {
@@ -58,20 +70,12 @@ Reason SetFile(std::optional<std::string>& slot, std::string_view option,
 }
 
 constexpr OptionSpec kOptions[] = {
-    {"--you", '\0', "DATE", "your birth date, dd/mm/yyyy",
-     [](Options& o, const std::string& v) -> Reason {
-       o.you = v;
-       return std::nullopt;
-     }},
-    {"--them", '\0', "DATE", "your partner's birth date, dd/mm/yyyy",
-     [](Options& o, const std::string& v) -> Reason {
-       o.them = v;
-       return std::nullopt;
-     }},
-    {"--chart", '\0', "MODE",
-     "your, their, physical, intellectual or emotional (default: your)", SetChart},
-    {"--today", '\0', "DATE",
-     "chart the three months from this day, YYYY-MM-DD (default: today)", SetToday},
+    {"--you", '\0', "DATE", "your birth date, dd/mm/yyyy", SetText<&Options::you>},
+    {"--them", '\0', "DATE", "your partner's birth date, dd/mm/yyyy", SetText<&Options::them>},
+    {"--chart", '\0', "MODE", "your, their, physical, intellectual or emotional (default: your)",
+     SetChart},
+    {"--today", '\0', "DATE", "chart the three months from this day, YYYY-MM-DD (default: today)",
+     SetToday},
     {"--png", '\0', "FILE", "write the 800 x 350 chart as PNG",
      [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
     {"--svg", '\0', "FILE", "write the chart as SVG",
@@ -82,25 +86,10 @@ constexpr OptionSpec kOptions[] = {
      "rate every pair of a list of name,dd/mm/yyyy lines (- for standard input) as CSV",
      [](Options& o, const std::string& v) { return SetFile(o.batchPath, "--batch", v); }},
     {"--matrix", '\0', "", "with --batch: an N x N table of the average instead",
-     [](Options& o, const std::string&) -> Reason {
-       o.matrix = true;
-       return std::nullopt;
-     }},
-    {"--json", '\0', "", "print the results as one JSON object",
-     [](Options& o, const std::string&) -> Reason {
-       o.json = true;
-       return std::nullopt;
-     }},
-    {"--help", 'h', "", "print this help and exit",
-     [](Options& o, const std::string&) -> Reason {
-       o.help = true;
-       return std::nullopt;
-     }},
-    {"--version", 'V', "", "print the version and exit",
-     [](Options& o, const std::string&) -> Reason {
-       o.version = true;
-       return std::nullopt;
-     }},
+     SetFlag<&Options::matrix>},
+    {"--json", '\0', "", "print the results as one JSON object", SetFlag<&Options::json>},
+    {"--help", 'h', "", "print this help and exit", SetFlag<&Options::help>},
+    {"--version", 'V', "", "print the version and exit", SetFlag<&Options::version>},
 };
 
 const OptionSpec* FindLong(std::string_view name) {
@@ -200,9 +189,12 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     }
     return result;
   }
-  if (o.matrix) result.error = "--matrix needs --batch";
-  else if (!isGiven("--you")) result.error = "missing --you";
-  else if (!isGiven("--them")) result.error = "missing --them";
+  if (o.matrix)
+    result.error = "--matrix needs --batch";
+  else if (!isGiven("--you"))
+    result.error = "missing --you";
+  else if (!isGiven("--them"))
+    result.error = "missing --them";
   return result;
 }
 
@@ -222,9 +214,9 @@ std::string UsageText() {
   }
   text +=
       "\n"
-      "A FILE of - is standard output; the text report then goes to standard error.\n"
-      "An existing FILE is replaced whole and keeps its permissions; a device or a\n"
-      "FIFO is written in place.\n"
+      "An output FILE of - is standard output; the text report then goes to standard\n"
+      "error. An existing FILE is replaced whole and keeps its permissions; a device\n"
+      "or a FIFO is written in place.\n"
       "\n"
       "Exit status:\n";
   const std::pair<int, const char*> statuses[] = {

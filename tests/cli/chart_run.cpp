@@ -1,5 +1,6 @@
 #include "chart_run.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -121,6 +122,31 @@ QImage DrawInProcess(const std::string& you, const std::string& them, const std:
   const FixedClock clock(today);
   EXPECT_TRUE(CalculateCommand(view, clock).has_value()) << you << " " << them;
   return view.Image();
+}
+
+std::string ScratchFolder::Path(const std::string& name) const {
+  return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
+}
+
+std::set<std::string> ScratchFolder::Entries() const {
+  std::set<std::string> names;
+  DIR* d = opendir(QFile::encodeName(dir_.path()).constData());
+  while (const dirent* e = d ? readdir(d) : nullptr) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names.insert(name);
+  }
+  if (d) closedir(d);
+  return names;
+}
+
+QByteArray ScratchFolder::Read(const std::string& name) const {
+  QFile file(QFile::decodeName(QByteArray::fromStdString(Path(name))));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool ScratchFolder::Write(const std::string& name, const QByteArray& data) const {
+  QFile file(QFile::decodeName(QByteArray::fromStdString(Path(name))));
+  return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 QStringList DirectoryEntries(const QString& path) {

@@ -2,7 +2,6 @@
 // and FIFOs are written in place and stay what they were, regular files are
 // replaced whole and keep their permissions, "-" is standard output, and a
 // failed write ends with status 3, naming the file, leaving nothing behind.
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -34,32 +33,8 @@ std::vector<std::string> Args(std::vector<std::string> extra) {
   return args;
 }
 
-// A scratch folder addressed by bytes, as the program sees names.
-class ChartCliTargets : public ::testing::Test {
+class ChartCliTargets : public ::testing::Test, protected ScratchFolder {
  protected:
-  std::string Path(const std::string& name) const {
-    return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
-  }
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    DIR* d = opendir(QFile::encodeName(dir_.path()).constData());
-    if (!d) return names;
-    while (const dirent* e = readdir(d)) {
-      const std::string name = e->d_name;
-      if (name != "." && name != "..") names.insert(name);
-    }
-    closedir(d);
-    return names;
-  }
-  QByteArray Read(const std::string& name) const {
-    QFile file(QString::fromStdString(Path(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-  }
-  void Write(const std::string& name, const QByteArray& data) const {
-    QFile file(QString::fromStdString(Path(name)));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-  }
   struct stat Lstat(const std::string& name) const {
     struct stat st {};
     EXPECT_EQ(lstat(Path(name).c_str(), &st), 0) << name << ": " << std::strerror(errno);
@@ -76,7 +51,6 @@ class ChartCliTargets : public ::testing::Test {
     EXPECT_TRUE(png.startsWith(kPngSignature));
     return png;
   }
-  QTemporaryDir dir_;
 };
 
 TEST_F(ChartCliTargets, CharacterDeviceIsWrittenInPlaceAndStaysADevice) {
@@ -175,7 +149,7 @@ TEST_F(ChartCliTargets, TwoOutputsForStandardOutputAreAUsageError) {
 
 TEST_F(ChartCliTargets, SameFileUnderTwoNamesIsRefusedWithNothingWritten) {
   ASSERT_EQ(mkdir(Path("sub").c_str(), 0755), 0);
-  Write("old.png", "previous");
+  ASSERT_TRUE(Write("old.png", "previous"));
   ASSERT_EQ(symlink("old.png", Path("link.png").c_str()), 0);
   ASSERT_EQ(symlink("new.png", Path("dangling.png").c_str()), 0);
   ASSERT_EQ(link(Path("old.png").c_str(), Path("hard.png").c_str()), 0);
@@ -204,7 +178,7 @@ TEST_F(ChartCliTargets, SameFileUnderTwoNamesIsRefusedWithNothingWritten) {
 }
 
 TEST_F(ChartCliTargets, RewrittenFileKeepsItsModeAndSymlinkStays) {
-  Write("chart.png", "previous");
+  ASSERT_TRUE(Write("chart.png", "previous"));
   ASSERT_EQ(chmod(Path("chart.png").c_str(), 0600), 0);
   ASSERT_EQ(symlink("chart.png", Path("latest.png").c_str()), 0);
   for (const char* name : {"chart.png", "latest.png"}) {
@@ -239,7 +213,7 @@ TEST_F(ChartCliTargets, NameThatIsNotUtf8IsKeptByteForByte) {
 }
 
 TEST_F(ChartCliTargets, UnwritableOutputEndsWithThreeAndWritesNothing) {
-  Write("plain", "x");
+  ASSERT_TRUE(Write("plain", "x"));
   ASSERT_EQ(mkdir(Path("folder").c_str(), 0755), 0);
   const struct {
     const char* name;
@@ -311,7 +285,7 @@ TEST_F(ChartCliTargets, FullOrClosedStandardOutputEndsWithThree) {
 
 TEST_F(ChartCliTargets, InterruptedWhileWaitingLeavesNoTemporaryFile) {
   ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0) << std::strerror(errno);
-  Write("chart.svg", "previous");
+  ASSERT_TRUE(Write("chart.svg", "previous"));
   // The SVG is complete in its temporary file while the FIFO waits for a
   // reader that never comes; then the user gives up.
   bool sawTemporary = false;

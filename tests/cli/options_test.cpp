@@ -201,7 +201,7 @@ TEST(ChartOptions, HelpListsEveryOptionAndTheExitStatuses) {
                              "\n  2  a usage error", "\n  3  an output could not be written"}) {
     EXPECT_NE(usage.find(status), std::string::npos) << status;
   }
-  EXPECT_NE(usage.find("A FILE of - is standard output"), std::string::npos);
+  EXPECT_NE(usage.find("An output FILE of - is standard output"), std::string::npos);
 }
 
 }  // namespace

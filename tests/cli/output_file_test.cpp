@@ -3,7 +3,6 @@
 // are quoted in messages.
 #include "cli/output_file.h"
 
-#include <dirent.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -18,30 +17,12 @@
 #include <string>
 #include <thread>
 
+#include "chart_run.h"
+
 namespace oscivant::cli {
 namespace {
 
-class OutputFileTest : public ::testing::Test {
- protected:
-  std::string Path(const std::string& name) const {
-    return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
-  }
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    DIR* d = opendir(QFile::encodeName(dir_.path()).constData());
-    while (const dirent* e = d ? readdir(d) : nullptr) {
-      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-        names.insert(e->d_name);
-    }
-    if (d) closedir(d);
-    return names;
-  }
-  QByteArray Read(const std::string& name) const {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(Path(name))));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-  }
-  QTemporaryDir dir_;
-};
+class OutputFileTest : public ::testing::Test, protected testing::ScratchFolder {};
 
 TEST_F(OutputFileTest, WritesEveryFileOrNone) {
   ASSERT_FALSE(WriteOutputFile(Path("a"), "old a").has_value());
