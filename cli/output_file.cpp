@@ -282,6 +282,12 @@ std::optional<std::string> WriteOutputFiles(const std::vector<OutputData>& outpu
       if (S_ISDIR(target.st.st_mode)) return Failure(out.name, EISDIR);
       kind = S_ISSOCK(target.st.st_mode) ? Kind::Socket : Kind::InPlace;
     }
+    // Renaming over a file that its permissions keep from us would overrule
+    // them; only a file we may write is replaced.
+    if (kind == Kind::Regular && target.exists &&
+        ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+      return Failure(out.name, errno);
+    }
     plan.push_back({&out, kind, target});
   }
 

@@ -190,6 +190,19 @@ TEST_F(ChartCliTargets, RewrittenFileKeepsItsModeAndSymlinkStays) {
     EXPECT_EQ(Entries(), (std::set<std::string>{"chart.png", "latest.png"}));
   }
 
+  // A file its permissions keep from us is not replaced either (root may
+  // write any file, so this part needs another user).
+  if (geteuid() != 0) {
+    ASSERT_TRUE(Write("locked.png", "previous"));
+    ASSERT_EQ(chmod(Path("locked.png").c_str(), 0444), 0);
+    const ChartRun locked = RunChartBytes(Args({"--png", Path("locked.png")}));
+    EXPECT_EQ(locked.exitCode, 3);
+    EXPECT_EQ(locked.err.toStdString(),
+              "oscivant-chart: cannot write '" + Path("locked.png") + "': Permission denied\n");
+    EXPECT_EQ(Read("locked.png"), QByteArray("previous"));
+    ASSERT_EQ(unlink(Path("locked.png").c_str()), 0);
+  }
+
   // A new file gets what the umask allows, not the temporary file's 0600.
   const mode_t mask = umask(0);
   umask(mask);
