@@ -211,7 +211,9 @@ int WriteTemporary(Temporaries& temporaries, const Target& target, const QByteAr
     // Owner first: changing it clears set-id bits that the mode then restores.
     // Only root may give a file away; otherwise the new file is the caller's.
     if (::fchown(fd, target.st.st_uid, target.st.st_gid) != 0) {
-      (void)::fchown(fd, static_cast<uid_t>(-1), target.st.st_gid);
+      // Best effort; a (void) cast does not quiet the fortified declaration.
+      [[maybe_unused]] const int group_result =
+          ::fchown(fd, static_cast<uid_t>(-1), target.st.st_gid);
     }
   }
   if (error == 0) {
