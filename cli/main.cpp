@@ -16,6 +16,7 @@
 #include "chart/svg_canvas.h"
 #include "cli/batch_command.h"
 #include "cli/cli_view.h"
+#include "cli/critical.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
 #include "cli/pdf_report.h"
@@ -41,6 +42,37 @@ int UsageError(const std::string& reason) {
 int Print(const std::string& text) {
   const auto error = WriteOutputFile(kStandardOutput, QByteArray::fromStdString(text));
   return error ? Fail(kExitWriteFailed, *error) : kExitDone;
+}
+
+// --critical: no chart, so no GUI application either.
+int CriticalCommand(const Options& options, const Clock& clock) {
+  CriticalRequest request{options.you, std::nullopt, options.from, options.days.value_or(0)};
+  if (options.themGiven) request.them = options.them;
+  const CriticalRun run = RunCritical(request, clock);
+  if (run.refused) {
+    const char* option = run.refused == Person::Them ? "--them" : "--you";
+    return Fail(kExitRefused, std::string(option) + ": " + std::string(kDateErrorText));
+  }
+
+  std::vector<OutputData> outputs;
+  if (options.icsPath)
+    outputs.push_back({*options.icsPath, QByteArray::fromStdString(CriticalIcs(run))});
+  // As with a picture on standard output, the calendar there sends the text
+  // to standard error (--json and --csv with it there are refused above).
+  const bool calendarOnStandardOutput =
+      options.icsPath && WritesToStandardOutput(*options.icsPath);
+  if (options.json) {
+    outputs.push_back({kStandardOutput, CriticalJson(run, CriticalJsonInput(request, run))});
+  } else if (options.csv) {
+    outputs.push_back({kStandardOutput, QByteArray::fromStdString(CriticalCsv(run))});
+  } else if (!calendarOnStandardOutput) {
+    outputs.push_back({kStandardOutput, QByteArray::fromStdString(CriticalText(run))});
+  }
+  if (const auto error = WriteOutputFiles(outputs)) return Fail(kExitWriteFailed, *error);
+  if (calendarOnStandardOutput && !options.json && !options.csv) {
+    std::cerr << CriticalText(run) << std::flush;
+  }
+  return kExitDone;
 }
 
 // The rows go out while they are computed, straight to standard output.
@@ -82,6 +114,11 @@ int main(int argc, char** argv) {
   if (const auto twice = SameOutputTwice(outputNames)) return UsageError(*twice);
   if (options.batchPath) return Batch(options);
 
+  const SystemClock systemClock;
+  const FixedClock fixedClock(options.today.value_or(CalendarDate{}));
+  const Clock& clock = options.today ? static_cast<const Clock&>(fixedClock) : systemClock;
+  if (options.critical) return CriticalCommand(options, clock);
+
   // Never shows a window, so it must not need a display; text still needs
   // fonts, hence a GUI application. Qt gets no arguments to interpret.
   qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -107,9 +144,6 @@ int main(int argc, char** argv) {
   }
 
   CliView view(options, canvases);
-  const SystemClock systemClock;
-  const FixedClock fixedClock(options.today.value_or(CalendarDate{}));
-  const Clock& clock = options.today ? static_cast<const Clock&>(fixedClock) : systemClock;
   const std::optional<CalculationRun> run = CalculateCommand(view, clock);
   if (!run) {
     const char* option = view.Refused() == Person::Them ? "--them" : "--you";

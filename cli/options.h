@@ -44,6 +44,13 @@ struct Options {
   std::optional<std::string> batchPath;
   bool matrix = false;
   bool json = false;
+  // The critical days instead of the chart; --them is optional then.
+  bool critical = false;
+  bool themGiven = false;
+  std::optional<CalendarDate> from;  // with days, the range listed
+  std::optional<std::int32_t> days;
+  bool csv = false;
+  std::optional<std::string> icsPath;  // file name bytes, or "-"
   bool help = false;
   bool version = false;
 };
@@ -75,8 +82,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args);
 // What --help prints, ending with the exit statuses.
 std::string UsageText();
 
-// Where the options send output, for SameOutputTwice; --json counts as
-// standard output.
+// Where the options send output, for SameOutputTwice; --json and --csv
+// count as standard output.
 std::vector<OutputName> OutputNames(const Options& options);
 
 // The --chart word of a choice.
