@@ -105,7 +105,7 @@ constexpr OptionSpec kOptions[] = {
     {"--pdf", '\0', "FILE", "write a printable A4 report: chart, figures and critical days",
      [](Options& o, const std::string& v) { return SetFile(o.pdfPath, "--pdf", v); }},
     {"--batch", '\0', "FILE",
-     "rate every pair of a list of name,dd/mm/yyyy lines (- for standard input) as CSV",
+     "rate every pair of a list of name,dd/mm/yyyy lines as CSV",
      [](Options& o, const std::string& v) { return SetFile(o.batchPath, "--batch", v); }},
     {"--matrix", '\0', "", "with --batch: an N x N table of the average instead",
      [](Options& o, const std::string&) -> Reason {
@@ -289,9 +289,9 @@ std::string UsageText() {
   }
   text +=
       "\n"
-      "A FILE of - is standard output; the text report then goes to standard error.\n"
-      "An existing FILE is replaced whole and keeps its permissions; a device or a\n"
-      "FIFO is written in place.\n"
+      "An output FILE of - is standard output; the text report then goes to standard\n"
+      "error. An existing FILE is replaced whole and keeps its permissions; a device\n"
+      "or a FIFO is written in place. A --batch FILE of - is standard input.\n"
       "\n"
       "Exit status:\n";
   const std::pair<int, const char*> statuses[] = {

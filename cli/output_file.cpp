@@ -6,9 +6,9 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -70,8 +70,7 @@ int Resolve(const std::string& name, Target& target) {
 }
 
 std::string Describe(const std::string& name) {
-  return name == kStandardOutput ? std::string("standard output")
-                                 : QuoteForMessage(name, PATH_MAX);
+  return name == kStandardOutput ? std::string("standard output") : QuoteForMessage(name, PATH_MAX);
 }
 
 std::string Failure(const std::string& name, int error) {
@@ -131,7 +130,8 @@ class Temporaries {
     for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
       ::sigaction(kEndingSignals[i], &action, &previous_[i]);
       // A signal the caller ignores (nohup) stays ignored.
-      if (previous_[i].sa_handler == SIG_IGN) ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
+      if (previous_[i].sa_handler == SIG_IGN)
+        ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
     }
   }
   ~Temporaries() {
@@ -187,7 +187,7 @@ class Temporaries {
     ~Blocked() { ::sigprocmask(SIG_SETMASK, &old, nullptr); }
     sigset_t old;
   };
-  struct sigaction previous_[std::size(kEndingSignals)] {};
+  struct sigaction previous_[std::size(kEndingSignals)]{};
 };
 
 // A regular file's contents, complete in a temporary file beside it.
@@ -284,6 +284,12 @@ std::optional<std::string> WriteOutputFiles(const std::vector<OutputData>& outpu
       if (S_ISDIR(target.st.st_mode)) return Failure(out.name, EISDIR);
       kind = S_ISSOCK(target.st.st_mode) ? Kind::Socket : Kind::InPlace;
     }
+    // Renaming over a file that its permissions keep from us would overrule
+    // them; only a file we may write is replaced.
+    if (kind == Kind::Regular && target.exists &&
+        ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+      return Failure(out.name, errno);
+    }
     plan.push_back({&out, kind, target});
   }
 
@@ -373,8 +379,8 @@ std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& output
         const std::string& a = outputs[j].option;
         const std::string& b = outputs[i].option;
         const std::string both = a == b ? "two outputs of " + a : a + " and " + b;
-        return both + (id.standardOutput ? " both write to standard output"
-                                         : " name the same file");
+        return both +
+               (id.standardOutput ? " both write to standard output" : " name the same file");
       }
     }
     seen.push_back(id);

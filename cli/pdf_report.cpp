@@ -10,8 +10,8 @@
 
 #include "calc/compatibility.h"
 #include "calc/critical_days.h"
-#include "chart/chart_drawing.h"
 #include "calc/cycles.h"
+#include "chart/chart_drawing.h"
 
 namespace oscivant::cli {
 namespace {

@@ -1,24 +1,15 @@
-// The page canvas covers the raster canvas's pixels: at scale 1 on an image
-// it paints the same chart, at larger scales the same places scaled, and on
-// a real PDF page the rendered page shows the chart where it was placed.
+// The page canvas covers the raster canvas's pixels: put on an image, at
+// scale 1 it paints the same chart, at scale 3 the same places scaled, and
+// never outside its rectangle. (A real PDF page, rendered: tests/cli.)
 #include "chart/pdf_canvas.h"
 
 #include <gtest/gtest.h>
 
-#include <QBuffer>
 #include <QImage>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <string>
 
-#include "calc/chart_window.h"
-#include "calc/cycles.h"
 #include "calc/calendar.h"
+#include "calc/chart_window.h"
 #include "chart/chart_drawing.h"
 #include "chart/qimage_canvas.h"
 

@@ -1,8 +1,8 @@
 #include "chart_run.h"
 
-#include <gtest/gtest.h>
-
+#include <dirent.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -77,7 +77,8 @@ ChartRun RunChartBytes(const std::vector<std::string>& args, StandardOutputTo ou
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, OSCIVANT_CHART_EXE, &actions, nullptr, argv.data(), environ);
+  const int spawned =
+      posix_spawn(&pid, OSCIVANT_CHART_EXE, &actions, nullptr, argv.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (pipeEnds[1] >= 0) close(pipeEnds[1]);
   if (spawned != 0) {
@@ -121,6 +122,31 @@ QImage DrawInProcess(const std::string& you, const std::string& them, const std:
   const FixedClock clock(today);
   EXPECT_TRUE(CalculateCommand(view, clock).has_value()) << you << " " << them;
   return view.Image();
+}
+
+std::string ScratchFolder::Path(const std::string& name) const {
+  return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
+}
+
+std::set<std::string> ScratchFolder::Entries() const {
+  std::set<std::string> names;
+  DIR* d = opendir(QFile::encodeName(dir_.path()).constData());
+  while (const dirent* e = d ? readdir(d) : nullptr) {
+    const std::string name = e->d_name;
+    if (name != "." && name != "..") names.insert(name);
+  }
+  if (d) closedir(d);
+  return names;
+}
+
+QByteArray ScratchFolder::Read(const std::string& name) const {
+  QFile file(QFile::decodeName(QByteArray::fromStdString(Path(name))));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool ScratchFolder::Write(const std::string& name, const QByteArray& data) const {
+  QFile file(QFile::decodeName(QByteArray::fromStdString(Path(name))));
+  return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 QStringList DirectoryEntries(const QString& path) {

@@ -1,14 +1,16 @@
 // Runs the built oscivant-chart and keeps what it printed.
 #pragma once
 
+#include <sys/types.h>
+
 #include <QByteArray>
 #include <QImage>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
-#include <sys/types.h>
-
+#include <QTemporaryDir>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,20 @@ ChartRun RunChartBytes(const std::vector<std::string>& args,
 // chart is one of the --chart words.
 QImage DrawInProcess(const std::string& you, const std::string& them, const std::string& chart,
                      CalendarDate today);
+
+// A scratch folder whose entries are named by bytes, as the program sees
+// names (QDir would decode them).
+class ScratchFolder {
+ public:
+  std::string Path(const std::string& name) const;
+  // Entries other than "." and "..".
+  std::set<std::string> Entries() const;
+  QByteArray Read(const std::string& name) const;
+  bool Write(const std::string& name, const QByteArray& data) const;
+
+ private:
+  QTemporaryDir dir_;
+};
 
 // Entries of a directory other than "." and "..".
 QStringList DirectoryEntries(const QString& path);

@@ -1,12 +1,11 @@
-// The report page: one landscape A4 page of vectors and real text, read
-// back with poppler's tools, its chart where the PNG has it, scaled.
+// The report's table of critical days, read back with pdftotext: every day
+// of the window, and a table too long for the page cut with a note. (The
+// page as a whole, against the PNG: cli_pdf_test.cpp.)
 #include "cli/pdf_report.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string>
@@ -15,7 +14,6 @@
 #include "calc/clock.h"
 #include "cli/cli_view.h"
 #include "cli/options.h"
-#include "chart_run.h"
 #include "pdf_checks.h"
 
 namespace oscivant::testing {
@@ -51,20 +49,8 @@ class PdfReport : public ::testing::Test {
   QString pdf_;
 };
 
-TEST_F(PdfReport, IsOneLandscapeA4PageOfVectorsInEmbeddedFonts) {
-  ExpectOneA4LandscapePage(pdf_);
-  ExpectVectorsAndEmbeddedFonts(pdf_);
-}
-
-TEST_F(PdfReport, HoldsTheTitleDatesFiguresAndCriticalDaysAsText) {
+TEST_F(PdfReport, ListsEveryCriticalDayOfTheWindow) {
   const QString text = PdfText(pdf_);
-  for (const char* expected :
-       {"Biorhythm chart from March to Mai 2025: Your cycles.", "You: 12/05/1990",
-        "Them: 26/05/1990", "Chart for: 2025-03-15", "Physical: 33%", "Intellectual: 24%",
-        "Emotional: 0%", "Average: 19%", "Critical days"}) {
-    EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n"
-                                                            << text.toStdString();
-  }
   // Table rows: date, who, the critical cycles' letters, kind; worked out
   // by hand from the rule (2t mod T is 0 or T - 1) for t days since birth.
   for (const char* row :
@@ -79,9 +65,25 @@ TEST_F(PdfReport, HoldsTheTitleDatesFiguresAndCriticalDaysAsText) {
   EXPECT_FALSE(text.contains(QStringLiteral("more")));
 }
 
-TEST_F(PdfReport, ShowsTheCurvesAndTodayMarkerWhereThePngHasThem) {
-  ExpectChartAsInPng(pdf_, DrawInProcess("12/05/1990", "26/05/1990", "your", {2025, 3, 15}),
-                     dir_.path());
+TEST(PdfReportTable, ATableTooLongForThePageEndsWithHowManyMore) {
+  ReportContent content;
+  content.title = "Title";
+  for (int i = 0; i < 70; ++i) {
+    content.criticalDays.push_back({"2025-04-" + std::to_string(10 + i % 20), "You",
+                                    {true, false, false}, "single"});
+  }
+  PdfReportPage page(kChartSize.width, kChartSize.height);
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(page.Finish(content));
+  file.close();
+  const QString text = PdfText(pdf);
+  // Four columns of 15 rows, the last row giving way to the note.
+  EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("2025-04-[0-9]{2} +You"))), 59);
+  EXPECT_TRUE(text.contains(QStringLiteral("and 11 more"))) << text.toStdString();
+  ExpectOneA4LandscapePage(pdf);
 }
 
 }  // namespace
