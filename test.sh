@@ -4,7 +4,7 @@
 # fuzzer for a bounded time (FUZZ_SECONDS, default 60).
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/deps.sh
+scripts/deps.sh test
 
 echo "== default build and tests"
 scripts/build.sh default

@@ -1,7 +1,10 @@
 // oscivant-chart: the window's chart and compatibility, without a window.
 #include <QBuffer>
 #include <QGuiApplication>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,9 +14,12 @@
 #include "calc/clock.h"
 #include "chart/qimage_canvas.h"
 #include "chart/svg_canvas.h"
+#include "cli/batch_command.h"
 #include "cli/cli_view.h"
+#include "cli/critical.h"
 #include "cli/options.h"
 #include "cli/output_file.h"
+#include "cli/pdf_report.h"
 #include "cli/report.h"
 #include "oscivant/version.h"
 
@@ -38,6 +44,52 @@ int Print(const std::string& text) {
   return error ? Fail(kExitWriteFailed, *error) : kExitDone;
 }
 
+// --critical: no chart, so no GUI application either.
+int CriticalCommand(const Options& options, const Clock& clock) {
+  CriticalRequest request{options.you, std::nullopt, options.from, options.days.value_or(0)};
+  if (options.themGiven) request.them = options.them;
+  const CriticalRun run = RunCritical(request, clock);
+  if (run.refused) {
+    const char* option = run.refused == Person::Them ? "--them" : "--you";
+    return Fail(kExitRefused, std::string(option) + ": " + std::string(kDateErrorText));
+  }
+
+  std::vector<OutputData> outputs;
+  if (options.icsPath)
+    outputs.push_back({*options.icsPath, QByteArray::fromStdString(CriticalIcs(run))});
+  // As with a picture on standard output, the calendar there sends the text
+  // to standard error (--json and --csv with it there are refused above).
+  const bool calendarOnStandardOutput =
+      options.icsPath && WritesToStandardOutput(*options.icsPath);
+  if (options.json) {
+    outputs.push_back({kStandardOutput, CriticalJson(run, CriticalJsonInput(request, run))});
+  } else if (options.csv) {
+    outputs.push_back({kStandardOutput, QByteArray::fromStdString(CriticalCsv(run))});
+  } else if (!calendarOnStandardOutput) {
+    outputs.push_back({kStandardOutput, QByteArray::fromStdString(CriticalText(run))});
+  }
+  if (const auto error = WriteOutputFiles(outputs)) return Fail(kExitWriteFailed, *error);
+  if (calendarOnStandardOutput && !options.json && !options.csv) {
+    std::cerr << CriticalText(run) << std::flush;
+  }
+  return kExitDone;
+}
+
+// The rows go out while they are computed, straight to standard output.
+int Batch(const Options& options) {
+  const BatchRequest request{*options.batchPath, options.matrix,
+                             options.today.value_or(SystemClock().Today())};
+  DescriptorBuffer buffer(STDOUT_FILENO);
+  std::ostream out(&buffer);
+  const int status = RunBatch(request, std::cin, out, std::cerr);
+  out.flush();
+  if (buffer.Error() != 0) {
+    return Fail(kExitWriteFailed,
+                std::string("cannot write standard output: ") + std::strerror(buffer.Error()));
+  }
+  return status;
+}
+
 // Standard error carries one line of our own; Qt's notices (such as a
 // missing runtime directory) would break that.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -60,6 +112,12 @@ int main(int argc, char** argv) {
   if (parsed.error) return UsageError(*parsed.error);
   const std::vector<OutputName> outputNames = OutputNames(options);
   if (const auto twice = SameOutputTwice(outputNames)) return UsageError(*twice);
+  if (options.batchPath) return Batch(options);
+
+  const SystemClock systemClock;
+  const FixedClock fixedClock(options.today.value_or(CalendarDate{}));
+  const Clock& clock = options.today ? static_cast<const Clock&>(fixedClock) : systemClock;
+  if (options.critical) return CriticalCommand(options, clock);
 
   // Never shows a window, so it must not need a display; text still needs
   // fonts, hence a GUI application. Qt gets no arguments to interpret.
@@ -79,10 +137,13 @@ int main(int argc, char** argv) {
     canvases.push_back(
         (vector = std::make_unique<SvgCanvas>(kChartSize.width, kChartSize.height)).get());
 
+  std::unique_ptr<PdfReportPage> page;
+  if (options.pdfPath) {
+    page = std::make_unique<PdfReportPage>(kChartSize.width, kChartSize.height);
+    canvases.push_back(&page->Chart());
+  }
+
   CliView view(options, canvases);
-  const SystemClock systemClock;
-  const FixedClock fixedClock(options.today.value_or(CalendarDate{}));
-  const Clock& clock = options.today ? static_cast<const Clock&>(fixedClock) : systemClock;
   const std::optional<CalculationRun> run = CalculateCommand(view, clock);
   if (!run) {
     const char* option = view.Refused() == Person::Them ? "--them" : "--you";
@@ -101,11 +162,14 @@ int main(int argc, char** argv) {
     outputs.push_back({*options.pngPath, png});
   }
   if (vector) outputs.push_back({*options.svgPath, vector->Document()});
+  if (page) outputs.push_back({*options.pdfPath, page->Finish(ReportContentOf(*run, view))});
 
   // Standard output holds one thing only; a picture there sends the text
   // report to standard error (--json with a picture there is refused above).
   const bool pictureOnStandardOutput =
-      options.pngPath == kStandardOutput || options.svgPath == kStandardOutput;
+      (options.pngPath && WritesToStandardOutput(*options.pngPath)) ||
+      (options.svgPath && WritesToStandardOutput(*options.svgPath)) ||
+      (options.pdfPath && WritesToStandardOutput(*options.pdfPath));
   if (options.json) {
     outputs.push_back({kStandardOutput, JsonReport(*run, view, options)});
   } else if (!pictureOnStandardOutput) {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "calc/calendar.h"
+#include "cli/critical.h"
 
 namespace oscivant::cli {
 namespace {
@@ -49,6 +50,30 @@ Reason SetToday(Options& o, const std::string& value) {
   return "--today: " + QuoteForMessage(value) + " is not a real date as YYYY-MM-DD";
 }
 
+Reason SetFrom(Options& o, const std::string& value) {
+  o.from = ParseIsoDate(value);
+  if (o.from) return std::nullopt;
+  return "--from: " + QuoteForMessage(value) + " is not a real date as YYYY-MM-DD";
+}
+
+Reason SetDays(Options& o, const std::string& value) {
+  // Four digits at most, so that the number cannot overflow.
+  if (IsDigits(value) && value.size() <= 4) {
+    const int days = ToInt(value);
+    if (days >= 1 && days <= kMaxCriticalDays) {
+      o.days = days;
+      return std::nullopt;
+    }
+  }
+  return "--days: " + QuoteForMessage(value) + " is not a whole number from 1 to " +
+         std::to_string(kMaxCriticalDays);
+}
+
+Reason SetFlag(bool& flag) {
+  flag = true;
+  return std::nullopt;
+}
+
 // An empty name is most likely a shell variable that was not set.
 Reason SetFile(std::optional<std::string>& slot, std::string_view option,
                const std::string& value) {
@@ -66,6 +91,7 @@ constexpr OptionSpec kOptions[] = {
     {"--them", '\0', "DATE", "your partner's birth date, dd/mm/yyyy",
      [](Options& o, const std::string& v) -> Reason {
        o.them = v;
+       o.themGiven = true;
        return std::nullopt;
      }},
     {"--chart", '\0', "MODE",
@@ -76,11 +102,30 @@ constexpr OptionSpec kOptions[] = {
      [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
     {"--svg", '\0', "FILE", "write the chart as SVG",
      [](Options& o, const std::string& v) { return SetFile(o.svgPath, "--svg", v); }},
+    {"--pdf", '\0', "FILE", "write a printable A4 report: chart, figures and critical days",
+     [](Options& o, const std::string& v) { return SetFile(o.pdfPath, "--pdf", v); }},
+    {"--batch", '\0', "FILE",
+     "rate every pair of a list of name,dd/mm/yyyy lines as CSV",
+     [](Options& o, const std::string& v) { return SetFile(o.batchPath, "--batch", v); }},
+    {"--matrix", '\0', "", "with --batch: an N x N table of the average instead",
+     [](Options& o, const std::string&) -> Reason {
+       o.matrix = true;
+       return std::nullopt;
+     }},
     {"--json", '\0', "", "print the results as one JSON object",
      [](Options& o, const std::string&) -> Reason {
        o.json = true;
        return std::nullopt;
      }},
+    {"--critical", '\0', "", "list the critical days instead of making the chart",
+     [](Options& o, const std::string&) { return SetFlag(o.critical); }},
+    {"--from", '\0', "DATE", "with --critical: list from this day, YYYY-MM-DD (needs --days)",
+     SetFrom},
+    {"--days", '\0', "N", "with --critical: list N days, 1 to 3660 (needs --from)", SetDays},
+    {"--csv", '\0', "", "with --critical: print the list as CSV",
+     [](Options& o, const std::string&) { return SetFlag(o.csv); }},
+    {"--ics", '\0', "FILE", "with --critical: write the list as an iCalendar file",
+     [](Options& o, const std::string& v) { return SetFile(o.icsPath, "--ics", v); }},
     {"--help", 'h', "", "print this help and exit",
      [](Options& o, const std::string&) -> Reason {
        o.help = true;
@@ -112,6 +157,23 @@ std::string LeftColumn(const OptionSpec& spec) {
   left += spec.name;
   if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
   return left;
+}
+
+// What a --critical line must not hold or must hold together.
+template <class IsGiven>
+Reason CriticalConflict(const Options& o, const IsGiven& isGiven) {
+  for (const char* name : {"--chart", "--png", "--svg", "--pdf"}) {
+    if (isGiven(name)) return std::string(name) + " makes a chart; --critical lists days";
+  }
+  if (isGiven("--from") != isGiven("--days")) return "--from and --days go together";
+  // Dates are written with four-digit years.
+  if (o.from && o.days &&
+      DayNumber(o.from->year, o.from->month, o.from->day) + *o.days - 1 >
+          DayNumber(9999, 12, 31)) {
+    return "--from and --days run past 9999-12-31";
+  }
+  if (isGiven("--json") && isGiven("--csv")) return "--json and --csv exclude each other";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -180,8 +242,32 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     return std::any_of(given.begin(), given.end(),
                        [&](const OptionSpec* spec) { return spec->name == name; });
   };
-  if (!isGiven("--you")) result.error = "missing --you";
-  else if (!isGiven("--them")) result.error = "missing --them";
+  if (o.batchPath) {
+    // A list has no chart: only the day and the matrix go with it.
+    for (const OptionSpec* spec : given) {
+      if (spec->name != "--batch" && spec->name != "--today" && spec->name != "--matrix") {
+        result.error = "--batch does not go with " + std::string(spec->name);
+        return result;
+      }
+    }
+    return result;
+  }
+  if (o.matrix) {
+    result.error = "--matrix needs --batch";
+  } else if (!isGiven("--you")) {
+    result.error = "missing --you";
+  } else if (o.critical) {
+    result.error = CriticalConflict(o, isGiven);
+  } else if (!isGiven("--them")) {
+    result.error = "missing --them";
+  } else {
+    for (const char* name : {"--from", "--days", "--csv", "--ics"}) {
+      if (isGiven(name)) {
+        result.error = std::string(name) + " needs --critical";
+        break;
+      }
+    }
+  }
   return result;
 }
 
@@ -190,7 +276,11 @@ std::string UsageText() {
   for (const OptionSpec& spec : kOptions) width = std::max(width, LeftColumn(spec).size());
   std::string text =
       "Usage: oscivant-chart --you DATE --them DATE [options]\n"
-      "Draws the biorhythm chart and rates the compatibility of two persons.\n"
+      "       oscivant-chart --critical --you DATE [--them DATE] [options]\n"
+      "       oscivant-chart --batch FILE [--matrix] [--today DATE]\n"
+      "Draws the biorhythm chart and rates the compatibility of two persons, or of\n"
+      "every pair of a list, or lists the critical days: the days on which a cycle\n"
+      "crosses zero.\n"
       "\n";
   for (const OptionSpec& spec : kOptions) {
     std::string left = LeftColumn(spec);
@@ -199,15 +289,15 @@ std::string UsageText() {
   }
   text +=
       "\n"
-      "A FILE of - is standard output; the text report then goes to standard error.\n"
-      "An existing FILE is replaced whole and keeps its permissions; a device or a\n"
-      "FIFO is written in place.\n"
+      "An output FILE of - is standard output; the text report then goes to standard\n"
+      "error. An existing FILE is replaced whole and keeps its permissions; a device\n"
+      "or a FIFO is written in place. A --batch FILE of - is standard input.\n"
       "\n"
       "Exit status:\n";
   const std::pair<int, const char*> statuses[] = {
       {kExitDone, "done: the report printed and every output written"},
-      {kExitRefused, "a birth date was refused"},
-      {kExitUsage, "a usage error"},
+      {kExitRefused, "a birth date was refused, or a line of the --batch list"},
+      {kExitUsage, "a usage error, or a --batch list that cannot be read"},
       {kExitWriteFailed, "an output could not be written"},
   };
   for (const auto& [status, meaning] : statuses) {
@@ -220,7 +310,10 @@ std::vector<OutputName> OutputNames(const Options& options) {
   std::vector<OutputName> names;
   if (options.pngPath) names.push_back({"--png", *options.pngPath});
   if (options.svgPath) names.push_back({"--svg", *options.svgPath});
+  if (options.pdfPath) names.push_back({"--pdf", *options.pdfPath});
+  if (options.icsPath) names.push_back({"--ics", *options.icsPath});
   if (options.json) names.push_back({"--json", kStandardOutput});
+  if (options.csv) names.push_back({"--csv", kStandardOutput});
   return names;
 }
 

@@ -25,8 +25,8 @@ namespace oscivant::cli {
 
 // How a run ends; --help lists them.
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitRefused = 1;      // a birth date was refused
-inline constexpr int kExitUsage = 2;        // the command line is unusable
+inline constexpr int kExitRefused = 1;      // a birth date (or a --batch line) was refused
+inline constexpr int kExitUsage = 2;        // the command line (or its --batch list) is unusable
 inline constexpr int kExitWriteFailed = 3;  // an output could not be written
 
 enum class ChartChoice { Your, Their, Physical, Intellectual, Emotional };
@@ -38,7 +38,19 @@ struct Options {
   std::optional<CalendarDate> today;
   std::optional<std::string> pngPath;  // file name bytes, or "-"
   std::optional<std::string> svgPath;
+  std::optional<std::string> pdfPath;
+  // A list of people instead of --you and --them: file name bytes, or "-"
+  // for standard input.
+  std::optional<std::string> batchPath;
+  bool matrix = false;
   bool json = false;
+  // The critical days instead of the chart; --them is optional then.
+  bool critical = false;
+  bool themGiven = false;
+  std::optional<CalendarDate> from;  // with days, the range listed
+  std::optional<std::int32_t> days;
+  bool csv = false;
+  std::optional<std::string> icsPath;  // file name bytes, or "-"
   bool help = false;
   bool version = false;
 };
@@ -70,8 +82,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args);
 // What --help prints, ending with the exit statuses.
 std::string UsageText();
 
-// Where the options send output, for SameOutputTwice; --json counts as
-// standard output.
+// Where the options send output, for SameOutputTwice; --json and --csv
+// count as standard output.
 std::vector<OutputName> OutputNames(const Options& options);
 
 // The --chart word of a choice.

@@ -8,8 +8,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <utility>
 
 namespace oscivant::cli {
@@ -17,7 +19,7 @@ namespace {
 
 // What a name ends at once its symlinks are followed.
 struct Target {
-  std::string path;  // the final name: the file itself, never a symlink
+  std::string path;  // the final name; a symlink only when it leads to no regular file or folder
   bool exists = false;
   struct stat st {};
 };
@@ -50,6 +52,14 @@ int Resolve(const std::string& name, Target& target) {
       target = Target{path, true, st};
       return 0;
     }
+    // The links of /dev/fd and /proc/PID/fd name a pipe or socket by a text
+    // that is no path ("pipe:[1234]"); the system follows them on open.
+    struct stat followed {};
+    if (::stat(path.c_str(), &followed) == 0 && !S_ISREG(followed.st_mode) &&
+        !S_ISDIR(followed.st_mode)) {
+      target = Target{path, true, followed};
+      return 0;
+    }
     std::string link(PATH_MAX, '\0');
     const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
     if (n < 0) return errno;
@@ -60,8 +70,7 @@ int Resolve(const std::string& name, Target& target) {
 }
 
 std::string Describe(const std::string& name) {
-  return name == kStandardOutput ? std::string("standard output")
-                                 : QuoteForMessage(name, PATH_MAX);
+  return name == kStandardOutput ? std::string("standard output") : QuoteForMessage(name, PATH_MAX);
 }
 
 std::string Failure(const std::string& name, int error) {
@@ -95,6 +104,92 @@ mode_t NewFileMode() {
   return 0666 & ~mask;
 }
 
+// The temporary files not yet renamed into place, for a signal that ends the
+// run meanwhile (Ctrl-C while a FIFO waits for its reader, say): the handler
+// removes them, then dies of the signal as it would have. A list the handler
+// can walk at any moment: it changes only while the signals are blocked.
+struct TemporaryNode {
+  std::unique_ptr<char[]> path;
+  TemporaryNode* next = nullptr;
+};
+TemporaryNode* volatile gTemporaries = nullptr;
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+extern "C" void RemoveTemporariesAndEnd(int signal) {
+  for (TemporaryNode* node = gTemporaries; node; node = node->next) ::unlink(node->path.get());
+  ::signal(signal, SIG_DFL);
+  ::raise(signal);
+}
+
+class Temporaries {
+ public:
+  Temporaries() {
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporariesAndEnd;
+    sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      ::sigaction(kEndingSignals[i], &action, &previous_[i]);
+      // A signal the caller ignores (nohup) stays ignored.
+      if (previous_[i].sa_handler == SIG_IGN)
+        ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
+    }
+  }
+  ~Temporaries() {
+    RemoveAll();
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i) {
+      ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
+    }
+  }
+  Temporaries(const Temporaries&) = delete;
+  Temporaries& operator=(const Temporaries&) = delete;
+
+  // mkostemp on the template, the new file listed before a signal can come.
+  int Create(std::string& templ) {
+    const Blocked blocked;
+    const int fd = ::mkostemp(templ.data(), O_CLOEXEC);  // created with mode 0600
+    if (fd >= 0) {
+      auto* node = new TemporaryNode{std::make_unique<char[]>(templ.size() + 1), gTemporaries};
+      std::memcpy(node->path.get(), templ.c_str(), templ.size() + 1);
+      gTemporaries = node;
+    }
+    return fd;
+  }
+  // Unlinks the file unless it was renamed, and drops it from the list.
+  void Remove(const std::string& path, bool renamed) {
+    const Blocked blocked;
+    for (TemporaryNode* volatile* link = &gTemporaries; *link; link = &(*link)->next) {
+      TemporaryNode* node = *link;
+      if (path == node->path.get()) {
+        if (!renamed) ::unlink(node->path.get());
+        *link = node->next;
+        delete node;
+        return;
+      }
+    }
+  }
+  void RemoveAll() {
+    const Blocked blocked;
+    while (TemporaryNode* node = gTemporaries) {
+      ::unlink(node->path.get());
+      gTemporaries = node->next;
+      delete node;
+    }
+  }
+
+ private:
+  struct Blocked {
+    Blocked() {
+      sigset_t set;
+      sigemptyset(&set);
+      for (int signal : kEndingSignals) sigaddset(&set, signal);
+      ::sigprocmask(SIG_BLOCK, &set, &old);
+    }
+    ~Blocked() { ::sigprocmask(SIG_SETMASK, &old, nullptr); }
+    sigset_t old;
+  };
+  struct sigaction previous_[std::size(kEndingSignals)]{};
+};
+
 // A regular file's contents, complete in a temporary file beside it.
 struct Pending {
   std::string name;  // as given, for messages
@@ -104,18 +199,21 @@ struct Pending {
 
 // Writes data to a new temporary file in the final name's directory, with
 // the permissions the final file is to have. Returns 0 or an errno value.
-int WriteTemporary(const Target& target, const QByteArray& data, Pending& pending) {
+int WriteTemporary(Temporaries& temporaries, const Target& target, const QByteArray& data,
+                   Pending& pending) {
   // The temporary name must stay within the system's limit for one name.
   std::string base = BaseName(target.path).substr(0, 200);
   std::string temp = DirName(target.path) + "/." + base + ".XXXXXX";
-  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);  // created with mode 0600
+  const int fd = temporaries.Create(temp);
   if (fd < 0) return errno;
   int error = WriteAll(fd, data);
   if (error == 0 && target.exists) {
     // Owner first: changing it clears set-id bits that the mode then restores.
     // Only root may give a file away; otherwise the new file is the caller's.
     if (::fchown(fd, target.st.st_uid, target.st.st_gid) != 0) {
-      (void)::fchown(fd, static_cast<uid_t>(-1), target.st.st_gid);
+      // Best effort; a (void) cast does not quiet the fortified declaration.
+      [[maybe_unused]] const int group_result =
+          ::fchown(fd, static_cast<uid_t>(-1), target.st.st_gid);
     }
   }
   if (error == 0) {
@@ -127,7 +225,7 @@ int WriteTemporary(const Target& target, const QByteArray& data, Pending& pendin
   const int closed = CloseChecked(fd);
   if (error == 0) error = closed;
   if (error != 0) {
-    ::unlink(temp.c_str());
+    temporaries.Remove(temp, false);
     return error;
   }
   pending.temp = std::move(temp);
@@ -164,10 +262,6 @@ int WriteInPlace(const std::string& path, const QByteArray& data) {
   return error != 0 ? error : closed;
 }
 
-void RemoveTemporaries(const std::vector<Pending>& pending) {
-  for (const Pending& p : pending) ::unlink(p.temp.c_str());
-}
-
 }  // namespace
 
 std::optional<std::string> WriteOutputFiles(const std::vector<OutputData>& outputs) {
@@ -190,15 +284,22 @@ std::optional<std::string> WriteOutputFiles(const std::vector<OutputData>& outpu
       if (S_ISDIR(target.st.st_mode)) return Failure(out.name, EISDIR);
       kind = S_ISSOCK(target.st.st_mode) ? Kind::Socket : Kind::InPlace;
     }
+    // Renaming over a file that its permissions keep from us would overrule
+    // them; only a file we may write is replaced.
+    if (kind == Kind::Regular && target.exists &&
+        ::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) {
+      return Failure(out.name, errno);
+    }
     plan.push_back({&out, kind, target});
   }
 
+  // Whatever is left in it on the way out, by failure or signal, is removed.
+  Temporaries temporaries;
   std::vector<Pending> pending;
   for (const Planned& p : plan) {
     if (p.kind != Kind::Regular) continue;
     Pending written{p.output->name, {}, {}};
-    if (const int error = WriteTemporary(p.target, p.output->data, written)) {
-      RemoveTemporaries(pending);
+    if (const int error = WriteTemporary(temporaries, p.target, p.output->data, written)) {
       return Failure(p.output->name, error);
     }
     pending.push_back(std::move(written));
@@ -209,19 +310,12 @@ std::optional<std::string> WriteOutputFiles(const std::vector<OutputData>& outpu
     if (p.kind == Kind::StandardOutput) error = WriteAll(STDOUT_FILENO, p.output->data);
     if (p.kind == Kind::Socket) error = WriteSocket(p.target.path, p.output->data);
     if (p.kind == Kind::InPlace) error = WriteInPlace(p.target.path, p.output->data);
-    if (error != 0) {
-      RemoveTemporaries(pending);
-      return Failure(p.output->name, error);
-    }
+    if (error != 0) return Failure(p.output->name, error);
   }
 
-  for (std::size_t i = 0; i < pending.size(); ++i) {
-    if (::rename(pending[i].temp.c_str(), pending[i].final.c_str()) != 0) {
-      const int error = errno;
-      RemoveTemporaries(std::vector<Pending>(pending.begin() + static_cast<std::ptrdiff_t>(i),
-                                             pending.end()));
-      return Failure(pending[i].name, error);
-    }
+  for (const Pending& p : pending) {
+    if (::rename(p.temp.c_str(), p.final.c_str()) != 0) return Failure(p.name, errno);
+    temporaries.Remove(p.temp, true);
   }
   return std::nullopt;
 }
@@ -230,49 +324,66 @@ std::optional<std::string> WriteOutputFile(const std::string& name, const QByteA
   return WriteOutputFiles({OutputData{name, data}});
 }
 
-std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& outputs) {
-  struct Identity {
-    bool standardOutput = false;
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    std::string path;  // canonical, for a name that does not exist yet
+namespace {
 
-    bool operator==(const Identity& o) const {
-      if (standardOutput || o.standardOutput) return standardOutput == o.standardOutput;
-      if (exists != o.exists) return false;
-      return exists ? device == o.device && inode == o.inode : path == o.path;
-    }
-  };
+// What a name is, for telling two names of one file apart from two files.
+struct Identity {
+  bool standardOutput = false;  // "-", or the very file standard output is
+  bool exists = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::string path;  // canonical, for a name that does not exist yet
+
+  bool operator==(const Identity& o) const {
+    if (standardOutput && o.standardOutput) return true;
+    if (exists != o.exists) return false;
+    return exists ? device == o.device && inode == o.inode : path == o.path;
+  }
+};
+
+Identity IdentityOf(const std::string& name) {
+  Identity id;
+  struct stat out {};
+  const bool outOpen = ::fstat(STDOUT_FILENO, &out) == 0;
+  if (name == kStandardOutput) {
+    id.standardOutput = true;
+    return id;
+  }
+  Target target;
+  if (Resolve(name, target) == 0 && target.exists) {
+    id.exists = true;
+    id.device = target.st.st_dev;
+    id.inode = target.st.st_ino;
+    id.standardOutput = outOpen && out.st_dev == id.device && out.st_ino == id.inode;
+    return id;
+  }
+  // A new file: its folder's canonical path and its own name. A folder that
+  // cannot be resolved fails the write later; its spelling stands.
+  const std::string path = target.path.empty() ? name : target.path;
+  char* folder = ::realpath(DirName(path).c_str(), nullptr);
+  id.path = (folder ? std::string(folder) : DirName(path)) + "/" + BaseName(path);
+  std::free(folder);
+  return id;
+}
+
+}  // namespace
+
+bool WritesToStandardOutput(const std::string& name) { return IdentityOf(name).standardOutput; }
+
+std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& outputs) {
   std::vector<Identity> seen;
   for (std::size_t i = 0; i < outputs.size(); ++i) {
-    Identity id;
-    const std::string& name = outputs[i].name;
-    Target target;
-    if (name == kStandardOutput) {
-      id.standardOutput = true;
-    } else if (Resolve(name, target) == 0 && target.exists) {
-      id.exists = true;
-      id.device = target.st.st_dev;
-      id.inode = target.st.st_ino;
-    } else {
-      // A new file: its folder's canonical path and its own name. A folder
-      // that cannot be resolved fails the write later; its spelling stands.
-      const std::string path = target.path.empty() ? name : target.path;
-      char* folder = ::realpath(DirName(path).c_str(), nullptr);
-      id.path = (folder ? std::string(folder) : DirName(path)) + "/" + BaseName(path);
-      std::free(folder);
-    }
+    const Identity id = IdentityOf(outputs[i].name);
     for (std::size_t j = 0; j < seen.size(); ++j) {
       if (seen[j] == id) {
         const std::string& a = outputs[j].option;
         const std::string& b = outputs[i].option;
         const std::string both = a == b ? "two outputs of " + a : a + " and " + b;
-        return both + (id.standardOutput ? " both write to standard output"
-                                         : " name the same file");
+        return both +
+               (id.standardOutput ? " both write to standard output" : " name the same file");
       }
     }
-    seen.push_back(std::move(id));
+    seen.push_back(id);
   }
   return std::nullopt;
 }

@@ -9,6 +9,8 @@
 //  - a character or block device, a FIFO or a socket is written in place and
 //    never replaced or removed;
 //  - a directory is refused.
+// Temporary files are removed on any failure, and also when SIGINT, SIGTERM,
+// SIGHUP or SIGQUIT ends the run while they exist.
 #pragma once
 
 #include <QByteArray>
@@ -42,12 +44,17 @@ std::optional<std::string> WriteOutputFiles(const std::vector<OutputData>& outpu
 // One output alone, by the same rules.
 std::optional<std::string> WriteOutputFile(const std::string& name, const QByteArray& data);
 
-// Names one file under two names: "-" twice, or two names of one file (the
+// Names one file under two names: standard output twice (see
+// WritesToStandardOutput), or two names of one file (the
 // device and inode of an existing file, the canonical path of a new one, so
 // "a.png", "./a.png", a symlink and a hard link all count). Returns the
 // usage-error reason for the first such pair, e.g.
 // "--png and --svg name the same file".
 std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& outputs);
+
+// "-", or a name of the file standard output already is (/dev/stdout, or
+// the file the shell redirected it to): nothing else may go there.
+bool WritesToStandardOutput(const std::string& name);
 
 // A program started with standard input, output or error closed would hand
 // that descriptor to the next file it opens, and an output could land on it.

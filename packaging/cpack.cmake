@@ -30,4 +30,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-extra)
 # Icon and desktop caches are refreshed by dpkg triggers of the packages that
 # own them; no maintainer scripts needed.
 
+configure_file(${CMAKE_CURRENT_LIST_DIR}/cpack_project_config.cmake.in
+               ${CMAKE_CURRENT_BINARY_DIR}/cpack_project_config.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/cpack_project_config.cmake)
+
 include(CPack)

@@ -1,23 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need, and only
-# those that are missing. Uses sudo when not run as root.
+# Installs the Debian 12 packages that are missing for one purpose:
+#   scripts/deps.sh run    building and starting the window (./run.sh)
+#   scripts/deps.sh test   that and everything the tests, benchmarks, fuzzers
+#                          and package checks use (./test.sh; the default)
+# Uses sudo when not run as root.
 set -euo pipefail
 
-PACKAGES=(
+# The build of the window program and what it shows on screen.
+RUN_PACKAGES=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  fonts-dejavu-core fonts-dejavu-extra
+)
+# Added for the tests; a new test's packages go here.
+TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-dejavu-core fonts-dejavu-extra
   desktop-file-utils appstream dpkg-dev file
+  # The PDF report read back: pdfinfo, pdffonts, pdfimages, pdftotext, pdftoppm.
+  poppler-utils
   # The window's look under common UI faces and under the GTK theme, dark,
   # on a virtual X server.
   fonts-noto-core fonts-cantarell fonts-liberation2
-  qt6-gtk-platformtheme xvfb xauth
+  qt6-gtk-platformtheme
+  # The calendar file read back by Debian's iCalendar library.
+  python3 python3-icalendar
+  # Package checks: lintian, hardening-check, the window's class on a
+  # virtual X server, the Windows resource script.
+  lintian devscripts xvfb xauth x11-utils binutils-mingw-w64-x86-64
 )
 # Not needed to build or test; the start-up and window comparisons
-# (bench/window) and redrawing the icon also use: xdotool x11-utils
-# imagemagick librsvg2-bin hyperfine
+# (bench/window) and redrawing the icon also use: xdotool imagemagick
+# librsvg2-bin hyperfine
+
+case ${1:-test} in
+  run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+  test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

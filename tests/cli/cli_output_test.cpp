@@ -96,9 +96,9 @@ TEST(ChartCliText, HelpAndVersionInEveryFormWin) {
   EXPECT_EQ(help.exitCode, 0);
   const std::string usage = help.out.toStdString();
   EXPECT_EQ(usage.rfind("Usage: oscivant-chart", 0), 0u) << usage;
-  for (const char* option : {"--you", "--them", "--chart", "--today", "--png", "--svg", "--json",
-                             "-h, --help", "-V, --version", "Exit status:",
-                             "3  an output could not be written"}) {
+  for (const char* option :
+       {"--you", "--them", "--chart", "--today", "--png", "--svg", "--json", "-h, --help",
+        "-V, --version", "Exit status:", "3  an output could not be written"}) {
     EXPECT_NE(usage.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help.err.toStdString(), "");

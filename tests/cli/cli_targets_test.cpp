@@ -2,9 +2,9 @@
 // and FIFOs are written in place and stay what they were, regular files are
 // replaced whole and keep their permissions, "-" is standard output, and a
 // failed write ends with status 3, naming the file, leaving nothing behind.
-#include <dirent.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -23,8 +23,8 @@
 namespace oscivant::testing {
 namespace {
 
-const std::vector<std::string> kDates{"--you", "12/05/1990", "--them", "13/05/1990", "--today",
-                                      "2025-03-15"};
+const std::vector<std::string> kDates{"--you",      "12/05/1990", "--them",
+                                      "13/05/1990", "--today",    "2025-03-15"};
 const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
 
 std::vector<std::string> Args(std::vector<std::string> extra) {
@@ -33,32 +33,8 @@ std::vector<std::string> Args(std::vector<std::string> extra) {
   return args;
 }
 
-// A scratch folder addressed by bytes, as the program sees names.
-class ChartCliTargets : public ::testing::Test {
+class ChartCliTargets : public ::testing::Test, protected ScratchFolder {
  protected:
-  std::string Path(const std::string& name) const {
-    return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
-  }
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    DIR* d = opendir(QFile::encodeName(dir_.path()).constData());
-    if (!d) return names;
-    while (const dirent* e = readdir(d)) {
-      const std::string name = e->d_name;
-      if (name != "." && name != "..") names.insert(name);
-    }
-    closedir(d);
-    return names;
-  }
-  QByteArray Read(const std::string& name) const {
-    QFile file(QString::fromStdString(Path(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-  }
-  void Write(const std::string& name, const QByteArray& data) const {
-    QFile file(QString::fromStdString(Path(name)));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(data);
-  }
   struct stat Lstat(const std::string& name) const {
     struct stat st {};
     EXPECT_EQ(lstat(Path(name).c_str(), &st), 0) << name << ": " << std::strerror(errno);
@@ -75,7 +51,6 @@ class ChartCliTargets : public ::testing::Test {
     EXPECT_TRUE(png.startsWith(kPngSignature));
     return png;
   }
-  QTemporaryDir dir_;
 };
 
 TEST_F(ChartCliTargets, CharacterDeviceIsWrittenInPlaceAndStaysADevice) {
@@ -135,6 +110,14 @@ TEST_F(ChartCliTargets, DashIsStandardOutputWithNothingElseOnIt) {
             "Biorhythm chart from March to Mai 2025: Your cycles.\n"
             "Physical: 99%\nIntellectual: 100%\nEmotional: 99%\nAverage: 99%\n");
 
+  // A pipe named through /dev/stdout is written in place too.
+  for (const char* name : {"-", "/dev/stdout", "/proc/self/fd/1"}) {
+    SCOPED_TRACE(name);
+    const ChartRun piped = RunChartBytes(Args({"--png", name}), StandardOutputTo::Pipe);
+    EXPECT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+    EXPECT_EQ(piped.out, png.out);
+  }
+
   const ChartRun svg = RunChartBytes(Args({"--svg=-", "--png", Path("chart.png")}));
   EXPECT_EQ(svg.exitCode, 0) << svg.err.toStdString();
   EXPECT_TRUE(svg.out.startsWith("<?xml")) << svg.out.left(40).toStdString();
@@ -150,6 +133,9 @@ TEST_F(ChartCliTargets, TwoOutputsForStandardOutputAreAUsageError) {
       {{"--png", "-", "--svg", "-"}, "--png and --svg both write to standard output"},
       {{"--png", "-", "--json"}, "--png and --json both write to standard output"},
       {{"--json", "--svg", "-"}, "--svg and --json both write to standard output"},
+      // Standard output under another name is standard output too.
+      {{"--png", "/dev/stdout", "--json"}, "--png and --json both write to standard output"},
+      {{"--svg", "-", "--png", "/dev/fd/1"}, "--png and --svg both write to standard output"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.reason);
@@ -163,7 +149,7 @@ TEST_F(ChartCliTargets, TwoOutputsForStandardOutputAreAUsageError) {
 
 TEST_F(ChartCliTargets, SameFileUnderTwoNamesIsRefusedWithNothingWritten) {
   ASSERT_EQ(mkdir(Path("sub").c_str(), 0755), 0);
-  Write("old.png", "previous");
+  ASSERT_TRUE(Write("old.png", "previous"));
   ASSERT_EQ(symlink("old.png", Path("link.png").c_str()), 0);
   ASSERT_EQ(symlink("new.png", Path("dangling.png").c_str()), 0);
   ASSERT_EQ(link(Path("old.png").c_str(), Path("hard.png").c_str()), 0);
@@ -192,7 +178,7 @@ TEST_F(ChartCliTargets, SameFileUnderTwoNamesIsRefusedWithNothingWritten) {
 }
 
 TEST_F(ChartCliTargets, RewrittenFileKeepsItsModeAndSymlinkStays) {
-  Write("chart.png", "previous");
+  ASSERT_TRUE(Write("chart.png", "previous"));
   ASSERT_EQ(chmod(Path("chart.png").c_str(), 0600), 0);
   ASSERT_EQ(symlink("chart.png", Path("latest.png").c_str()), 0);
   for (const char* name : {"chart.png", "latest.png"}) {
@@ -202,6 +188,19 @@ TEST_F(ChartCliTargets, RewrittenFileKeepsItsModeAndSymlinkStays) {
     EXPECT_TRUE(S_ISLNK(Lstat("latest.png").st_mode)) << "the link is followed, not replaced";
     EXPECT_TRUE(Read("chart.png").startsWith(kPngSignature));
     EXPECT_EQ(Entries(), (std::set<std::string>{"chart.png", "latest.png"}));
+  }
+
+  // A file its permissions keep from us is not replaced either (root may
+  // write any file, so this part needs another user).
+  if (geteuid() != 0) {
+    ASSERT_TRUE(Write("locked.png", "previous"));
+    ASSERT_EQ(chmod(Path("locked.png").c_str(), 0444), 0);
+    const ChartRun locked = RunChartBytes(Args({"--png", Path("locked.png")}));
+    EXPECT_EQ(locked.exitCode, 3);
+    EXPECT_EQ(locked.err.toStdString(),
+              "oscivant-chart: cannot write '" + Path("locked.png") + "': Permission denied\n");
+    EXPECT_EQ(Read("locked.png"), QByteArray("previous"));
+    ASSERT_EQ(unlink(Path("locked.png").c_str()), 0);
   }
 
   // A new file gets what the umask allows, not the temporary file's 0600.
@@ -227,7 +226,7 @@ TEST_F(ChartCliTargets, NameThatIsNotUtf8IsKeptByteForByte) {
 }
 
 TEST_F(ChartCliTargets, UnwritableOutputEndsWithThreeAndWritesNothing) {
-  Write("plain", "x");
+  ASSERT_TRUE(Write("plain", "x"));
   ASSERT_EQ(mkdir(Path("folder").c_str(), 0755), 0);
   const struct {
     const char* name;
@@ -260,27 +259,62 @@ TEST_F(ChartCliTargets, FullOrClosedStandardOutputEndsWithThree) {
     StandardOutputTo out;
     const char* reason;
   } cases[] = {
-      {"text report on /dev/full", {"--png", png}, StandardOutputTo::DevFull,
+      {"text report on /dev/full",
+       {"--png", png},
+       StandardOutputTo::DevFull,
        "No space left on device"},
-      {"JSON on /dev/full", {"--json", "--svg", svg}, StandardOutputTo::DevFull,
+      {"JSON on /dev/full",
+       {"--json", "--svg", svg},
+       StandardOutputTo::DevFull,
        "No space left on device"},
-      {"PNG on /dev/full", {"--png", "-", "--svg", svg}, StandardOutputTo::DevFull,
+      {"PNG on /dev/full",
+       {"--png", "-", "--svg", svg},
+       StandardOutputTo::DevFull,
        "No space left on device"},
-      {"text report, output closed", {"--png", png}, StandardOutputTo::Closed,
+      {"text report, output closed",
+       {"--png", png},
+       StandardOutputTo::Closed,
        "Bad file descriptor"},
-      {"SVG, output closed", {"--svg", "-", "--png", png}, StandardOutputTo::Closed,
+      {"SVG, output closed",
+       {"--svg", "-", "--png", png},
+       StandardOutputTo::Closed,
        "Bad file descriptor"},
       {"help on /dev/full", {"--help"}, StandardOutputTo::DevFull, "No space left on device"},
       {"version, output closed", {"-V"}, StandardOutputTo::Closed, "Bad file descriptor"},
+      {"PNG into a pipe nobody reads",
+       {"--png", "-", "--svg", svg},
+       StandardOutputTo::PipeWithoutReader,
+       "Broken pipe"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ChartRun run = RunChartBytes(Args(c.extra), c.out);
-    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.exitCode, 3) << "signal " << run.signal;
     EXPECT_EQ(run.err.toStdString(),
               "oscivant-chart: cannot write standard output: " + std::string(c.reason) + "\n");
     EXPECT_EQ(Entries(), std::set<std::string>{});
   }
+}
+
+TEST_F(ChartCliTargets, InterruptedWhileWaitingLeavesNoTemporaryFile) {
+  ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0) << std::strerror(errno);
+  ASSERT_TRUE(Write("chart.svg", "previous"));
+  // The SVG is complete in its temporary file while the FIFO waits for a
+  // reader that never comes; then the user gives up.
+  bool sawTemporary = false;
+  const ChartRun run = RunChartBytes(Args({"--svg", Path("chart.svg"), "--png", Path("pipe")}),
+                                     StandardOutputTo::Captured, [&](pid_t pid) {
+                                       for (int i = 0; i < 2000 && !sawTemporary; ++i) {
+                                         sawTemporary = Entries().size() == 3;
+                                         if (!sawTemporary) usleep(5000);
+                                       }
+                                       kill(pid, SIGINT);
+                                     });
+  EXPECT_TRUE(sawTemporary) << "the run never got to waiting for the FIFO";
+  EXPECT_EQ(run.signal, SIGINT) << "ends as an interrupted program does";
+  EXPECT_EQ(Entries(), (std::set<std::string>{"chart.svg", "pipe"}));
+  EXPECT_EQ(Read("chart.svg"), QByteArray("previous"));
+  EXPECT_TRUE(S_ISFIFO(Lstat("pipe").st_mode));
 }
 
 }  // namespace

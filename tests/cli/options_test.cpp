@@ -1,11 +1,11 @@
 // The command line of oscivant-chart, parsed in-process: what is accepted,
 // what is refused with which reason, and --help and --version winning.
+#include "cli/options.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "cli/options.h"
 
 namespace oscivant::cli {
 namespace {
@@ -53,9 +53,11 @@ TEST(ChartOptions, UsageErrorsGiveTheirReason) {
       {"today year zero", WithDates({"--today", "0000-01-01"}),
        "--today: '0000-01-01' is not a real date as YYYY-MM-DD"},
       // The first problem on the line is the one reported.
-      {"bad chart before a missing --you", {"--them", "y", "--chart", "all"},
+      {"bad chart before a missing --you",
+       {"--them", "y", "--chart", "all"},
        "--chart: 'all' is not one of your, their, physical, intellectual, emotional"},
-      {"unknown option before a bad chart", {"--bogus", "--chart", "all"},
+      {"unknown option before a bad chart",
+       {"--bogus", "--chart", "all"},
        "unknown option '--bogus'"},
       {"huge bad value is cut", WithDates({"--chart", longValue}),
        "--chart: '" + cut + "' is not one of your, their, physical, intellectual, emotional"},
@@ -81,7 +83,9 @@ TEST(ChartOptions, HelpOrVersionAnywhereWins) {
       {"-V", {"-V"}, false, true},
       {"--help before an unknown option", {"--help", "--bogus"}, true, false},
       {"--help after an unknown option", {"--bogus", "--help"}, true, false},
-      {"-h after a bad value and a missing one", {"--chart", "all", "--today", "x", "-h"}, true,
+      {"-h after a bad value and a missing one",
+       {"--chart", "all", "--today", "x", "-h"},
+       true,
        false},
       {"--version with no dates", {"--version"}, false, true},
       {"-V after a flag with a value", WithDates({"--json=yes", "-V"}), false, true},
@@ -106,8 +110,8 @@ TEST(ChartOptions, HelpOrVersionAnywhereWins) {
 
 TEST(ChartOptions, AcceptedLinesSetTheOptions) {
   const ParseResult full =
-      ParseArguments({"--json", "--chart=emotional", "--you=-1/05/1990", "--them", "--x",
-                      "--today", "2024-02-29", "--png", "-", "--svg=out/chart.svg"});
+      ParseArguments({"--json", "--chart=emotional", "--you=-1/05/1990", "--them", "--x", "--today",
+                      "2024-02-29", "--png", "-", "--svg=out/chart.svg"});
   ASSERT_FALSE(full.error.has_value()) << *full.error;
   const Options& o = full.options;
   EXPECT_EQ(o.you, "-1/05/1990");
@@ -142,6 +146,45 @@ TEST(ChartOptions, OutputNamesCountJsonAsStandardOutput) {
   EXPECT_EQ(names[2].option + " " + names[2].name, "--json -");
 }
 
+TEST(ChartOptions, BatchGoesWithTheDayAndTheMatrixOnly) {
+  const ParseResult batch =
+      ParseArguments({"--matrix", "--batch", "family.csv", "--today", "2025-03-15"});
+  ASSERT_FALSE(batch.error.has_value()) << *batch.error;
+  EXPECT_EQ(batch.options.batchPath, "family.csv");
+  EXPECT_TRUE(batch.options.matrix);
+  EXPECT_EQ(batch.options.today, (CalendarDate{2025, 3, 15}));
+  EXPECT_EQ(ParseArguments({"--batch=-"}).options.batchPath, "-");
+  EXPECT_FALSE(ParseArguments({"--batch=-"}).error.has_value());
+
+  const struct {
+    Args args;
+    std::string reason;
+  } refused[] = {
+      {{"--batch", "l.csv", "--you", "12/05/1990"}, "--batch does not go with --you"},
+      {{"--them", "12/05/1990", "--batch", "l.csv"}, "--batch does not go with --them"},
+      {{"--batch", "l.csv", "--chart", "your"}, "--batch does not go with --chart"},
+      {{"--batch", "l.csv", "--pdf", "r.pdf"}, "--batch does not go with --pdf"},
+      {{"--batch", "l.csv", "--json"}, "--batch does not go with --json"},
+      {{"--batch", ""}, "--batch needs a file name"},
+      {{"--batch", "a.csv", "--batch", "b.csv"}, "--batch given more than once"},
+      {WithDates({"--matrix"}), "--matrix needs --batch"},
+      {WithDates({"--pdf="}), "--pdf needs a file name"},
+  };
+  for (const auto& c : refused) {
+    SCOPED_TRACE(c.reason);
+    EXPECT_EQ(ParseArguments(c.args).error, c.reason);
+  }
+}
+
+TEST(ChartOptions, ThePdfIsAnOutputLikeThePictures) {
+  const ParseResult parsed = ParseArguments(WithDates({"--pdf", "-", "--png", "a.png"}));
+  ASSERT_FALSE(parsed.error.has_value()) << *parsed.error;
+  EXPECT_EQ(parsed.options.pdfPath, "-");
+  const std::vector<OutputName> names = OutputNames(parsed.options);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[1].option + " " + names[1].name, "--pdf -");
+}
+
 TEST(ChartOptions, HelpListsEveryOptionAndTheExitStatuses) {
   const std::string usage = UsageText();
   EXPECT_EQ(usage.rfind("Usage: oscivant-chart --you DATE --them DATE", 0), 0u);
@@ -158,7 +201,7 @@ TEST(ChartOptions, HelpListsEveryOptionAndTheExitStatuses) {
                              "\n  2  a usage error", "\n  3  an output could not be written"}) {
     EXPECT_NE(usage.find(status), std::string::npos) << status;
   }
-  EXPECT_NE(usage.find("A FILE of - is standard output"), std::string::npos);
+  EXPECT_NE(usage.find("An output FILE of - is standard output"), std::string::npos);
 }
 
 }  // namespace

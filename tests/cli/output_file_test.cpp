@@ -1,7 +1,8 @@
 // The output writer in-process: all or nothing over several outputs, a
 // socket written through a connection, the same-file check, and how values
 // are quoted in messages.
-#include <dirent.h>
+#include "cli/output_file.h"
+
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -16,39 +17,19 @@
 #include <string>
 #include <thread>
 
-#include "cli/output_file.h"
+#include "chart_run.h"
 
 namespace oscivant::cli {
 namespace {
 
-class OutputFileTest : public ::testing::Test {
- protected:
-  std::string Path(const std::string& name) const {
-    return QFile::encodeName(dir_.path()).toStdString() + "/" + name;
-  }
-  std::set<std::string> Entries() const {
-    std::set<std::string> names;
-    DIR* d = opendir(QFile::encodeName(dir_.path()).constData());
-    while (const dirent* e = d ? readdir(d) : nullptr) {
-      if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0)
-        names.insert(e->d_name);
-    }
-    if (d) closedir(d);
-    return names;
-  }
-  QByteArray Read(const std::string& name) const {
-    QFile file(QFile::decodeName(QByteArray::fromStdString(Path(name))));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-  }
-  QTemporaryDir dir_;
-};
+class OutputFileTest : public ::testing::Test, protected testing::ScratchFolder {};
 
 TEST_F(OutputFileTest, WritesEveryFileOrNone) {
   ASSERT_FALSE(WriteOutputFile(Path("a"), "old a").has_value());
   ASSERT_EQ(Entries(), std::set<std::string>{"a"});
 
-  const auto failed = WriteOutputFiles(
-      {{Path("a"), "new a"}, {Path("b"), "new b"}, {Path("none/c"), "c"}});
+  const auto failed =
+      WriteOutputFiles({{Path("a"), "new a"}, {Path("b"), "new b"}, {Path("none/c"), "c"}});
   ASSERT_TRUE(failed.has_value());
   EXPECT_EQ(*failed, "cannot write '" + Path("none/c") + "': No such file or directory");
   EXPECT_EQ(Entries(), std::set<std::string>{"a"}) << "no b, no temporary files";
@@ -112,9 +93,11 @@ TEST_F(OutputFileTest, SameOutputTwiceNamesTheOptions) {
       {"the third repeats the first",
        {{"--png", Path("b")}, {"--svg", Path("a")}, {"--ics", Path("./b")}},
        "--png and --ics name the same file"},
-      {"standard output twice", {{"--png", "-"}, {"--svg", Path("a")}, {"--json", "-"}},
+      {"standard output twice",
+       {{"--png", "-"}, {"--svg", Path("a")}, {"--json", "-"}},
        "--png and --json both write to standard output"},
-      {"one option twice", {{"--pdf", Path("a")}, {"--pdf", Path("./a")}},
+      {"one option twice",
+       {{"--pdf", Path("a")}, {"--pdf", Path("./a")}},
        "two outputs of --pdf name the same file"},
       {"nothing", {}, {}},
   };
@@ -127,8 +110,7 @@ TEST_F(OutputFileTest, SameOutputTwiceNamesTheOptions) {
 TEST(QuoteForMessage, CutsLongValuesOnACharacter) {
   EXPECT_EQ(QuoteForMessage("short"), "'short'");
   EXPECT_EQ(QuoteForMessage(std::string(80, 'x')), "'" + std::string(80, 'x') + "'");
-  EXPECT_EQ(QuoteForMessage(std::string(100000, 'x')),
-            "'" + std::string(80, 'x') + "\u2026'");
+  EXPECT_EQ(QuoteForMessage(std::string(100000, 'x')), "'" + std::string(80, 'x') + "\u2026'");
   std::string accents;
   for (int i = 0; i < 100; ++i) accents += "\u00e9";
   EXPECT_EQ(QuoteForMessage(accents), "'" + accents.substr(0, 160) + "\u2026'");

@@ -25,6 +25,31 @@ png_size() {
   echo "$(((b[0] << 24) | (b[1] << 16) | (b[2] << 8) | b[3]))x$(((b[4] << 24) | (b[5] << 16) | (b[6] << 8) | b[7]))"
 }
 
+# An installed program: stripped, no library search path, and hardened as
+# Debian's build flags ask.
+check_installed_program() {
+  local program=$1 sections dynamic report unprotected
+  sections=$(readelf -S "$program")
+  grep -q '\.symtab' <<<"$sections" && fail "$program is not stripped"
+  dynamic=$(readelf -d "$program")
+  if grep -E '\((RPATH|RUNPATH)\)' <<<"$dynamic"; then
+    fail "$program carries a library search path"
+  fi
+  # Control-flow protection is left out: Debian 12's C start-up files lack
+  # it, so no program linked against them can have it, and dpkg-buildflags
+  # does not ask for it.
+  if ! report=$(hardening-check --nocfprotection --verbose "$program"); then
+    # A program whose only fortifiable calls are memcpy and its kin, with
+    # sizes no compiler can know, shows no checked call; lintian leaves
+    # these functions out of its own check for that reason.
+    unprotected=$(sed -n 's/^\s*unprotected: //p' <<<"$report" | grep -vxE 'w?mem(cpy|move|set)' || true)
+    if [[ -n "$unprotected" ]] || ! hardening-check --nocfprotection --nofortify "$program" >/dev/null; then
+      echo "$report" >&2
+      fail "$program is not hardened"
+    fi
+  fi
+}
+
 check_tree_contents() {
   local root=$1
   local share=$root/usr/share
@@ -37,6 +62,12 @@ check_tree_contents() {
       ldd "$program" >&2
       fail "$program needs libraries the system does not have"
     fi
+    check_installed_program "$program"
+    # Every program has its manual page, compressed as Debian wants it.
+    local page
+    page=$share/man/man1/$(basename "$program").1.gz
+    gzip -t "$page" 2>/dev/null || fail "no compressed manual page $page"
+    [[ $(zcat "$page") =~ ^\.(TH|\\\") ]] || fail "$page is not roff"
   done
 
   # An icon in the wrong size folder is scaled by the desktop and looks blurred.
@@ -57,7 +88,11 @@ check_tree_contents() {
   [[ -x "$root/usr/bin/$exec" ]] || fail "Exec=$exec is not an installed program"
   compgen -G "$share/icons/hicolor/*/apps/$icon.*" >/dev/null || fail "Icon=$icon is not installed"
 
-  head -c 200 "$share/man/man1/oscivant-chart.1" | grep -q '^\.\(TH\|\\"\)' || fail "manual page is not roff"
+  local doc=$share/doc/oscivant
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
+    fail "copyright is not in the machine-readable format"
+  grep -qx 'License: MIT' "$doc/copyright" || fail "copyright names no MIT licence"
+  [[ $(zcat "$doc/changelog.gz") =~ ^oscivant\ \( ]] || fail "changelog.gz is no Debian changelog"
 
   # Software centres read the installed metainfo together with the desktop
   # entry it launches; --strict fails on warnings such as a missing entry.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the build tree $1 with CPack, checks its
-# control fields and contents (file list $2), unpacks it into a scratch root
-# and runs the unpacked command-line tool, which must report version $3.
-# $4 is the cpack to use.
+# control fields, runs lintian on it, checks its contents (file list $2),
+# unpacks it into a scratch root and runs the unpacked command-line tool,
+# which must report version $3. $4 is the cpack to use.
 set -euo pipefail
 build=$1 expected=$2 version=$3 cpack=$4
 here=$(dirname "$0")
@@ -38,6 +38,10 @@ if dpkg-deb -c "$deb" | awk '$2 != "root/root"' | grep -q .; then
   dpkg-deb -c "$deb" | awk '$2 != "root/root"' >&2
   fail "files not owned by root"
 fi
+
+# What Debian's archive checks on a package. The report names every tag,
+# information included, so that a new one is seen in the log.
+lintian --fail-on error,warning --display-info "$deb" >&2 || fail "lintian"
 
 dpkg-deb -x "$deb" "$scratch/root"
 check_file_list "$scratch/root" "$expected"

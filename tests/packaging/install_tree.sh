@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the build tree $1 under the prefix /usr into a scratch DESTDIR and
-# checks the result against the file list $2; $3 is the cmake to use.
+# Installs the build tree $1 under the prefix /usr into a scratch DESTDIR,
+# stripped as the package is, and checks the result against the file list
+# $2; $3 is the cmake to use.
 set -euo pipefail
 build=$1 expected=$2 cmake=$3
 here=$(dirname "$0")
@@ -9,7 +10,7 @@ source "$here/check_tree.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-DESTDIR=$scratch/root "$cmake" --install "$build" --prefix /usr >"$scratch/install.log" ||
+DESTDIR=$scratch/root "$cmake" --install "$build" --prefix /usr --strip >"$scratch/install.log" ||
   { cat "$scratch/install.log" >&2; fail "cmake --install"; }
 check_file_list "$scratch/root" "$expected"
 check_tree_contents "$scratch/root"

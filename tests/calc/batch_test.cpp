@@ -1,0 +1,239 @@
+// The batch list reader and the pair loop, against figures worked out by
+// hand from |cos(pi * d / T)| for the day difference d of each pair.
+#include "calc/batch.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "calc/calendar.h"
+
+namespace oscivant {
+namespace {
+
+constexpr CalendarDate kToday{2025, 3, 15};
+
+BatchList Read(const std::string& text) {
+  std::istringstream in(text);
+  return ReadBatchList(in, kToday);
+}
+
+std::vector<std::string> Names(const BatchList& list) {
+  std::vector<std::string> names;
+  for (const BatchPerson& p : list.people) names.push_back(p.name);
+  return names;
+}
+
+std::string Pairs(const std::vector<BatchPerson>& people) {
+  std::ostringstream out;
+  EXPECT_TRUE(WritePairRows(out, people));
+  return out.str();
+}
+
+std::string Matrix(const std::vector<BatchPerson>& people) {
+  std::ostringstream out;
+  EXPECT_TRUE(WriteAverageMatrix(out, people));
+  return out.str();
+}
+
+// Ben is 23 days after Ann (a whole physical period), Cat shares Ann's
+// birthday, Dan is 14 days after Ann (half the emotional period) and 9
+// before Ben.
+constexpr const char* kFour =
+    "Ann,01/01/2000\n"
+    "Ben,24/01/2000\n"
+    "Cat,01/01/2000\n"
+    "Dan,15/01/2000\n";
+
+TEST(BatchPairs, EveryUnorderedPairInListOrderWithHandComputedFigures) {
+  const BatchList list = Read(kFour);
+  ASSERT_FALSE(list.error);
+  ASSERT_EQ(list.people.size(), 4u);
+  EXPECT_EQ(list.people[1].birthDay, DayNumber(2000, 1, 24));
+  EXPECT_EQ(Pairs(list.people),
+            "you,them,physical,intellectual,emotional,average\n"
+            "Ann,Ben,100,58,85,81\n"
+            "Ann,Cat,100,100,100,100\n"
+            "Ann,Dan,33,24,0,19\n"
+            "Ben,Cat,100,58,85,81\n"
+            "Ben,Dan,33,65,53,50\n"
+            "Cat,Dan,33,24,0,19\n");
+}
+
+TEST(BatchPairs, FewerThanTwoPeopleGiveTheHeaderAlone) {
+  EXPECT_EQ(Pairs({}), "you,them,physical,intellectual,emotional,average\n");
+  EXPECT_EQ(Pairs(Read("Ann,01/01/2000\n").people),
+            "you,them,physical,intellectual,emotional,average\n");
+}
+
+TEST(BatchPairs, DuplicateNamesStayDistinctPeople) {
+  const BatchList list = Read("Ann,01/01/2000\nAnn,24/01/2000\n");
+  ASSERT_FALSE(list.error);
+  EXPECT_EQ(Pairs(list.people),
+            "you,them,physical,intellectual,emotional,average\nAnn,Ann,100,58,85,81\n");
+}
+
+TEST(BatchMatrix, SymmetricWithHundredOnTheDiagonalAndThePairAverages) {
+  const BatchList list = Read(kFour);
+  ASSERT_FALSE(list.error);
+  EXPECT_EQ(Matrix(list.people),
+            ",Ann,Ben,Cat,Dan\n"
+            "Ann,100,81,100,19\n"
+            "Ben,81,100,81,50\n"
+            "Cat,100,81,100,19\n"
+            "Dan,19,50,19,100\n");
+
+  // The same on a list with no coincidences: every day difference differs.
+  std::string text;
+  for (int k = 0; k < 12; ++k) {
+    text += "P" + std::to_string(k) + "," + (k * k % 28 + 1 < 10 ? "0" : "") +
+            std::to_string(k * k % 28 + 1) + "/0" + std::to_string(k % 9 + 1) + "/19" +
+            std::to_string(50 + 3 * k) + "\n";
+  }
+  const BatchList many = Read(text);
+  ASSERT_FALSE(many.error) << many.error->line << ": " << many.error->reason;
+  std::istringstream rows(Matrix(many.people));
+  std::string line;
+  std::getline(rows, line);
+  std::vector<std::vector<std::string>> cells;
+  while (std::getline(rows, line)) {
+    std::vector<std::string> row;
+    std::stringstream split(line);
+    for (std::string cell; std::getline(split, cell, ',');) row.push_back(cell);
+    cells.push_back(row);
+  }
+  ASSERT_EQ(cells.size(), 12u);
+  for (std::size_t i = 0; i < 12; ++i) {
+    ASSERT_EQ(cells[i].size(), 13u);
+    EXPECT_EQ(cells[i][0], many.people[i].name);
+    EXPECT_EQ(cells[i][i + 1], "100");
+    for (std::size_t j = 0; j < 12; ++j) EXPECT_EQ(cells[i][j + 1], cells[j][i + 1]);
+  }
+}
+
+TEST(BatchList, SkipsCommentsBlankLinesAndLineEndsOfOtherSystems) {
+  const BatchList list = Read(
+      "\xEF\xBB\xBF# family\n"
+      "\n"
+      "Ann,01/01/2000\r\n"
+      "   \t \n"
+      "#Ben,24/01/2000\n"
+      "\r\n"
+      "Cat,01/01/2000");  // no newline after the last line
+  ASSERT_FALSE(list.error) << list.error->reason;
+  EXPECT_EQ(Names(list), (std::vector<std::string>{"Ann", "Cat"}));
+}
+
+TEST(BatchList, QuotedNamesKeepCommasAndQuotesAndAreQuotedAgainOnOutput) {
+  const BatchList list = Read(
+      "\"Doe, Jane\",01/01/2000\n"
+      "\"Say \"\"hi\"\"\",24/01/2000\n"
+      "\"\"\",x\",01/01/2000\n"
+      "Zoë,01/01/2000\n");
+  ASSERT_FALSE(list.error) << list.error->reason;
+  EXPECT_EQ(Names(list), (std::vector<std::string>{"Doe, Jane", "Say \"hi\"", "\",x", "Zoë"}));
+  const std::string pairs = Pairs(list.people);
+  EXPECT_NE(pairs.find("\n\"Doe, Jane\",\"Say \"\"hi\"\"\",100,58,85,81\n"), std::string::npos)
+      << pairs;
+  EXPECT_NE(pairs.find("\n\"\"\",x\",Zoë,100,100,100,100\n"), std::string::npos) << pairs;
+}
+
+TEST(BatchList, DatesAreReadAsTheWindowReadsThem) {
+  // A leading blank and a hex day are what the window accepts too.
+  const BatchList list = Read("Ann, 1/01/2000\nBen,x9/01/2000\n");
+  ASSERT_FALSE(list.error) << list.error->reason;
+  EXPECT_EQ(list.people[0].birthDay, DayNumber(2000, 1, 1));
+  EXPECT_EQ(list.people[1].birthDay, DayNumber(2000, 1, 9));
+}
+
+struct RefusedCase {
+  const char* name;
+  const char* badLine;
+  const char* reason;
+};
+
+class BatchRefused : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(BatchRefused, NamesTheLineAndKeepsNobody) {
+  // The bad line is the fourth: a comment and a blank line count.
+  const std::string text =
+      std::string("# list\nAnn,01/01/2000\n\n") + GetParam().badLine + "\nBen,24/01/2000\n";
+  const BatchList list = Read(text);
+  ASSERT_TRUE(list.error);
+  EXPECT_EQ(list.error->line, 4u);
+  EXPECT_EQ(list.error->reason, GetParam().reason);
+  EXPECT_TRUE(list.people.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BatchRefused,
+    ::testing::Values(
+        RefusedCase{"impossible_day", "Dan,31/02/2000", "Birthdate specified is not valid!"},
+        RefusedCase{"this_month", "Dan,02/03/2025", "Birthdate specified is not valid!"},
+        RefusedCase{"over_a_century", "Dan,31/12/1924", "Birthdate specified is not valid!"},
+        RefusedCase{"blank_before_date", "Dan, 01/01/2000", "Birthdate specified is not valid!"},
+        RefusedCase{"second_comma", "Dan,01/01/2000,x", "Birthdate specified is not valid!"},
+        RefusedCase{"no_date", "Dan,", "Birthdate specified is not valid!"},
+        RefusedCase{"no_comma", "Dan 01/01/2000", "expected name,dd/mm/yyyy"},
+        RefusedCase{"unterminated_quote", "\"Dan,01/01/2000", "unterminated quoted name"},
+        RefusedCase{"text_after_quote", "\"Dan\" Doe,01/01/2000",
+                    "expected ',' after the quoted name"},
+        RefusedCase{"empty_name", ",01/01/2000", "missing name"},
+        RefusedCase{"empty_quoted_name", "\"\",01/01/2000", "missing name"},
+        RefusedCase{"broken_utf8", "D\xC3n,01/01/2000", "name is not valid UTF-8"},
+        RefusedCase{"encoded_surrogate", "D\xED\xA0\x80n,01/01/2000",
+                    "name is not valid UTF-8"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BatchList, TheDayDecidesWhichDatesAreAccepted) {
+  std::istringstream before("Ann,02/03/2025\n");
+  std::istringstream after("Ann,02/03/2025\n");
+  EXPECT_TRUE(ReadBatchList(before, {2025, 3, 15}).error);
+  EXPECT_FALSE(ReadBatchList(after, {2025, 4, 1}).error);
+}
+
+// Counts what reaches the stream and the largest single piece.
+class MeasuringBuffer : public std::streambuf {
+ public:
+  std::size_t total = 0;
+  std::size_t largest = 0;
+  bool fail = false;
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    if (fail) return 0;
+    total += static_cast<std::size_t>(n);
+    largest = std::max(largest, static_cast<std::size_t>(n));
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    if (fail) return traits_type::eof();
+    ++total;
+    return c;
+  }
+};
+
+TEST(BatchPairs, RowsAreStreamedInBoundedPieces) {
+  std::vector<BatchPerson> people;
+  for (int k = 0; k < 400; ++k) people.push_back({"person" + std::to_string(k), 10000 + 7 * k});
+  MeasuringBuffer buffer;
+  std::ostream out(&buffer);
+  ASSERT_TRUE(WritePairRows(out, people));
+  EXPECT_GT(buffer.total, 79800u * 20);  // 400 * 399 / 2 rows of 20 bytes or more
+  EXPECT_LE(buffer.largest, 70000u);
+}
+
+TEST(BatchPairs, AFailingStreamIsReported) {
+  MeasuringBuffer buffer;
+  buffer.fail = true;
+  std::ostream out(&buffer);
+  const std::vector<BatchPerson> people{{"Ann", 0}, {"Ben", 23}};
+  EXPECT_FALSE(WritePairRows(out, people));
+  EXPECT_FALSE(WriteAverageMatrix(out, people));
+}
+
+}  // namespace
+}  // namespace oscivant

@@ -1,0 +1,195 @@
+// The --critical producers in process: range and refusals, the text and CSV
+// lines, and the iCalendar line rules.
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cli/critical.h"
+
+namespace oscivant::cli {
+namespace {
+
+// Born 1 and 12 February 2000; today in March 2000, so both are accepted.
+const FixedClock kMarch2000({2000, 3, 15});
+
+CriticalRun RunFor(std::optional<std::string> them, std::optional<CalendarDate> from = std::nullopt,
+                   std::int32_t days = 0, const Clock& clock = kMarch2000) {
+  return RunCritical({"01/02/2000", std::move(them), from, days}, clock);
+}
+
+std::vector<std::string> Lines(const std::string& text, const std::string& end = "\n") {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  for (std::size_t next; (next = text.find(end, at)) != std::string::npos; at = next + end.size())
+    lines.push_back(text.substr(at, next - at));
+  EXPECT_EQ(at, text.size()) << "text does not end with a line end";
+  return lines;
+}
+
+TEST(CriticalRun, RangeIsTheChartsThreeMonthsUnlessGiven) {
+  const CriticalRun window = RunFor(std::nullopt);
+  ASSERT_FALSE(window.refused);
+  EXPECT_EQ(window.list.firstDay, DayNumber(2000, 3, 1));
+  EXPECT_EQ(window.list.lastDay, DayNumber(2000, 5, 31));
+
+  const CriticalRun given = RunFor(std::nullopt, CalendarDate{1999, 12, 30}, 5);
+  EXPECT_EQ(given.list.firstDay, DayNumber(1999, 12, 30));
+  EXPECT_EQ(given.list.lastDay, DayNumber(2000, 1, 3));
+  EXPECT_TRUE(given.list.days.empty());  // all before the birth day
+}
+
+TEST(CriticalRun, RefusesLikeTheChartYouFirst) {
+  struct Case {
+    const char* you;
+    std::optional<std::string> them;
+    std::optional<Person> refused;
+  };
+  const Case cases[] = {
+      {"01/02/2000", std::nullopt, std::nullopt}, {"01/02/2000", "12/02/2000", std::nullopt},
+      {"31/02/2000", "12/02/2000", Person::You},  {"31/02/2000", "99/99/9999", Person::You},
+      {"01/02/2000", "01/04/2000", Person::Them},  // not before this month
+      {"01/02/1899", std::nullopt, Person::You},   // more than 100 years back
+      {"01/02/2000", "", Person::Them},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.you) + " " + c.them.value_or("(none)"));
+    const CriticalRun run = RunCritical({c.you, c.them, std::nullopt, 0}, kMarch2000);
+    EXPECT_EQ(run.refused, c.refused);
+    if (c.refused) {
+      EXPECT_TRUE(run.list.days.empty());
+    }
+  }
+}
+
+// Them is born on your day 11: your Physical and their birth day meet.
+const char* const kTwoPersonsText =
+    "Critical days from 2000-01-22 to 2000-03-06:\n"
+    "2000-02-01  You   Physical, Intellectual, Emotional  triple\n"
+    "2000-02-12  You   Physical\n"
+    "2000-02-12  Them  Physical, Intellectual, Emotional  triple\n"
+    "2000-02-15  You   Emotional\n"
+    "2000-02-17  You   Intellectual\n"
+    "2000-02-23  Them  Physical\n"
+    "2000-02-24  You   Physical\n"
+    "2000-02-26  Them  Emotional\n"
+    "2000-02-28  Them  Intellectual\n"
+    "2000-02-29  You   Emotional\n"
+    "2000-03-05  You   Intellectual\n"
+    "2000-03-06  You   Physical\n"
+    "2000-03-06  Them  Physical\n"
+    "Shared critical days:\n"
+    "2000-02-12  Physical\n"
+    "2000-03-06  Physical\n";
+
+TEST(CriticalText, ListsEachPersonsDaysThenTheSharedOnes) {
+  EXPECT_EQ(CriticalText(RunFor("12/02/2000", CalendarDate{2000, 1, 22}, 45)), kTwoPersonsText);
+  // One person: no shared section; nothing at all in the range says so.
+  EXPECT_EQ(CriticalText(RunFor(std::nullopt, CalendarDate{2000, 2, 28}, 3)),
+            "Critical days from 2000-02-28 to 2000-03-01:\n"
+            "2000-02-29  You   Emotional\n");
+  EXPECT_EQ(CriticalText(RunFor("12/02/2000", CalendarDate{2000, 1, 1}, 3)),
+            "Critical days from 2000-01-01 to 2000-01-03:\n"
+            "none\n"
+            "Shared critical days:\n"
+            "none\n");
+}
+
+TEST(CriticalCsv, OneRowPerEntryCyclesJoinedWithPlus) {
+  const std::vector<std::string> rows =
+      Lines(CriticalCsv(RunFor("12/02/2000", CalendarDate{2000, 1, 22}, 45)));
+  ASSERT_EQ(rows.size(), 14U);
+  EXPECT_EQ(rows[0], "date,person,cycles,kind");
+  EXPECT_EQ(rows[1], "2000-02-01,You,Physical+Intellectual+Emotional,triple");
+  EXPECT_EQ(rows[2], "2000-02-12,You,Physical,single");
+  EXPECT_EQ(rows[3], "2000-02-12,Them,Physical+Intellectual+Emotional,triple");
+  EXPECT_EQ(rows[13], "2000-03-06,Them,Physical,single");
+}
+
+TEST(CriticalJson, CarriesTheInputAndBothLists) {
+  const QJsonObject input{{"you", "01/02/2000"}};
+  const QJsonObject root =
+      QJsonDocument::fromJson(
+          CriticalJson(RunFor("12/02/2000", CalendarDate{2000, 2, 1}, 12), input))
+          .object();
+  EXPECT_EQ(root["input"].toObject(), input);
+  EXPECT_EQ(root["from"].toString(), "2000-02-01");
+  EXPECT_EQ(root["to"].toString(), "2000-02-12");
+  const QJsonArray days = root["critical_days"].toArray();
+  ASSERT_EQ(days.size(), 3);
+  EXPECT_EQ(days[1].toObject(), (QJsonObject{{"date", "2000-02-12"},
+                                             {"person", "You"},
+                                             {"cycles", QJsonArray{"Physical"}},
+                                             {"kind", "single"}}));
+  EXPECT_EQ(days[2].toObject()["cycles"].toArray(),
+            (QJsonArray{"Physical", "Intellectual", "Emotional"}));
+  EXPECT_EQ(root["shared"].toArray(),
+            (QJsonArray{QJsonObject{{"date", "2000-02-12"}, {"cycles", QJsonArray{"Physical"}}}}));
+}
+
+TEST(IcsLines, FoldAtSeventyFiveOctetsWithoutSplittingACharacter) {
+  const std::string a75(75, 'a');
+  struct Case {
+    std::string line;
+    std::string folded;
+  };
+  const Case cases[] = {
+      {"", "\r\n"},
+      {a75, a75 + "\r\n"},
+      {a75 + "b", a75 + "\r\n b\r\n"},
+      // A continuation holds 74 octets after its space.
+      {a75 + std::string(74, 'b') + "c", a75 + "\r\n " + std::string(74, 'b') + "\r\n c\r\n"},
+      // A two-octet character at octets 75 and 76 moves to the next line.
+      {std::string(74, 'a') + "\xc3\xa9" + "x", std::string(74, 'a') + "\r\n \xc3\xa9x\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line.size());
+    EXPECT_EQ(FoldIcsLine(c.line), c.folded);
+  }
+}
+
+TEST(IcsLines, TextEscapesTheSeparators) {
+  EXPECT_EQ(EscapeIcsText("a, b; c\\d\ne"), "a\\, b\\; c\\\\d\\ne");
+  EXPECT_EQ(EscapeIcsText("Physical"), "Physical");
+}
+
+TEST(CriticalIcs, EventsAreAllDayWithUniqueUidsAndNoLongLine) {
+  const CriticalRun run = RunFor("12/02/2000", CalendarDate{2000, 1, 22}, 45);
+  const std::string ics = CriticalIcs(run);
+  EXPECT_EQ(ics, CriticalIcs(RunFor("12/02/2000", CalendarDate{2000, 1, 22}, 45)));
+  const std::vector<std::string> lines = Lines(ics, "\r\n");
+  ASSERT_GE(lines.size(), 2U);
+  EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
+  EXPECT_EQ(lines.back(), "END:VCALENDAR");
+  EXPECT_EQ(ics.find('\n'), ics.find("\r\n") + 1);
+  std::set<std::string> uids;
+  std::size_t events = 0, folded = 0;
+  for (const std::string& line : lines) {
+    EXPECT_LE(line.size(), 75U) << line;
+    EXPECT_EQ(line.find('\n'), std::string::npos);
+    if (line.rfind(" ", 0) == 0) ++folded;
+    if (line == "BEGIN:VEVENT") ++events;
+    if (line.rfind("UID:", 0) == 0) {
+      EXPECT_TRUE(uids.insert(line).second) << line;
+    }
+    if (line.rfind("DTSTAMP:", 0) == 0) {
+      EXPECT_EQ(line, "DTSTAMP:20000315T000000Z");
+    }
+  }
+  EXPECT_EQ(events, run.list.days.size() + run.list.shared.size());
+  EXPECT_EQ(uids.size(), events);
+  EXPECT_GT(folded, 0U);  // the descriptions are long
+  EXPECT_NE(ics.find("UID:critical-20000212-them-20000212@oscivant.org\r\n"), std::string::npos);
+  EXPECT_NE(ics.find("UID:critical-20000306-shared-20000201-20000212@oscivant.org\r\n"),
+            std::string::npos);
+  // The leap day ends on 1 March.
+  EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20000229\r\nDTEND;VALUE=DATE:20000301\r\n"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace oscivant::cli

@@ -1,0 +1,107 @@
+// The --critical command line parsed in-process: the range, the formats and
+// what must not come with it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/options.h"
+
+namespace oscivant::cli {
+namespace {
+
+using Args = std::vector<std::string>;
+
+Args Critical(Args extra) {
+  Args args{"--critical", "--you", "12/05/1990"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return args;
+}
+
+TEST(CriticalOptions, UsageErrorsGiveTheirReason) {
+  const struct {
+    const char* name;
+    Args args;
+    std::string reason;
+  } cases[] = {
+      {"missing --you", {"--critical", "--them", "13/05/1990"}, "missing --you"},
+      {"--from alone", Critical({"--from", "2025-01-01"}), "--from and --days go together"},
+      {"--days alone", Critical({"--days", "10"}), "--from and --days go together"},
+      {"from not a date", Critical({"--from", "2025-02-29", "--days", "1"}),
+       "--from: '2025-02-29' is not a real date as YYYY-MM-DD"},
+      {"no days", Critical({"--from", "2025-01-01", "--days", "0"}),
+       "--days: '0' is not a whole number from 1 to 3660"},
+      {"one too many", Critical({"--from", "2025-01-01", "--days=3661"}),
+       "--days: '3661' is not a whole number from 1 to 3660"},
+      {"a number too long to hold", Critical({"--from", "2025-01-01", "--days", "99999999999"}),
+       "--days: '99999999999' is not a whole number from 1 to 3660"},
+      {"a sign", Critical({"--from", "2025-01-01", "--days", "-5"}),
+       "--days: '-5' is not a whole number from 1 to 3660"},
+      {"empty", Critical({"--from", "2025-01-01", "--days="}),
+       "--days: '' is not a whole number from 1 to 3660"},
+      {"past the last four-digit year", Critical({"--from", "9999-12-31", "--days", "2"}),
+       "--from and --days run past 9999-12-31"},
+      {"json and csv", Critical({"--csv", "--json"}), "--json and --csv exclude each other"},
+      {"a chart mode", Critical({"--chart", "their"}),
+       "--chart makes a chart; --critical lists days"},
+      {"a picture", Critical({"--svg", "a.svg"}), "--svg makes a chart; --critical lists days"},
+      {"a report", Critical({"--pdf", "a.pdf"}), "--pdf makes a chart; --critical lists days"},
+      {"a list of people",
+       {"--batch", "family.csv", "--critical"},
+       "--batch does not go with --critical"},
+      {"empty calendar name", Critical({"--ics="}), "--ics needs a file name"},
+      {"flag with a value", Critical({"--csv=yes"}), "--csv takes no value"},
+      {"calendar without --critical",
+       {"--you", "1", "--them", "2", "--ics", "a.ics"},
+       "--ics needs --critical"},
+      {"range without --critical",
+       {"--you", "1", "--them", "2", "--from", "2025-01-01", "--days", "3"},
+       "--from needs --critical"},
+      {"csv without --critical", {"--you", "1", "--them", "2", "--csv"}, "--csv needs --critical"},
+      {"without --critical --them is still needed", {"--you", "1", "--csv"}, "missing --them"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ParseResult parsed = ParseArguments(c.args);
+    ASSERT_TRUE(parsed.error.has_value());
+    EXPECT_EQ(*parsed.error, c.reason);
+  }
+}
+
+TEST(CriticalOptions, AcceptedLinesSetTheOptions) {
+  const ParseResult alone = ParseArguments(Critical({}));
+  ASSERT_FALSE(alone.error.has_value()) << *alone.error;
+  EXPECT_TRUE(alone.options.critical);
+  EXPECT_FALSE(alone.options.themGiven);
+  EXPECT_FALSE(alone.options.from || alone.options.days || alone.options.icsPath);
+  EXPECT_FALSE(alone.options.csv || alone.options.json);
+
+  const ParseResult full = ParseArguments(
+      Critical({"--days=3660", "--them", "", "--csv", "--from", "2024-02-29", "--ics", "-"}));
+  ASSERT_FALSE(full.error.has_value()) << *full.error;
+  const Options& o = full.options;
+  EXPECT_TRUE(o.themGiven) << "an empty date is the validation's to refuse";
+  EXPECT_EQ(o.them, "");
+  EXPECT_EQ(o.from, (CalendarDate{2024, 2, 29}));
+  EXPECT_EQ(o.days, 3660);
+  EXPECT_TRUE(o.csv);
+  EXPECT_EQ(o.icsPath, "-");
+  EXPECT_EQ(ParseArguments(Critical({"--from=2025-01-01", "--days", "0001"})).options.days, 1);
+  EXPECT_FALSE(ParseArguments(Critical({"--from", "9999-12-31", "--days", "1"})).error);
+  EXPECT_FALSE(ParseArguments(Critical({"--from", "0001-01-01", "--days", "3660"})).error);
+}
+
+TEST(CriticalOptions, CalendarAndListsCountAsOutputs) {
+  const ParseResult parsed = ParseArguments(Critical({"--ics", "a.ics", "--csv"}));
+  ASSERT_FALSE(parsed.error.has_value());
+  const std::vector<OutputName> names = OutputNames(parsed.options);
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].option + " " + names[0].name, "--ics a.ics");
+  EXPECT_EQ(names[1].option + " " + names[1].name, "--csv -");
+  EXPECT_TRUE(
+      SameOutputTwice(OutputNames(ParseArguments(Critical({"--ics", "-", "--csv"})).options))
+          .has_value());
+}
+
+}  // namespace
+}  // namespace oscivant::cli
