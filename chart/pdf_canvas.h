@@ -30,7 +30,7 @@ class PdfCanvas final : public ChartCanvas {
   PdfCanvas(const PdfCanvas&) = delete;
   PdfCanvas& operator=(const PdfCanvas&) = delete;
 
-  void SetPenWidth(std::int32_t width) override { penWidth_ = width < 1 ? 1 : width; }
+  void SetPenWidth(std::int32_t width) override { penWidth_ = EffectivePenWidth(width); }
   void SetPenColor(Color color) override { penColor_ = color; }
   void SetFillColor(Color color) override { fillColor_ = color; }
   void SetFontColor(Color color) override { fontColor_ = color; }

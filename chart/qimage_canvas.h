@@ -43,7 +43,7 @@ class QImageCanvas final : public ChartCanvas {
   // Everything drawn so far.
   const QImage& Image() const;
 
-  void SetPenWidth(std::int32_t width) override { penWidth_ = width < 1 ? 1 : width; }
+  void SetPenWidth(std::int32_t width) override { penWidth_ = EffectivePenWidth(width); }
   void SetPenColor(Color color) override { penColor_ = color; }
   void SetFillColor(Color color) override { fillColor_ = color; }
   void SetFontColor(Color color) override { fontColor_ = color; }
