@@ -28,8 +28,11 @@ class ChartCanvas {
   // the right and bottom edges are exclusive.
   virtual void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
                              std::int32_t y2) = 0;
-  // Leaves the pen at (x2, y2).
-  virtual void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+  // A move to (x1, y1), then a line to (x2, y2), which leaves the pen there.
+  virtual void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    MovePenTo(x1, y1);
+    DrawLineTo(x2, y2);
+  }
   virtual void MovePenTo(std::int32_t x, std::int32_t y) = 0;
   virtual void DrawLineTo(std::int32_t x, std::int32_t y) = 0;
   // One line of text in the font colour, its text box's top-left at (x, y).

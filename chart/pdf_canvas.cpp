@@ -50,11 +50,6 @@ void PdfCanvas::DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
   painter_.drawRect(QRectF(paint.lineX, paint.lineY, paint.lineWidth, paint.lineHeight));
 }
 
-void PdfCanvas::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  MovePenTo(x1, y1);
-  DrawLineTo(x2, y2);
-}
-
 void PdfCanvas::MovePenTo(std::int32_t x, std::int32_t y) {
   penX_ = x;
   penY_ = y;

@@ -70,11 +70,6 @@ void QImageCanvas::DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t 
   painter.drawRect(QRectF(paint.lineX, paint.lineY, paint.lineWidth, paint.lineHeight));
 }
 
-void QImageCanvas::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  MovePenTo(x1, y1);
-  DrawLineTo(x2, y2);
-}
-
 void QImageCanvas::MovePenTo(std::int32_t x, std::int32_t y) {
   penX_ = x;
   penY_ = y;
