@@ -1,25 +1,32 @@
 #include "app/app_icon.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include <QApplication>
 #include <QIconEngine>
-#include <QImageReader>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QString>
 #include <QStyle>
 #include <QStyleOption>
 #include <array>
+#include <cstdint>
+
+#include "app/icon_pixels.h"
 
 namespace oscivant {
 namespace {
 
-constexpr std::array<int, 6> kSizes = {16, 32, 48, 64, 128, 256};
-
 // QIcon::addFile decodes every file as it is added, so an icon built that way
 // costs six PNG decodes before anything is shown, and offscreen nothing ever
-// asks for them. This engine knows the six sizes up front and reads a file
-// only when a pixmap of that size is first needed. Picking and scaling follow
-// QIcon's own file-based engine, so what is drawn is the same.
+// asks for them. This engine holds the six sizes as pixels compiled into the
+// program and makes a pixmap of a size only when it is first needed. Picking
+// and scaling follow QIcon's own file-based engine, so what is drawn is the
+// same.
 class MainIconEngine final : public QIconEngine {
  public:
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
@@ -47,7 +54,8 @@ class MainIconEngine final : public QIconEngine {
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
     const int index = BestIndex(size);
     if (index < 0) return QSize();
-    QSize actual(kSizes[index], kSizes[index]);
+    const int side = kMainIconPixels[static_cast<std::size_t>(index)].size;
+    QSize actual(side, side);
     if (actual.width() > size.width() || actual.height() > size.height()) {
       actual.scale(size, Qt::KeepAspectRatio);
     }
@@ -64,7 +72,7 @@ class MainIconEngine final : public QIconEngine {
     // The files are all of the normal look, off state; others are generated.
     if (mode != QIcon::Normal || state != QIcon::Off) return {};
     QList<QSize> sizes;
-    for (const int size : kSizes) sizes.append(QSize(size, size));
+    for (const IconPixels& pixels : kMainIconPixels) sizes.append(QSize(pixels.size, pixels.size));
     return sizes;
   }
 
@@ -76,26 +84,47 @@ class MainIconEngine final : public QIconEngine {
   // The smallest picture whose area covers the request, else the largest.
   static int BestIndex(const QSize& size) {
     const qint64 wanted = qint64(size.width()) * size.height();
-    for (std::size_t i = 0; i < kSizes.size(); ++i) {
-      if (qint64(kSizes[i]) * kSizes[i] >= wanted) return static_cast<int>(i);
+    for (std::size_t i = 0; i < kMainIconPixels.size(); ++i) {
+      const qint64 side = kMainIconPixels[i].size;
+      if (side * side >= wanted) return static_cast<int>(i);
     }
-    return static_cast<int>(kSizes.size()) - 1;
+    return static_cast<int>(kMainIconPixels.size()) - 1;
   }
 
   QPixmap Loaded(int index) {
     QPixmap& pm = loaded_[static_cast<std::size_t>(index)];
     if (pm.isNull()) {
-      QImageReader reader(QStringLiteral(":/icons/oscivant-%1.png").arg(kSizes[index]), "png");
-      pm = QPixmap::fromImage(reader.read());
+      const IconPixels& pixels = kMainIconPixels[static_cast<std::size_t>(index)];
+      // The image reads the compiled pixels in place; they are already in the
+      // format the pixmap keeps.
+      const QImage image(reinterpret_cast<const uchar*>(pixels.argb), pixels.size, pixels.size,
+                         pixels.size * 4, QImage::Format_ARGB32_Premultiplied);
+      pm = QPixmap::fromImage(image);
     }
     return pm;
   }
 
-  std::array<QPixmap, kSizes.size()> loaded_;
+  std::array<QPixmap, kMainIconPixels.size()> loaded_;
 };
 
 }  // namespace
 
 QIcon MainIcon() { return QIcon(new MainIconEngine); }
+
+void ReleaseMainIconPixels() {
+#if defined(__linux__)
+  // The pixels are read-only data mapped from the program file, so dropping
+  // their pages loses nothing. Only whole pages inside the pixels are
+  // released.
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  for (const IconPixels& pixels : kMainIconPixels) {
+    auto begin = reinterpret_cast<std::uintptr_t>(pixels.argb);
+    auto end = begin + std::uintptr_t(pixels.size) * std::uintptr_t(pixels.size) * 4;
+    begin = (begin + page - 1) / page * page;
+    end = end / page * page;
+    if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+  }
+#endif
+}
 
 }  // namespace oscivant

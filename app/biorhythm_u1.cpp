@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -207,8 +208,13 @@ void TfBiorhythm::FormCreate(QObject*) {
   ui_->imCharts->setGeometry(ChartLeft, ChartTop, ChartWidth, ChartHeight);
   ChartBitmap = std::make_unique<oscivant::QImageCanvas>(ChartWidth, ChartHeight);
   stages_ = std::make_unique<oscivant::CanvasChartStages>(*ChartBitmap);
-  oscivant::ClearChart(*ChartBitmap, ChartWidth, ChartHeight);
-  ShowChart();
+  // Until the first chart the image control paints the white of a cleared
+  // chart itself, so the chart's 1.1 MB of pixels are allocated at its first
+  // drawing instead of at start; every chart begins with ClearChart.
+  QPalette white = ui_->imCharts->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  ui_->imCharts->setPalette(white);
+  ui_->imCharts->setAutoFillBackground(true);
 }
 
 void TfBiorhythm::ShowChart() {

@@ -18,8 +18,12 @@ class MemoBox : public QPlainTextEdit {
 
   int pixelHeight() const;
   void setPixelHeight(int pixels);
+  // The families as the layout gives them; the font holds those installed.
   QStringList fontFamilies() const;
   void setFontFamilies(const QStringList& families);
+
+ private:
+  QStringList families_;
 };
 
 }  // namespace oscivant

@@ -15,19 +15,25 @@ QRgb ToRgb(Color c) { return qRgb(c.r, c.g, c.b); }
 }  // namespace
 
 QImageCanvas::QImageCanvas(std::int32_t width, std::int32_t height)
-    : image_(width, height, QImage::Format_RGB32) {
-  image_.fill(Qt::white);
-}
+    : width_(width), height_(height) {}
 
 QImageCanvas::~QImageCanvas() = default;
 
+void QImageCanvas::AllocatePixels() const {
+  if (!image_.isNull()) return;
+  image_ = QImage(width_, height_, QImage::Format_RGB32);
+  image_.fill(Qt::white);
+}
+
 const QImage& QImageCanvas::Image() const {
+  AllocatePixels();
   if (painter_.isActive()) painter_.end();
   return image_;
 }
 
 QPainter& QImageCanvas::Painter() {
   if (!painter_.isActive()) {
+    AllocatePixels();
     // begin() detaches a shared image, so copies of Image() stay as they were.
     painter_.begin(&image_);
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -97,7 +103,7 @@ void QImageCanvas::DrawTextAt(std::int32_t x, std::int32_t y, std::string_view t
   }
   UsePen(fontColor_, painterPen_.width == 0 ? 1 : painterPen_.width);
   const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  const QRect bounds(x, y, image_.width(), image_.height());
+  const QRect bounds(x, y, width_, height_);
   QRect used;
   painter_.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qtext, &used);
   MovePenTo(x + used.width(), y);

@@ -32,7 +32,9 @@ namespace oscivant {
 
 class QImageCanvas final : public ChartCanvas {
  public:
-  // A new surface: pen width 1, black pen, white fill, pixels white.
+  // A new surface: pen width 1, black pen, white fill, pixels white. The
+  // pixels are allocated when first drawn on or asked for, so a canvas that
+  // is not drawn on yet costs no memory.
   QImageCanvas(std::int32_t width, std::int32_t height);
   ~QImageCanvas() override;
   QImageCanvas(const QImageCanvas&) = delete;
@@ -62,7 +64,10 @@ class QImageCanvas final : public ChartCanvas {
 
   QPainter& Painter();
   void UsePen(Color color, std::int32_t width);
+  void AllocatePixels() const;
 
+  std::int32_t width_;
+  std::int32_t height_;
   mutable QImage image_;
   // Declared after image_ so that it ends before the image goes.
   mutable QPainter painter_;

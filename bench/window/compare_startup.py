@@ -105,6 +105,12 @@ def report(times, rss, floors):
                 lines.append(f"{label} {of_medians:.3f} (per round: median {median:.3f}, "
                              f"quartiles {q1:.3f} to {q3:.3f})")
             print(f"{name} / {floor}: " + "; ".join(lines))
+    if "baseline window" in times:
+        for label, values in (("start-up", times), ("peak RSS", rss)):
+            pairs = [a / b for a, b in zip(values["window"], values["baseline window"])]
+            q1, median, q3 = quartiles(pairs)
+            print(f"window / baseline window, {label}: per round median {median:.3f}, "
+                  f"quartiles {q1:.3f} to {q3:.3f}")
 
 
 def main():

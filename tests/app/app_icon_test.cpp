@@ -45,6 +45,25 @@ TEST(MainIconTest, EachSizeIsItsOwnFileUnscaled) {
   }
 }
 
+// Once the windowing system has the icon, start-up releases the memory of the
+// compiled pixels; every size must still draw exactly its file, for an icon
+// that had already made its pixmaps and for a new one.
+TEST(MainIconTest, DrawsTheSameAfterItsPixelsAreReleased) {
+  const QIcon shown = MainIcon();
+  for (const int size : {16, 32, 48, 64, 128, 256}) shown.pixmap(size, size);
+  ReleaseMainIconPixels();
+  for (const QIcon& icon : {shown, MainIcon()}) {
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+      SCOPED_TRACE(size);
+      const QImage file(QStringLiteral(":/icons/oscivant-%1.png").arg(size));
+      ASSERT_FALSE(file.isNull());
+      EXPECT_TRUE(Argb(icon.pixmap(size, size)) ==
+                  file.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+          << "the pixels differ";
+    }
+  }
+}
+
 // Sizes between, above and below the files, lopsided requests, and the looks
 // that the style generates from the normal pictures.
 TEST(MainIconTest, PixmapsMatchQtsFileBasedIcon) {

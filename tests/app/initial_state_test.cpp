@@ -4,7 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
+#include <QToolButton>
 
 #include "app/app_icon.h"
 #include "app/shape_box.h"
@@ -129,7 +131,9 @@ TEST_F(MainWindowTest, FontHeightsArePixels) {
   EXPECT_TRUE(ui().Label8->font().underline());
   EXPECT_FALSE(ui().Label1->font().bold());
   EXPECT_EQ(ui().Memo1->font().pixelSize(), 18);
-  EXPECT_EQ(ui().Memo1->font().families().value(0), "Old English Text MT");
+  // The layout asks for the blackletter face first; the font holds it where it is
+  // installed (the memo tests check the face chosen is the same).
+  EXPECT_EQ(ui().Memo1->fontFamilies().value(0), "Old English Text MT");
   EXPECT_EQ(ui().Memo1->palette().color(QPalette::Text), QColor(0, 0, 128));
   // On a light desktop: its light 3-D edge colour, not the highlight (Light).
   EXPECT_EQ(ui().Memo1->palette().color(QPalette::Base),
@@ -158,9 +162,12 @@ TEST_F(MainWindowTest, TheChartStartsWhite) {
   }
   // What the image control shows is that chart, unscaled, from its corner.
   const QImage shown = ui().imCharts->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  EXPECT_EQ(shown.size(), QSize(800, 350));
-  EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 255, 255));
-  EXPECT_EQ(shown.pixel(799, 349), qRgb(255, 255, 255));
+  ASSERT_EQ(shown.size(), QSize(800, 350));
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      ASSERT_EQ(shown.pixel(x, y), qRgb(255, 255, 255)) << x << "," << y;
+    }
+  }
 }
 
 TEST_F(MainWindowTest, FocusChainFollowsTheLayoutsTabOrder) {
@@ -256,6 +263,29 @@ TEST_F(MainWindowTest, WindowCarriesTheApplicationIconInEverySize) {
   EXPECT_FALSE(window_->testAttribute(Qt::WA_SetWindowIcon));
   EXPECT_EQ(window_->windowIcon().availableSizes().size(), 6);
   EXPECT_EQ(QGuiApplication::desktopFileName(), "org.oscivant.Oscivant");
+}
+
+// The start-up style gives the menu bar's extension button its icon only when
+// it is first drawn; it must be the desktop style's own.
+TEST_F(MainWindowTest, MenuBarExtensionShowsTheStylesIcon) {
+  InitialiseApplication();
+  auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+  ASSERT_NE(style, nullptr);
+  TfBiorhythm window(clock_, dialogs_, opener_);
+  auto* extension = window.controls().mMenu->findChild<QToolButton*>("qt_menubar_ext_button");
+  ASSERT_NE(extension, nullptr);
+  const QIcon expected =
+      style->baseStyle()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton);
+  const QIcon got = extension->icon();
+  ASSERT_FALSE(got.isNull());
+  EXPECT_EQ(got.availableSizes(), expected.availableSizes());
+  for (const int size : {8, 16, 32}) {
+    SCOPED_TRACE(size);
+    EXPECT_EQ(got.actualSize(QSize(size, size)), expected.actualSize(QSize(size, size)));
+    EXPECT_TRUE(got.pixmap(size, size).toImage() == expected.pixmap(size, size).toImage());
+  }
+  QImage disabledGot = got.pixmap(16, 16, QIcon::Disabled).toImage();
+  EXPECT_TRUE(disabledGot == expected.pixmap(16, 16, QIcon::Disabled).toImage());
 }
 
 TEST_F(MainWindowTest, EveryControlHasAnAccessibleName) {

@@ -1,11 +1,13 @@
 // The disclaimer in the memo must be readable to its last word: the memo has
 // no scroll bars, so text past its bottom edge would simply be cut off.
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include "app/memo_box.h"
 #include "window_fixture.h"
 
 namespace oscivant::testing {
@@ -35,6 +37,38 @@ TEST_F(MainWindowTest, TheDisclaimerIsInsideItsBoxToTheLastWord) {
   EXPECT_LE(inkBottom, memo->viewport()->height()) << lastText.toStdString();
   for (int i = 0; i < layout->lineCount(); ++i) {
     EXPECT_LE(layout->lineAt(i).naturalTextWidth(), memo->viewport()->width()) << i;
+  }
+}
+
+// The memo's font asks only for the families that are installed, to spare a
+// search for a stand-in of each missing one; the face it ends up with must be
+// the one the whole list would have given.
+TEST(MemoBoxTest, SkipsFamiliesThatAreNotInstalledWithoutChangingTheFace) {
+  const QStringList lists[] = {
+      {"Old English Text MT", "DejaVu Serif Condensed"},
+      {"No Such Face", "DejaVu Serif", "Another Missing Face", "DejaVu Sans"},
+      {"DejaVu Sans", "No Such Face"},
+      {"No Such Face"},
+  };
+  for (const QStringList& families : lists) {
+    SCOPED_TRACE(families.join(", ").toStdString());
+    MemoBox memo;
+    memo.setPixelHeight(18);
+    memo.setFontFamilies(families);
+    EXPECT_EQ(memo.fontFamilies(), families);
+    QStringList installed;
+    for (const QString& family : families) {
+      if (QFontDatabase::hasFamily(family)) installed.append(family);
+    }
+    // With none installed the font keeps them all, to find the same stand-in.
+    EXPECT_EQ(memo.font().families(), installed.isEmpty() ? families : installed);
+    QFont whole = memo.font();
+    whole.setFamilies(families);
+    const QFontInfo got(memo.font());
+    const QFontInfo expected(whole);
+    EXPECT_EQ(got.family(), expected.family());
+    EXPECT_EQ(got.styleName(), expected.styleName());
+    EXPECT_EQ(got.pixelSize(), 18);
   }
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 namespace oscivant {
 namespace {
 
@@ -30,6 +33,18 @@ TEST(ContrastRatio, MatchesTheGuidelinesFigures) {
   // Green weighs most, blue least.
   EXPECT_GT(RelativeLuminance({0, 255, 0}), RelativeLuminance({255, 0, 0}));
   EXPECT_GT(RelativeLuminance({255, 0, 0}), RelativeLuminance({0, 0, 255}));
+}
+
+// The channels are linearised from a table; every entry must be the formula's.
+TEST(RelativeLuminance, LinearisesEveryChannelValueByTheFormula) {
+  for (int v = 0; v < 256; ++v) {
+    const double c = v / 255.0;
+    const double linear = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    const auto channel = static_cast<std::uint8_t>(v);
+    EXPECT_DOUBLE_EQ(RelativeLuminance({channel, 0, 0}), 0.2126 * linear) << v;
+    EXPECT_DOUBLE_EQ(RelativeLuminance({0, channel, 0}), 0.7152 * linear) << v;
+    EXPECT_DOUBLE_EQ(RelativeLuminance({0, 0, channel}), 0.0722 * linear) << v;
+  }
 }
 
 TEST(ReadableOr, KeepsTheWantedColourFromFourAndAHalfUp) {

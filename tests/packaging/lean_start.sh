@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What ./run.sh configures (the "run" preset of the source tree $1, with the
 # cmake $2) looks for no test, benchmark or fuzzing package, and building the
-# window program links that program only.
+# window program links that program and its icon tool only.
 set -euo pipefail
 source=$1 cmake=$2
 here=$(dirname "$0")
@@ -17,7 +17,9 @@ if grep -E '^(GTest|GMock|benchmark|Qt6Test)_DIR' "$scratch/build/CMakeCache.txt
   fail "the run preset looks for test packages"
 fi
 
-# A dry run names every program the build would link.
-linked=$("$cmake" --build "$scratch/build" --target oscivant -- -n | sed -n 's/.*Linking CXX executable //p')
-[[ "$linked" == app/oscivant ]] || fail "building oscivant links: $linked"
-echo "the run preset needs no test package and links only app/oscivant"
+# A dry run names every program the build would link: the window program and
+# the build tool that compiles the icon's pixels into it.
+linked=$("$cmake" --build "$scratch/build" --target oscivant -- -n |
+  sed -n 's/.*Linking CXX executable //p' | sort | tr '\n' ' ')
+[[ "$linked" == "app/oscivant app/oscivant_icon_pixels " ]] || fail "building oscivant links: $linked"
+echo "the run preset needs no test package and links only app/oscivant and its icon tool"
