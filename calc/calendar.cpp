@@ -1,6 +1,7 @@
 #include "calc/calendar.h"
 
 #include <cassert>
+#include <cstdio>
 
 namespace oscivant {
 
@@ -8,6 +9,14 @@ std::int32_t DaysOfMonth(std::int32_t month, std::int32_t year) {
   assert(month >= 1 && month <= 12);
   if (month == 2 && IsLeapYear(static_cast<std::uint16_t>(year))) return 29;
   return DaysPerMonth[static_cast<std::size_t>(month)];
+}
+
+std::string IsoDateText(CalendarDate date) {
+  // Room for any 16-bit fields, so that nothing is ever cut.
+  char text[32];
+  std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{date.year}, unsigned{date.month},
+                unsigned{date.day});
+  return text;
 }
 
 DayNo DayNumber(std::uint16_t year, std::uint16_t month, std::uint16_t day) {

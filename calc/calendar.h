@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "calc/one_based.h"
 
@@ -26,6 +27,9 @@ constexpr bool IsLeapYear(std::uint16_t year) {
 // Days of a month 1..12; the year enters only the leap-year test, which
 // sees its low 16 bits.
 std::int32_t DaysOfMonth(std::int32_t month, std::int32_t year);
+
+// "2025-03-04": four digits of year, two of month and of day.
+std::string IsoDateText(CalendarDate date);
 
 using DayNo = std::int32_t;
 

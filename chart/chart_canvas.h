@@ -28,12 +28,52 @@ class ChartCanvas {
   // the right and bottom edges are exclusive.
   virtual void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
                              std::int32_t y2) = 0;
-  // Leaves the pen at (x2, y2).
-  virtual void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) = 0;
+  // A move to (x1, y1), then a line to (x2, y2), which leaves the pen there.
+  virtual void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    MovePenTo(x1, y1);
+    DrawLineTo(x2, y2);
+  }
   virtual void MovePenTo(std::int32_t x, std::int32_t y) = 0;
   virtual void DrawLineTo(std::int32_t x, std::int32_t y) = 0;
   // One line of text in the font colour, its text box's top-left at (x, y).
   virtual void DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text) = 0;
 };
+
+// Pen widths below 1 count as 1 on the canvases that paint pixels.
+constexpr std::int32_t EffectivePenWidth(std::int32_t width) { return width < 1 ? 1 : width; }
+
+// How DrawRectangle(x1, y1, x2, y2) is painted with a pen of penWidth on a
+// painter whose pen is centred on the path: nothing for an empty area; the
+// whole area in the pen colour where it is narrower than two pen widths, as
+// the outline leaves no inside; else the area in the fill colour, then the
+// outline along a line half a pen inside, which keeps it inside the area
+// and the right and bottom edges exclusive.
+struct RectanglePaint {
+  enum class Kind { Nothing, OutlineOnly, FillAndOutline };
+  Kind kind = Kind::Nothing;
+  std::int32_t x = 0, y = 0, width = 0, height = 0;            // the area
+  double lineX = 0, lineY = 0, lineWidth = 0, lineHeight = 0;  // the outline's centre line
+};
+
+constexpr RectanglePaint PaintOfRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                          std::int32_t y2, std::int32_t penWidth) {
+  RectanglePaint paint;
+  if (x2 <= x1 || y2 <= y1) return paint;
+  paint.x = x1;
+  paint.y = y1;
+  paint.width = x2 - x1;
+  paint.height = y2 - y1;
+  if (paint.width < 2 * penWidth || paint.height < 2 * penWidth) {
+    paint.kind = RectanglePaint::Kind::OutlineOnly;
+    return paint;
+  }
+  paint.kind = RectanglePaint::Kind::FillAndOutline;
+  const double half = penWidth / 2.0;
+  paint.lineX = x1 + half;
+  paint.lineY = y1 + half;
+  paint.lineWidth = paint.width - penWidth;
+  paint.lineHeight = paint.height - penWidth;
+  return paint;
+}
 
 }  // namespace oscivant

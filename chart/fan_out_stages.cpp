@@ -21,10 +21,6 @@ class CurvePathRecorder final : public ChartCanvas {
   void SetFillColor(Color) override {}
   void SetFontColor(Color) override {}
   void DrawRectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
-  void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
-    MovePenTo(x1, y1);
-    DrawLineTo(x2, y2);
-  }
   void MovePenTo(std::int32_t x, std::int32_t y) override {
     const Point to{x, y};
     if (polylines.empty() || to != pen_) polylines.push_back({to});

@@ -2,9 +2,9 @@
 
 #include <QColor>
 #include <QLineF>
-#include <QPen>
 #include <QString>
 
+#include "chart/chart_pen.h"
 #include "chart/legend_font.h"
 
 namespace oscivant {
@@ -37,25 +37,17 @@ QPointF PdfCanvas::StrokePoint(std::int32_t x, std::int32_t y) const {
   return {x + shift, y + shift};
 }
 
-void PdfCanvas::DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                              std::int32_t y2) {
-  if (x2 <= x1 || y2 <= y1) return;
-  const std::int32_t w = x2 - x1;
-  const std::int32_t h = y2 - y1;
-  if (w < 2 * penWidth_ || h < 2 * penWidth_) {
-    painter_.fillRect(QRectF(x1, y1, w, h), ToQColor(penColor_));
+void PdfCanvas::DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  const RectanglePaint paint = PaintOfRectangle(x1, y1, x2, y2, penWidth_);
+  if (paint.kind == RectanglePaint::Kind::Nothing) return;
+  const QRectF area(paint.x, paint.y, paint.width, paint.height);
+  if (paint.kind == RectanglePaint::Kind::OutlineOnly) {
+    painter_.fillRect(area, ToQColor(penColor_));
     return;
   }
-  painter_.fillRect(QRectF(x1, y1, w, h), ToQColor(fillColor_));
-  // Drawn on the line half a pen inside the area, the outline stays in it.
-  painter_.setPen(QPen(ToQColor(penColor_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  const qreal half = penWidth_ / 2.0;
-  painter_.drawRect(QRectF(x1 + half, y1 + half, w - penWidth_, h - penWidth_));
-}
-
-void PdfCanvas::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  MovePenTo(x1, y1);
-  DrawLineTo(x2, y2);
+  painter_.fillRect(area, ToQColor(fillColor_));
+  painter_.setPen(ChartPen(ToQColor(penColor_), penWidth_));
+  painter_.drawRect(QRectF(paint.lineX, paint.lineY, paint.lineWidth, paint.lineHeight));
 }
 
 void PdfCanvas::MovePenTo(std::int32_t x, std::int32_t y) {
@@ -64,7 +56,7 @@ void PdfCanvas::MovePenTo(std::int32_t x, std::int32_t y) {
 }
 
 void PdfCanvas::DrawLineTo(std::int32_t x, std::int32_t y) {
-  painter_.setPen(QPen(ToQColor(penColor_), penWidth_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  painter_.setPen(ChartPen(ToQColor(penColor_), penWidth_));
   painter_.drawLine(QLineF(StrokePoint(penX_, penY_), StrokePoint(x, y)));
   MovePenTo(x, y);
 }
@@ -73,8 +65,8 @@ void PdfCanvas::DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text
   painter_.setPen(ToQColor(fontColor_));
   const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   QRectF used;
-  painter_.drawText(QRectF(x, y, width_, height_), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                    qtext, &used);
+  painter_.drawText(QRectF(x, y, width_, height_),
+                    Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qtext, &used);
   MovePenTo(x + static_cast<std::int32_t>(used.width() + 0.5), y);
 }
 

@@ -30,12 +30,11 @@ class PdfCanvas final : public ChartCanvas {
   PdfCanvas(const PdfCanvas&) = delete;
   PdfCanvas& operator=(const PdfCanvas&) = delete;
 
-  void SetPenWidth(std::int32_t width) override { penWidth_ = width < 1 ? 1 : width; }
+  void SetPenWidth(std::int32_t width) override { penWidth_ = EffectivePenWidth(width); }
   void SetPenColor(Color color) override { penColor_ = color; }
   void SetFillColor(Color color) override { fillColor_ = color; }
   void SetFontColor(Color color) override { fontColor_ = color; }
   void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
-  void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
   void MovePenTo(std::int32_t x, std::int32_t y) override;
   void DrawLineTo(std::int32_t x, std::int32_t y) override;
   void DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text) override;

@@ -1,10 +1,10 @@
 #include "chart/qimage_canvas.h"
 
 #include <QLine>
-#include <QPen>
 #include <QRect>
 #include <QString>
 
+#include "chart/chart_pen.h"
 #include "chart/legend_font.h"
 
 namespace oscivant {
@@ -49,35 +49,25 @@ void QImageCanvas::UsePen(Color color, std::int32_t width) {
   QPainter& painter = Painter();
   const PainterPen wanted{ToRgb(color), width};
   if (wanted == painterPen_) return;
-  QPen pen(QColor::fromRgb(wanted.rgb), width, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-  painter.setPen(pen);
+  painter.setPen(ChartPen(QColor::fromRgb(wanted.rgb), width));
   painterPen_ = wanted;
 }
 
 void QImageCanvas::DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                  std::int32_t y2) {
-  if (x2 <= x1 || y2 <= y1) return;
+  const RectanglePaint paint = PaintOfRectangle(x1, y1, x2, y2, penWidth_);
+  if (paint.kind == RectanglePaint::Kind::Nothing) return;
   QPainter& painter = Painter();
-  const std::int32_t w = x2 - x1;
-  const std::int32_t h = y2 - y1;
-  if (w < 2 * penWidth_ || h < 2 * penWidth_) {
-    // The outline leaves no inside.
-    painter.fillRect(QRect(x1, y1, w, h), QColor::fromRgb(ToRgb(penColor_)));
+  const QRect area(paint.x, paint.y, paint.width, paint.height);
+  if (paint.kind == RectanglePaint::Kind::OutlineOnly) {
+    painter.fillRect(area, QColor::fromRgb(ToRgb(penColor_)));
     return;
   }
   // fillRect is a plain span fill, much cheaper than filling the path.
-  painter.fillRect(QRect(x1, y1, w, h), QColor::fromRgb(ToRgb(fillColor_)));
+  painter.fillRect(area, QColor::fromRgb(ToRgb(fillColor_)));
   // The painter keeps its default empty brush, so this paints the outline only.
   UsePen(penColor_, penWidth_);
-  // The pen is centred on the path, so half its width inwards keeps the
-  // outline inside the area and the right and bottom edges exclusive.
-  const qreal half = penWidth_ / 2.0;
-  painter.drawRect(QRectF(x1 + half, y1 + half, w - penWidth_, h - penWidth_));
-}
-
-void QImageCanvas::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  MovePenTo(x1, y1);
-  DrawLineTo(x2, y2);
+  painter.drawRect(QRectF(paint.lineX, paint.lineY, paint.lineWidth, paint.lineHeight));
 }
 
 void QImageCanvas::MovePenTo(std::int32_t x, std::int32_t y) {

@@ -55,11 +55,6 @@ void SvgCanvas::DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
   items_.push_back(Item{Item::Kind::Rect, area, fillColor_, penColor_, outline, {}, {}, {}});
 }
 
-void SvgCanvas::DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  MovePenTo(x1, y1);
-  DrawLineTo(x2, y2);
-}
-
 void SvgCanvas::DrawLineTo(std::int32_t x, std::int32_t y) {
   const QPoint to(x, y);
   Item* open = OpenStroke();

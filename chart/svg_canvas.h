@@ -25,7 +25,6 @@ class SvgCanvas final : public ChartCanvas {
   void SetFillColor(Color color) override { fillColor_ = color; }
   void SetFontColor(Color color) override { fontColor_ = color; }
   void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
-  void DrawLine(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
   void MovePenTo(std::int32_t x, std::int32_t y) override { pen_ = QPoint(x, y); }
   void DrawLineTo(std::int32_t x, std::int32_t y) override;
   void DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text) override;

@@ -90,13 +90,6 @@ CriticalRun RunCritical(const CriticalRequest& request, const Clock& clock) {
   return run;
 }
 
-std::string IsoDateText(CalendarDate date) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04u-%02u-%02u", unsigned{date.year}, unsigned{date.month},
-                unsigned{date.day});
-  return text;
-}
-
 std::string CycleList(CycleSet cycles, std::string_view separator) {
   std::string out;
   for (std::uint32_t k = 1; k <= CycleNames.size(); ++k) {

@@ -38,9 +38,6 @@ struct CriticalRun {
 // Reads today once from the clock, for the validation and the range.
 CriticalRun RunCritical(const CriticalRequest& request, const Clock& clock);
 
-// "2025-03-04".
-std::string IsoDateText(CalendarDate date);
-
 // The names of the cycles in cycle order, joined by separator.
 std::string CycleList(CycleSet cycles, std::string_view separator);
 

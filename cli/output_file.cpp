@@ -19,7 +19,7 @@ namespace {
 
 // What a name ends at once its symlinks are followed.
 struct Target {
-  std::string path;  // the final name: the file itself, never a symlink
+  std::string path;  // the final name; a symlink only when it leads to no regular file or folder
   bool exists = false;
   struct stat st {};
 };

@@ -8,6 +8,7 @@
 #include <QString>
 #include <algorithm>
 
+#include "calc/calendar.h"
 #include "calc/compatibility.h"
 #include "calc/critical_days.h"
 #include "calc/cycles.h"
@@ -131,21 +132,12 @@ void DrawCriticalDays(QPainter& painter, const std::vector<ReportCriticalDay>& d
   if (overflow) {
     const double x = kReportMargin + (kTableColumns - 1) * columnWidth;
     DrawLine(painter, x, y + kRowHeight * rowsPerColumn,
-             QStringLiteral("and %1 more").arg(days.size() - static_cast<std::size_t>(shown)), font);
+             QStringLiteral("and %1 more").arg(days.size() - static_cast<std::size_t>(shown)),
+             font);
   }
 }
 
-std::string IsoDate(const CalendarDate& d) {
-  return QStringLiteral("%1-%2-%3")
-      .arg(d.year, 4, 10, QLatin1Char('0'))
-      .arg(d.month, 2, 10, QLatin1Char('0'))
-      .arg(d.day, 2, 10, QLatin1Char('0'))
-      .toStdString();
-}
-
-std::array<bool, 3> Flags(CycleSet cycles) {
-  return {cycles.Has(1), cycles.Has(2), cycles.Has(3)};
-}
+std::array<bool, 3> Flags(CycleSet cycles) { return {cycles.Has(1), cycles.Has(2), cycles.Has(3)}; }
 
 }  // namespace
 
@@ -154,7 +146,7 @@ ReportContent ReportContentOf(const CalculationRun& run, const CliView& view) {
   content.title = run.Title;
   content.you = run.TextYour;
   content.them = run.TextTheir;
-  content.day = IsoDate({run.TodayYear, run.TodayMonth, run.TodayDay});
+  content.day = IsoDateText({run.TodayYear, run.TodayMonth, run.TodayDay});
   // The window's bar colours: the cycles' own, black for the average.
   const Color colors[] = {CycleColors[1], CycleColors[2], CycleColors[3], kBlack};
   for (const CompatibilityEntry& entry : CompatibilityItems) {
@@ -168,21 +160,21 @@ ReportContent ReportContentOf(const CalculationRun& run, const CliView& view) {
   auto shared = list.shared.begin();
   const auto addShared = [&](DayNo until) {
     for (; shared != list.shared.end() && shared->day < until; ++shared) {
-      content.criticalDays.push_back({IsoDate(shared->date), "Both", Flags(shared->cycles), "shared"});
+      content.criticalDays.push_back(
+          {IsoDateText(shared->date), "Both", Flags(shared->cycles), "shared"});
     }
   };
   for (const CriticalDay& d : list.days) {
     addShared(d.day);
     content.criticalDays.push_back(
-        {IsoDate(d.date), std::string(PersonNames[static_cast<std::size_t>(d.person)]),
+        {IsoDateText(d.date), std::string(PersonNames[static_cast<std::size_t>(d.person)]),
          Flags(d.cycles), std::string(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
   }
   addShared(run.Window.LastDay + 1);
   return content;
 }
 
-PdfReportPage::PdfReportPage(std::int32_t chartWidth, std::int32_t chartHeight)
-    : buffer_(&bytes_) {
+PdfReportPage::PdfReportPage(std::int32_t chartWidth, std::int32_t chartHeight) : buffer_(&bytes_) {
   buffer_.open(QIODevice::WriteOnly);
   writer_ = std::make_unique<QPdfWriter>(&buffer_);
   writer_->setCreator(QStringLiteral("oscivant-chart"));

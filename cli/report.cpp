@@ -3,7 +3,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cstdio>
 
 #include "calc/calendar.h"
 #include "oscivant/version.h"
@@ -11,10 +10,8 @@
 namespace oscivant::cli {
 namespace {
 
-QString IsoDate(int year, int month, int day) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, month, day);
-  return QString::fromLatin1(text);
+QString IsoDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+  return QString::fromStdString(IsoDateText({year, month, day}));
 }
 
 QString Lower(std::string_view name) {

@@ -8,16 +8,19 @@ include(CheckPIESupported)
 check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 
-target_compile_options(oscivant_options INTERFACE
-  -fstack-protector-strong -Wformat -Werror=format-security -Wdate-time)
-# _FORTIFY_SOURCE needs an optimised build (glibc warns otherwise), and its
-# checked calls would go round the sanitizers' interceptors.
-if(NOT OSCIVANT_SANITIZE AND NOT OSCIVANT_BUILD_FUZZ)
+# The flags are those of GCC and clang for ELF systems; Debian's set.
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   target_compile_options(oscivant_options INTERFACE
-    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+    -fstack-protector-strong -Wformat -Werror=format-security -Wdate-time)
+  # _FORTIFY_SOURCE needs an optimised build (glibc warns otherwise), and its
+  # checked calls would go round the sanitizers' interceptors.
+  if(NOT OSCIVANT_SANITIZE AND NOT OSCIVANT_BUILD_FUZZ)
+    target_compile_options(oscivant_options INTERFACE
+      "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>")
+  endif()
+  # Full RELRO: relocations are resolved at start and then made read-only.
+  target_link_options(oscivant_options INTERFACE LINKER:-z,relro LINKER:-z,now)
 endif()
-# Full RELRO: relocations are resolved at start and then made read-only.
-target_link_options(oscivant_options INTERFACE LINKER:-z,relro LINKER:-z,now)
 
 # qt_standard_project_setup() asks for an install RUNPATH of $ORIGIN and
 # $ORIGIN/../lib, and CMake pads the build tree's programs with empty entries

@@ -9,7 +9,7 @@
 
 #include "window_fixture.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 TEST_F(MainWindowTest, AMegabytePastedIntoAnEditIsKeptAndRefused) {
@@ -111,4 +111,4 @@ TEST_F(MainWindowTest, RepeatedRunsDoNotGrowTheHeap) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

@@ -10,7 +10,7 @@
 #include <QPixmap>
 #include <QString>
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 QIcon ReferenceIcon() {
@@ -113,4 +113,4 @@ TEST(MainIconTest, PaintsLikeQtsFileBasedIcon) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

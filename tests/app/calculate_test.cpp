@@ -9,7 +9,7 @@
 #include "chart/qimage_canvas.h"
 #include "window_fixture.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 // Everything a completed run writes, to tell whether a later click changed it.
@@ -236,4 +236,4 @@ TEST_F(CalculateTest, ANewDayMovesTheChartWindowAndTheTitle) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

@@ -13,7 +13,7 @@
 #include "app/start_up.h"
 #include "window_fixture.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 TEST_F(MainWindowTest, StartsWithTheLayoutTextsAndStates) {
@@ -305,4 +305,4 @@ TEST_F(MainWindowTest, EveryControlHasAnAccessibleName) {
 TEST_F(MainWindowTest, GlobalReferenceIsTheWindow) { EXPECT_EQ(fBiorhythm, window_.get()); }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

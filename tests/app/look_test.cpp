@@ -18,7 +18,7 @@
 #include "tests/support/legend_ink.h"
 #include "window_fixture.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 const QColor kSilver(192, 192, 192);
@@ -262,4 +262,4 @@ INSTANTIATE_TEST_SUITE_P(Desktops, LookTest,
                          });
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

@@ -10,7 +10,7 @@
 #include "app/memo_box.h"
 #include "window_fixture.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 TEST_F(MainWindowTest, TheDisclaimerIsInsideItsBoxToTheLastWord) {
@@ -73,4 +73,4 @@ TEST(MemoBoxTest, SkipsFamiliesThatAreNotInstalledWithoutChangingTheFace) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

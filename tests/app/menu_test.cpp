@@ -9,7 +9,7 @@
 #include "app/message_dialogs.h"
 #include "window_fixture.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 TEST_F(MainWindowTest, InformationDialogsHaveTheExactTitlesAndTexts) {
@@ -132,4 +132,4 @@ TEST(MessageBoxDialogsTest, ShowsOneOkButtonWithTheKindsIcon) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

@@ -16,7 +16,7 @@
 #include "tests/support/window_seams.h"
 #include "ui_biorhythm_u1.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 
 using testing_support::RecordingDialogs;
 using testing_support::RecordingOpener;
@@ -55,4 +55,4 @@ class MainWindowTest : public ::testing::Test {
   std::unique_ptr<TfBiorhythm> window_;
 };
 
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 const QColor kSilver(192, 192, 192);
@@ -66,4 +66,4 @@ TEST(WindowPalette, SetsEveryRole) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

@@ -20,7 +20,7 @@
 #include "chart/qimage_canvas.h"
 #include "tests/support/picture_view.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 
 ChartRun RunChart(const QStringList& args, const QProcessEnvironment& env) {
   QProcess process;
@@ -154,4 +154,4 @@ QStringList DirectoryEntries(const QString& path) {
                               QDir::NoDotAndDotDot);
 }
 
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

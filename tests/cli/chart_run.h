@@ -17,7 +17,7 @@
 #include "calc/calculate.h"
 #include "calc/clock.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 
 struct ChartRun {
   int exitCode = -1;  // -1 when it did not exit normally
@@ -63,4 +63,4 @@ class ScratchFolder {
 // Entries of a directory other than "." and "..".
 QStringList DirectoryEntries(const QString& path);
 
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

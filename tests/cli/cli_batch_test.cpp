@@ -10,7 +10,7 @@
 
 #include "chart_run.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 // Ben is 23 days after Ann, Cat shares Ann's birthday, Dan is 14 days after
@@ -171,4 +171,4 @@ TEST_F(ChartCliBatch, UnusableCombinationsAndListsAreUsageErrors) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

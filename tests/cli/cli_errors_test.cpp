@@ -9,7 +9,7 @@
 
 #include "chart_run.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 // Each run asks for both pictures in an empty directory, so any file left
@@ -145,4 +145,4 @@ TEST_F(ChartCliErrors, RefusedRunLeavesAnExistingFileAlone) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

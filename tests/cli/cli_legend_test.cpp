@@ -15,7 +15,7 @@
 #include "chart_run.h"
 #include "tests/support/legend_ink.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 struct SvgText {
@@ -84,4 +84,4 @@ TEST(ChartCliLegend, StandsApartInThePngAndTheSvgUnderEveryCommonUiFace) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

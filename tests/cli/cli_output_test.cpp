@@ -14,7 +14,7 @@
 #include "chart_run.h"
 #include "oscivant/version.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 struct TextCase {
@@ -286,4 +286,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<JsonCase>& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

@@ -11,7 +11,7 @@
 #include "chart_run.h"
 #include "pdf_checks.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 const QStringList kDates{"--you", "12/05/1990", "--them", "26/05/1990", "--today", "2025-03-15"};
@@ -82,4 +82,4 @@ TEST_F(ChartCliPdf, RefusalsAndFailuresLeaveNoPage) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

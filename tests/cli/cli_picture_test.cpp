@@ -17,7 +17,7 @@
 #include "chart/legend_font.h"
 #include "chart_run.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 struct PictureCase {
@@ -260,4 +260,4 @@ TEST(ChartCliDisplay, NeedsNoDisplayWhateverThePlatformAsked) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

@@ -20,7 +20,7 @@
 
 #include "chart_run.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 const std::vector<std::string> kDates{"--you",      "12/05/1990", "--them",
@@ -318,4 +318,4 @@ TEST_F(ChartCliTargets, InterruptedWhileWaitingLeavesNoTemporaryFile) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

@@ -14,7 +14,7 @@
 
 #include "chart_run.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 using namespace std::chrono;
@@ -291,4 +291,4 @@ TEST(CriticalCli, RefusedDateWritesNoCalendar) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

@@ -22,7 +22,7 @@
 namespace oscivant::cli {
 namespace {
 
-class OutputFileTest : public ::testing::Test, protected testing::ScratchFolder {};
+class OutputFileTest : public ::testing::Test, protected tests::ScratchFolder {};
 
 TEST_F(OutputFileTest, WritesEveryFileOrNone) {
   ASSERT_FALSE(WriteOutputFile(Path("a"), "old a").has_value());

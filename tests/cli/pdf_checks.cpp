@@ -10,7 +10,7 @@
 
 #include "cli/pdf_report.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 // Rows from here down hold the legend's text.
@@ -157,4 +157,4 @@ void ExpectChartAsInPng(const QString& pdf, const QImage& pngImage, const QStrin
   EXPECT_GE(curves, 2);
 }
 
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

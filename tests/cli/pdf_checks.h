@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QString>
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 
 // pdfinfo: one page, 841.89 x 595.28 points, not rotated.
 void ExpectOneA4LandscapePage(const QString& pdf);
@@ -21,4 +21,4 @@ QString PdfText(const QString& pdf);
 // places the chart, scaled. workDir takes the rendered page.
 void ExpectChartAsInPng(const QString& pdf, const QImage& png, const QString& workDir);
 
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests

@@ -16,7 +16,7 @@
 #include "cli/options.h"
 #include "pdf_checks.h"
 
-namespace oscivant::testing {
+namespace oscivant::tests {
 namespace {
 
 using cli::CliView;
@@ -87,4 +87,4 @@ TEST(PdfReportTable, ATableTooLongForThePageEndsWithHowManyMore) {
 }
 
 }  // namespace
-}  // namespace oscivant::testing
+}  // namespace oscivant::tests
