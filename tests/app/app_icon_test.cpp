@@ -13,9 +13,11 @@
 namespace oscivant::tests {
 namespace {
 
+constexpr int kSizes[] = {16, 32, 48, 64, 128, 256};
+
 QIcon ReferenceIcon() {
   QIcon icon;
-  for (const int size : {16, 32, 48, 64, 128, 256}) {
+  for (const int size : kSizes) {
     icon.addFile(QStringLiteral(":/icons/oscivant-%1.png").arg(size), QSize(size, size));
   }
   return icon;
@@ -23,6 +25,18 @@ QIcon ReferenceIcon() {
 
 QImage Argb(const QPixmap& pixmap) {
   return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// Every size of icon draws exactly its own file, unscaled.
+void ExpectEachSizeIsItsFile(const QIcon& icon) {
+  for (const int size : kSizes) {
+    SCOPED_TRACE(size);
+    const QImage file(QStringLiteral(":/icons/oscivant-%1.png").arg(size));
+    ASSERT_FALSE(file.isNull());
+    EXPECT_TRUE(Argb(icon.pixmap(size, size)) ==
+                file.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        << "the pixels differ";
+  }
 }
 
 TEST(MainIconTest, ListsTheSixSizesOfTheNormalLook) {
@@ -33,35 +47,21 @@ TEST(MainIconTest, ListsTheSixSizesOfTheNormalLook) {
   EXPECT_TRUE(icon.availableSizes(QIcon::Disabled).isEmpty());
 }
 
-TEST(MainIconTest, EachSizeIsItsOwnFileUnscaled) {
-  const QIcon icon = MainIcon();
-  for (const int size : {16, 32, 48, 64, 128, 256}) {
-    SCOPED_TRACE(size);
-    const QImage file(QStringLiteral(":/icons/oscivant-%1.png").arg(size));
-    ASSERT_FALSE(file.isNull());
-    EXPECT_TRUE(Argb(icon.pixmap(size, size)) ==
-                file.convertToFormat(QImage::Format_ARGB32_Premultiplied))
-        << "the pixels differ";
-  }
-}
+TEST(MainIconTest, EachSizeIsItsOwnFileUnscaled) { ExpectEachSizeIsItsFile(MainIcon()); }
 
 // Once the windowing system has the icon, start-up releases the memory of the
 // compiled pixels; every size must still draw exactly its file, for an icon
 // that had already made its pixmaps and for a new one.
 TEST(MainIconTest, DrawsTheSameAfterItsPixelsAreReleased) {
   const QIcon shown = MainIcon();
-  for (const int size : {16, 32, 48, 64, 128, 256}) shown.pixmap(size, size);
+  for (const int size : kSizes) shown.pixmap(size, size);
   ReleaseMainIconPixels();
-  for (const QIcon& icon : {shown, MainIcon()}) {
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-      SCOPED_TRACE(size);
-      const QImage file(QStringLiteral(":/icons/oscivant-%1.png").arg(size));
-      ASSERT_FALSE(file.isNull());
-      EXPECT_TRUE(Argb(icon.pixmap(size, size)) ==
-                  file.convertToFormat(QImage::Format_ARGB32_Premultiplied))
-          << "the pixels differ";
-    }
+  {
+    SCOPED_TRACE("icon made before the release");
+    ExpectEachSizeIsItsFile(shown);
   }
+  SCOPED_TRACE("icon made after the release");
+  ExpectEachSizeIsItsFile(MainIcon());
 }
 
 // Sizes between, above and below the files, lopsided requests, and the looks

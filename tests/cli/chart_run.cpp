@@ -22,12 +22,15 @@
 
 namespace oscivant::tests {
 
-ChartRun RunChart(const QStringList& args, const QProcessEnvironment& env) {
+ChartRun RunChart(const QStringList& args, const QProcessEnvironment& env,
+                  const QByteArray& standardInput) {
   QProcess process;
   process.setProgram(QStringLiteral(OSCIVANT_CHART_EXE));
   process.setArguments(args);
   process.setProcessEnvironment(env);
   process.start();
+  process.write(standardInput);
+  process.closeWriteChannel();
   ChartRun run;
   if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
     ADD_FAILURE() << "oscivant-chart did not finish normally: " << args.join(' ').toStdString();

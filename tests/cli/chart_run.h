@@ -26,8 +26,10 @@ struct ChartRun {
   QByteArray err;
 };
 
+// standardInput is written to the program's standard input, which is then closed.
 ChartRun RunChart(const QStringList& args,
-                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment());
+                  const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment(),
+                  const QByteArray& standardInput = {});
 
 // Where a raw run's standard output goes.
 enum class StandardOutputTo { Captured, Pipe, Closed, DevFull, PipeWithoutReader };

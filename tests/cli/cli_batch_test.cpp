@@ -34,23 +34,7 @@ constexpr const char* kPairs =
 
 // Runs the command with text on its standard input.
 ChartRun RunWithInput(const QStringList& args, const QByteArray& input) {
-  QProcess process;
-  process.setProgram(QStringLiteral(OSCIVANT_CHART_EXE));
-  process.setArguments(args);
-  process.start();
-  process.write(input);
-  process.closeWriteChannel();
-  ChartRun run;
-  if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit) {
-    ADD_FAILURE() << "oscivant-chart did not finish normally";
-    process.kill();
-    process.waitForFinished();
-    return run;
-  }
-  run.exitCode = process.exitCode();
-  run.out = process.readAllStandardOutput();
-  run.err = process.readAllStandardError();
-  return run;
+  return RunChart(args, QProcessEnvironment::systemEnvironment(), input);
 }
 
 class ChartCliBatch : public ::testing::Test {
