@@ -85,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   // Every date lies in the accepted years, before today's month.
-  const DayNo earliest = DayNumber(static_cast<std::uint16_t>(today.year - 100), 1, 1);
+  // Before year 100 the earliest accepted year is 0, not a wrapped-around one.
+  const auto earliestYear = static_cast<std::uint16_t>(today.year < 100 ? 0 : today.year - 100);
+  const DayNo earliest = DayNumber(earliestYear, 1, 1);
   const DayNo monthStart = DayNumber(today.year, today.month, 1);
   for (const BatchPerson& p : list.people) {
     Check(!p.name.empty(), "names are not empty");
