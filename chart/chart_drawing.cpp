@@ -103,7 +103,7 @@ void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_
   lastY = y;
 }
 
-std::vector<CurveSpec> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo birthDayYour,
+std::vector<ChartCurve> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo birthDayYour,
                                      DayNo birthDayTheir) {
   assert(mode != ChartMode::OneCycle || (cycle >= 1 && cycle <= CycleNames.size()));
   if (mode == ChartMode::OneCycle) {
@@ -112,7 +112,7 @@ std::vector<CurveSpec> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo 
   }
   const Person person = mode == ChartMode::YourCycles ? Person::You : Person::Them;
   const DayNo birthDay = person == Person::You ? birthDayYour : birthDayTheir;
-  std::vector<CurveSpec> curves;
+  std::vector<ChartCurve> curves;
   for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
     curves.push_back({person, CycleNames[k], birthDay, CycleColors[k]});
   }
@@ -126,7 +126,7 @@ void DrawCycleCurves(ChartCanvas& canvas, std::int32_t axisY, DayNo firstDay, st
   std::int32_t lastX = 0;
   std::int32_t lastY = 0;
   canvas.SetPenWidth(2);
-  for (const CurveSpec& curve : CurvesOfChart(mode, cycle, birthDayYour, birthDayTheir)) {
+  for (const ChartCurve& curve : CurvesOfChart(mode, cycle, birthDayYour, birthDayTheir)) {
     for (std::int32_t i = 1; i <= dayCount; ++i) {
       PlotCyclePoint(canvas, curve.cycleName, i, DaysSinceBirth(firstDay, curve.birthDay, i),
                      g.DayOriginX, g.DayStepX, kCurveMargin, axisY, curve.color, lastX, lastY);

@@ -75,7 +75,7 @@ void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_
                     std::int32_t& lastX, std::int32_t& lastY);
 
 // One curve of a chart: whose, which cycle, and its colour.
-struct CurveSpec {
+struct ChartCurve {
   Person person = Person::You;
   std::string_view cycleName;
   DayNo birthDay = 0;
@@ -84,7 +84,7 @@ struct CurveSpec {
 
 // The curves a chart mode shows, in drawing order: the three cycles of one
 // person, or one cycle (1..3, read only in OneCycle mode) of you, then them.
-std::vector<CurveSpec> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo birthDayYour,
+std::vector<ChartCurve> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo birthDayYour,
                                      DayNo birthDayTheir);
 
 // cycle (1..3) is read only in OneCycle mode.

@@ -58,14 +58,14 @@ void FanOutChartStages::DrawCycleCurves(std::int32_t chartWidth, std::int32_t ch
   CurvePathRecorder path;
   CanvasChartStages(path).DrawCycleCurves(chartWidth, chartHeight, window, birthDayYour,
                                           birthDayTheir, mode, cycle);
-  const std::vector<CurveSpec> specs = CurvesOfChart(mode, cycle, birthDayYour, birthDayTheir);
-  assert(path.polylines.size() == specs.size());
+  const std::vector<ChartCurve> planned = CurvesOfChart(mode, cycle, birthDayYour, birthDayTheir);
+  assert(path.polylines.size() == planned.size());
   curves_.clear();
-  for (std::size_t k = 0; k < specs.size() && k < path.polylines.size(); ++k) {
-    CurveRecord curve{specs[k].person, specs[k].cycleName, {}, std::move(path.polylines[k])};
+  for (std::size_t k = 0; k < planned.size() && k < path.polylines.size(); ++k) {
+    CurveRecord curve{planned[k].person, planned[k].cycleName, {}, std::move(path.polylines[k])};
     for (std::int32_t i = 1; i <= window.DayCount; ++i) {
       curve.values.push_back(
-          CycleValue(specs[k].cycleName, DaysSinceBirth(window.FirstDay, specs[k].birthDay, i)));
+          CycleValue(planned[k].cycleName, DaysSinceBirth(window.FirstDay, planned[k].birthDay, i)));
     }
     curves_.push_back(std::move(curve));
   }

@@ -82,7 +82,7 @@ Reason SetFile(std::optional<std::string>& slot, std::string_view option,
   return std::nullopt;
 }
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"--you", '\0', "DATE", "your birth date, dd/mm/yyyy",
      [](Options& o, const std::string& v) -> Reason {
        o.you = v;
@@ -138,24 +138,24 @@ constexpr OptionSpec kOptions[] = {
      }},
 };
 
-const OptionSpec* FindLong(std::string_view name) {
-  for (const OptionSpec& spec : kOptions)
-    if (spec.name == name) return &spec;
+const OptionRow* FindLong(std::string_view name) {
+  for (const OptionRow& row : kOptions)
+    if (row.name == name) return &row;
   return nullptr;
 }
 
-const OptionSpec* FindShort(std::string_view arg) {
+const OptionRow* FindShort(std::string_view arg) {
   if (arg.size() != 2 || arg[0] != '-') return nullptr;
-  for (const OptionSpec& spec : kOptions)
-    if (spec.shortName != '\0' && spec.shortName == arg[1]) return &spec;
+  for (const OptionRow& row : kOptions)
+    if (row.shortName != '\0' && row.shortName == arg[1]) return &row;
   return nullptr;
 }
 
-std::string LeftColumn(const OptionSpec& spec) {
+std::string LeftColumn(const OptionRow& row) {
   std::string left = "  ";
-  if (spec.shortName != '\0') left += std::string{'-', spec.shortName} + ", ";
-  left += spec.name;
-  if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+  if (row.shortName != '\0') left += std::string{'-', row.shortName} + ", ";
+  left += row.name;
+  if (!row.valueName.empty()) left += " " + std::string(row.valueName);
   return left;
 }
 
@@ -178,12 +178,12 @@ Reason CriticalConflict(const Options& o, const IsGiven& isGiven) {
 
 }  // namespace
 
-std::span<const OptionSpec> OptionTable() { return kOptions; }
+std::span<const OptionRow> OptionTable() { return kOptions; }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
   ParseResult result;
   Options& o = result.options;
-  std::vector<const OptionSpec*> given;
+  std::vector<const OptionRow*> given;
   // The first error is the one reported, but the scan goes on: --help or
   // --version later on the line still wins.
   auto note = [&](std::string reason) {
@@ -192,9 +192,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const OptionSpec* spec = FindShort(arg);
+    const OptionRow* row = FindShort(arg);
     std::optional<std::string> inlineValue;
-    if (!spec) {
+    if (!row) {
       if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
         note("unexpected argument " + QuoteForMessage(arg));
         continue;
@@ -202,34 +202,34 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       const std::size_t eq = arg.find('=');
       const std::string name = arg.substr(0, eq);
       if (eq != std::string::npos) inlineValue = arg.substr(eq + 1);
-      spec = FindLong(name);
-      if (!spec) {
+      row = FindLong(name);
+      if (!row) {
         note("unknown option " + QuoteForMessage(name));
         continue;
       }
     }
 
     std::string value;
-    if (spec->valueName.empty()) {
+    if (row->valueName.empty()) {
       if (inlineValue) {
-        note(std::string(spec->name) + " takes no value");
+        note(std::string(row->name) + " takes no value");
         continue;
       }
     } else {
-      if (std::find(given.begin(), given.end(), spec) != given.end()) {
-        note(std::string(spec->name) + " given more than once");
+      if (std::find(given.begin(), given.end(), row) != given.end()) {
+        note(std::string(row->name) + " given more than once");
       }
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        note(std::string(spec->name) + " needs a value");
+        note(std::string(row->name) + " needs a value");
         continue;
       }
     }
-    given.push_back(spec);
-    if (Reason reason = spec->apply(o, value)) note(std::move(*reason));
+    given.push_back(row);
+    if (Reason reason = row->apply(o, value)) note(std::move(*reason));
   }
 
   if (o.help || o.version) {
@@ -240,13 +240,13 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
 
   auto isGiven = [&](std::string_view name) {
     return std::any_of(given.begin(), given.end(),
-                       [&](const OptionSpec* spec) { return spec->name == name; });
+                       [&](const OptionRow* row) { return row->name == name; });
   };
   if (o.batchPath) {
     // A list has no chart: only the day and the matrix go with it.
-    for (const OptionSpec* spec : given) {
-      if (spec->name != "--batch" && spec->name != "--today" && spec->name != "--matrix") {
-        result.error = "--batch does not go with " + std::string(spec->name);
+    for (const OptionRow* row : given) {
+      if (row->name != "--batch" && row->name != "--today" && row->name != "--matrix") {
+        result.error = "--batch does not go with " + std::string(row->name);
         return result;
       }
     }
@@ -273,7 +273,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
 
 std::string UsageText() {
   std::size_t width = 0;
-  for (const OptionSpec& spec : kOptions) width = std::max(width, LeftColumn(spec).size());
+  for (const OptionRow& row : kOptions) width = std::max(width, LeftColumn(row).size());
   std::string text =
       "Usage: oscivant-chart --you DATE --them DATE [options]\n"
       "       oscivant-chart --critical --you DATE [--them DATE] [options]\n"
@@ -282,10 +282,10 @@ std::string UsageText() {
       "every pair of a list, or lists the critical days: the days on which a cycle\n"
       "crosses zero.\n"
       "\n";
-  for (const OptionSpec& spec : kOptions) {
-    std::string left = LeftColumn(spec);
+  for (const OptionRow& row : kOptions) {
+    std::string left = LeftColumn(row);
     left.resize(width + 2, ' ');
-    text += left + std::string(spec.help) + "\n";
+    text += left + std::string(row.help) + "\n";
   }
   text +=
       "\n"

@@ -58,7 +58,7 @@ struct Options {
 // One option. An option with a value takes it as the next argument, whatever
 // that looks like (so "--you -1/05/1990" passes "-1/05/1990" on), or after
 // '=' in the same argument.
-struct OptionSpec {
+struct OptionRow {
   std::string_view name;       // "--png"
   char shortName = '\0';       // 'h' for "-h"; '\0' for none
   std::string_view valueName;  // "FILE"; empty for a flag
@@ -67,7 +67,7 @@ struct OptionSpec {
   std::optional<std::string> (*apply)(Options& options, const std::string& value);
 };
 
-std::span<const OptionSpec> OptionTable();
+std::span<const OptionRow> OptionTable();
 
 struct ParseResult {
   Options options;

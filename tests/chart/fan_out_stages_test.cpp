@@ -45,17 +45,17 @@ TEST_P(FanOut, KeepsThePointsAndValuesOfEveryCurveAsDrawn) {
   EXPECT_EQ(first.ops, second.ops);
   // Each curve is a polyline whose segments are the canvas's curve strokes, in order.
   const std::vector<Stroke> drawn(first.strokes.begin() + backgroundStrokes, first.strokes.end());
-  const std::vector<CurveSpec> specs = CurvesOfChart(c.mode, c.cycle, you, them);
+  const std::vector<ChartCurve> planned = CurvesOfChart(c.mode, c.cycle, you, them);
   const std::vector<CurveRecord>& curves = stages.Curves();
-  ASSERT_EQ(curves.size(), specs.size());
-  ASSERT_EQ(drawn.size(), specs.size() * static_cast<std::size_t>(window.DayCount - 1));
+  ASSERT_EQ(curves.size(), planned.size());
+  ASSERT_EQ(drawn.size(), planned.size() * static_cast<std::size_t>(window.DayCount - 1));
   const std::int32_t axisY = DerivePlotGeometry(c.width, c.height).AxisY;
   std::size_t segment = 0;
   for (std::size_t k = 0; k < curves.size(); ++k) {
     SCOPED_TRACE(k);
     const CurveRecord& curve = curves[k];
-    EXPECT_EQ(curve.person, specs[k].person);
-    EXPECT_EQ(curve.cycle, specs[k].cycleName);
+    EXPECT_EQ(curve.person, planned[k].person);
+    EXPECT_EQ(curve.cycle, planned[k].cycleName);
     ASSERT_EQ(curve.points.size(), static_cast<std::size_t>(window.DayCount));
     ASSERT_EQ(curve.values.size(), curve.points.size());
     for (std::size_t i = 1; i < curve.points.size(); ++i, ++segment) {
@@ -65,7 +65,7 @@ TEST_P(FanOut, KeepsThePointsAndValuesOfEveryCurveAsDrawn) {
     }
     for (std::size_t i = 0; i < curve.values.size(); ++i) {
       const std::int32_t dayIndex = static_cast<std::int32_t>(i) + 1;
-      const DayNo birthDay = specs[k].person == Person::You ? you : them;
+      const DayNo birthDay = planned[k].person == Person::You ? you : them;
       ASSERT_EQ(curve.values[i],
                 CycleValue(curve.cycle, window.FirstDay - birthDay + (dayIndex - 1)))
           << "day index " << dayIndex;

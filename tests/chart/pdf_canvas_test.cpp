@@ -116,7 +116,7 @@ TEST(PdfCanvas, AtScaleThreeTheAxisTicksAndTodayMarkerCoverTheScaledPixels) {
 }
 
 // One curve alone, so that no curve paints over another.
-void DrawCurve(ChartCanvas& canvas, const CurveSpec& curve) {
+void DrawCurve(ChartCanvas& canvas, const ChartCurve& curve) {
   const ChartWindow window = ComputeChartWindow(2023, 1, 15);
   const PlotGeometry g = DerivePlotGeometry(kWidth, kHeight);
   canvas.SetPenWidth(2);
@@ -142,7 +142,7 @@ bool Near(const QImage& image, int x, int y, QRgb c, bool scaled) {
 
 TEST(PdfCanvas, AtScaleThreeTheCurvesRunWithinAPixelOfTheRasterCurves) {
   for (const Scene& s : kScenes) {
-    for (const CurveSpec& curve :
+    for (const ChartCurve& curve :
          CurvesOfChart(s.mode, s.cycle, DayNumber(1985, 3, 14), DayNumber(1990, 11, 2))) {
       QImageCanvas raster(kWidth, kHeight);
       DrawCurve(raster, curve);

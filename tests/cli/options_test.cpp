@@ -188,14 +188,14 @@ TEST(ChartOptions, ThePdfIsAnOutputLikeThePictures) {
 TEST(ChartOptions, HelpListsEveryOptionAndTheExitStatuses) {
   const std::string usage = UsageText();
   EXPECT_EQ(usage.rfind("Usage: oscivant-chart --you DATE --them DATE", 0), 0u);
-  for (const OptionSpec& spec : OptionTable()) {
-    SCOPED_TRACE(std::string(spec.name));
-    std::string left = spec.shortName ? std::string{'-', spec.shortName} + ", " : "";
-    left += std::string(spec.name);
-    if (!spec.valueName.empty()) left += " " + std::string(spec.valueName);
+  for (const OptionRow& row : OptionTable()) {
+    SCOPED_TRACE(std::string(row.name));
+    std::string left = row.shortName ? std::string{'-', row.shortName} + ", " : "";
+    left += std::string(row.name);
+    if (!row.valueName.empty()) left += " " + std::string(row.valueName);
     const std::size_t at = usage.find("\n  " + left + " ");
     ASSERT_NE(at, std::string::npos);
-    EXPECT_NE(usage.find(std::string(spec.help) + "\n", at), std::string::npos);
+    EXPECT_NE(usage.find(std::string(row.help) + "\n", at), std::string::npos);
   }
   for (const char* status : {"\n  0  done", "\n  1  a birth date was refused",
                              "\n  2  a usage error", "\n  3  an output could not be written"}) {
