@@ -1,13 +1,16 @@
 // oscivant-chart: the window's chart and compatibility, without a window.
-#include <QBuffer>
-#include <QGuiApplication>
 #include <unistd.h>
 
+#include <QBuffer>
+#include <QGuiApplication>
+#include <algorithm>
 #include <csignal>
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/calculate.h"
@@ -39,6 +42,30 @@ int UsageError(const std::string& reason) {
   return kExitUsage;
 }
 
+int RefusedDate(Person who, std::string_view reason) {
+  const char* option = who == Person::Them ? "--them" : "--you";
+  return Fail(kExitRefused, std::string(option) + ": " + std::string(reason));
+}
+
+// Writes the outputs and the report. Standard output holds one thing only: a
+// file bound for it sends the text report to standard error; a machine
+// report (JSON, CSV) beside such a file was refused as a usage error.
+int WriteOutputsAndReport(std::vector<OutputData> outputs,
+                          const std::optional<QByteArray>& machineReport,
+                          const std::string& textReport) {
+  const bool fileOnStandardOutput =
+      std::any_of(outputs.begin(), outputs.end(),
+                  [](const OutputData& o) { return WritesToStandardOutput(o.name); });
+  if (machineReport) {
+    outputs.push_back({kStandardOutput, *machineReport});
+  } else if (!fileOnStandardOutput) {
+    outputs.push_back({kStandardOutput, QByteArray::fromStdString(textReport)});
+  }
+  if (const auto error = WriteOutputFiles(outputs)) return Fail(kExitWriteFailed, *error);
+  if (fileOnStandardOutput && !machineReport) std::cerr << textReport << std::flush;
+  return kExitDone;
+}
+
 int Print(const std::string& text) {
   const auto error = WriteOutputFile(kStandardOutput, QByteArray::fromStdString(text));
   return error ? Fail(kExitWriteFailed, *error) : kExitDone;
@@ -49,30 +76,17 @@ int CriticalCommand(const Options& options, const Clock& clock) {
   CriticalRequest request{options.you, std::nullopt, options.from, options.days.value_or(0)};
   if (options.themGiven) request.them = options.them;
   const CriticalRun run = RunCritical(request, clock);
-  if (run.refused) {
-    const char* option = run.refused == Person::Them ? "--them" : "--you";
-    return Fail(kExitRefused, std::string(option) + ": " + std::string(kDateErrorText));
-  }
+  if (run.refused) return RefusedDate(*run.refused, kDateErrorText);
 
   std::vector<OutputData> outputs;
   if (options.icsPath)
     outputs.push_back({*options.icsPath, QByteArray::fromStdString(CriticalIcs(run))});
-  // As with a picture on standard output, the calendar there sends the text
-  // to standard error (--json and --csv with it there are refused above).
-  const bool calendarOnStandardOutput =
-      options.icsPath && WritesToStandardOutput(*options.icsPath);
-  if (options.json) {
-    outputs.push_back({kStandardOutput, CriticalJson(run, CriticalJsonInput(request, run))});
-  } else if (options.csv) {
-    outputs.push_back({kStandardOutput, QByteArray::fromStdString(CriticalCsv(run))});
-  } else if (!calendarOnStandardOutput) {
-    outputs.push_back({kStandardOutput, QByteArray::fromStdString(CriticalText(run))});
-  }
-  if (const auto error = WriteOutputFiles(outputs)) return Fail(kExitWriteFailed, *error);
-  if (calendarOnStandardOutput && !options.json && !options.csv) {
-    std::cerr << CriticalText(run) << std::flush;
-  }
-  return kExitDone;
+  std::optional<QByteArray> machineReport;
+  if (options.json)
+    machineReport = CriticalJson(run, CriticalJsonInput(request, run));
+  else if (options.csv)
+    machineReport = QByteArray::fromStdString(CriticalCsv(run));
+  return WriteOutputsAndReport(std::move(outputs), machineReport, CriticalText(run));
 }
 
 // The rows go out while they are computed, straight to standard output.
@@ -145,10 +159,7 @@ int main(int argc, char** argv) {
 
   CliView view(options, canvases);
   const std::optional<CalculationRun> run = CalculateCommand(view, clock);
-  if (!run) {
-    const char* option = view.Refused() == Person::Them ? "--them" : "--you";
-    return Fail(kExitRefused, std::string(option) + ": " + view.ErrorText());
-  }
+  if (!run) return RefusedDate(view.Refused().value_or(Person::You), view.ErrorText());
 
   std::vector<OutputData> outputs;
   if (raster) {
@@ -163,19 +174,7 @@ int main(int argc, char** argv) {
   }
   if (vector) outputs.push_back({*options.svgPath, vector->Document()});
   if (page) outputs.push_back({*options.pdfPath, page->Finish(ReportContentOf(*run, view))});
-
-  // Standard output holds one thing only; a picture there sends the text
-  // report to standard error (--json with a picture there is refused above).
-  const bool pictureOnStandardOutput =
-      (options.pngPath && WritesToStandardOutput(*options.pngPath)) ||
-      (options.svgPath && WritesToStandardOutput(*options.svgPath)) ||
-      (options.pdfPath && WritesToStandardOutput(*options.pdfPath));
-  if (options.json) {
-    outputs.push_back({kStandardOutput, JsonReport(*run, view, options)});
-  } else if (!pictureOnStandardOutput) {
-    outputs.push_back({kStandardOutput, QByteArray::fromStdString(TextReport(view))});
-  }
-  if (const auto error = WriteOutputFiles(outputs)) return Fail(kExitWriteFailed, *error);
-  if (pictureOnStandardOutput && !options.json) std::cerr << TextReport(view) << std::flush;
-  return kExitDone;
+  std::optional<QByteArray> machineReport;
+  if (options.json) machineReport = JsonReport(*run, view, options);
+  return WriteOutputsAndReport(std::move(outputs), machineReport, TextReport(view));
 }
