@@ -1,5 +1,6 @@
 #include "calc/batch.h"
 
+#include <cctype>
 #include <charconv>
 
 #include "calc/birth_date.h"
@@ -72,6 +73,8 @@ class ChunkedWriter {
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     buffer_.append(digits, end);
   }
+  // False once the stream has failed: nothing more can reach it.
+  bool Ok() const { return static_cast<bool>(out_); }
   bool Finish() {
     Flush();
     out_.flush();
@@ -81,7 +84,8 @@ class ChunkedWriter {
  private:
   static constexpr std::size_t kChunk = 1 << 16;
   void Flush() {
-    if (!buffer_.empty() && out_) out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    if (!buffer_.empty() && out_)
+      out_.write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
     buffer_.clear();
   }
   std::ostream& out_;
@@ -129,11 +133,10 @@ BatchLine ReadBatchLine(std::string_view line, CalendarDate today) {
 
   const std::string_view dateText = rest.substr(1);
   if (!IsValidBirthDate(dateText, FixedClock(today))) return Refuse(std::string(kDateErrorText));
-  const BirthDateFields f = ReadBirthDateFields(dateText);
 
   BatchLine result;
   result.kind = BatchLine::Kind::Person;
-  result.person = {std::move(name), DayNumber(f.year, f.month, f.day)};
+  result.person = {std::move(name), BirthDayNumber(dateText)};
   return result;
 }
 
@@ -154,6 +157,16 @@ BatchList ReadBatchList(std::istream& in, CalendarDate today) {
   return list;
 }
 
+std::string PairHeader() {
+  std::string header = "you,them";
+  for (const CompatibilityEntry& e : CompatibilityItems) {
+    header += ',';
+    for (const char c : e.name)
+      header += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return header;
+}
+
 std::string CsvField(std::string_view text) {
   if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
   std::string quoted = "\"";
@@ -168,17 +181,17 @@ std::string CsvField(std::string_view text) {
 bool WritePairRows(std::ostream& out, const std::vector<BatchPerson>& people) {
   const std::vector<std::string> names = NameFields(people);
   ChunkedWriter w(out);
-  w.Add(kPairHeader);
+  w.Add(PairHeader());
   w.Add('\n');
-  for (std::size_t i = 0; i < people.size(); ++i) {
+  for (std::size_t i = 0; i < people.size() && w.Ok(); ++i) {
     for (std::size_t j = i + 1; j < people.size(); ++j) {
       const CompatibilityResult c = PartnerCompatibility(people[i].birthDay, people[j].birthDay);
       w.Add(names[i]);
       w.Add(',');
       w.Add(names[j]);
-      for (const std::int32_t figure : {c.Physical, c.Intellectual, c.Emotional, c.Average}) {
+      for (const CompatibilityEntry& e : CompatibilityItems) {
         w.Add(',');
-        w.AddNumber(figure);
+        w.AddNumber(c.*e.percent);
       }
       w.Add('\n');
     }
@@ -194,7 +207,7 @@ bool WriteAverageMatrix(std::ostream& out, const std::vector<BatchPerson>& peopl
     w.Add(name);
   }
   w.Add('\n');
-  for (std::size_t i = 0; i < people.size(); ++i) {
+  for (std::size_t i = 0; i < people.size() && w.Ok(); ++i) {
     w.Add(names[i]);
     for (std::size_t j = 0; j < people.size(); ++j) {
       w.Add(',');

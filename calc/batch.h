@@ -52,7 +52,8 @@ BatchList ReadBatchList(std::istream& in, CalendarDate today);
 // comma, a quote or a line break; as it is otherwise.
 std::string CsvField(std::string_view text);
 
-inline constexpr std::string_view kPairHeader = "you,them,physical,intellectual,emotional,average";
+// "you,them" and the four figures' names in display order, in lower case.
+std::string PairHeader();
 
 // The header, then one row per unordered pair in list order: the first
 // person with the second, third, ..., then the second with the third, ...

@@ -103,4 +103,9 @@ bool IsValidBirthDate(std::string_view text, const Clock& clock) {
   return d >= 1 && d <= DaysOfMonth(m, y);
 }
 
+DayNo BirthDayNumber(std::string_view text) {
+  const BirthDateFields f = ReadBirthDateFields(text);
+  return DayNumber(f.year, f.month, f.day);
+}
+
 }  // namespace oscivant

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "calc/calendar.h"
 #include "calc/clock.h"
 
 namespace oscivant {
@@ -27,5 +28,8 @@ BirthDateFields ReadBirthDateFields(std::string_view text);
 // or of today's year before today's month. Today comes from the clock, read
 // afresh on every call that gets that far.
 bool IsValidBirthDate(std::string_view text, const Clock& clock);
+
+// The day number of a text that IsValidBirthDate has accepted.
+DayNo BirthDayNumber(std::string_view text);
 
 }  // namespace oscivant

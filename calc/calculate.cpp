@@ -5,11 +5,6 @@
 namespace oscivant {
 namespace {
 
-DayNo BirthDayNumber(std::string_view text) {
-  const BirthDateFields f = ReadBirthDateFields(text);
-  return DayNumber(f.year, f.month, f.day);
-}
-
 // All four labels first, then all four bars, each in display order.
 void ShowCompatibility(CalculateView& view, const CompatibilityResult& c) {
   for (const CompatibilityEntry& e : CompatibilityItems)

@@ -27,15 +27,7 @@ DescriptorBuffer::DescriptorBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + s
 DescriptorBuffer::~DescriptorBuffer() { sync(); }
 
 bool DescriptorBuffer::WriteAll(const char* data, std::size_t size) {
-  while (size > 0 && error_ == 0) {
-    const ssize_t n = ::write(fd_, data, size);
-    if (n < 0) {
-      if (errno != EINTR) error_ = errno;
-      continue;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
+  if (error_ == 0) error_ = WriteToDescriptor(fd_, data, size);
   return error_ == 0;
 }
 

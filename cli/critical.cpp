@@ -12,11 +12,6 @@
 namespace oscivant::cli {
 namespace {
 
-DayNo BirthDayOf(const std::string& text) {
-  const BirthDateFields f = ReadBirthDateFields(text);
-  return DayNumber(f.year, f.month, f.day);
-}
-
 std::string PersonName(Person person) {
   return std::string(PersonNames[static_cast<std::size_t>(person)]);
 }
@@ -73,8 +68,8 @@ CriticalRun RunCritical(const CriticalRequest& request, const Clock& clock) {
     run.refused = Person::Them;
     return run;
   }
-  run.birthDayYour = BirthDayOf(request.you);
-  if (request.them) run.birthDayTheir = BirthDayOf(*request.them);
+  run.birthDayYour = BirthDayNumber(request.you);
+  if (request.them) run.birthDayTheir = BirthDayNumber(*request.them);
 
   DayNo first = 0;
   std::int32_t count = 0;

@@ -90,9 +90,8 @@ int CriticalCommand(const Options& options, const Clock& clock) {
 }
 
 // The rows go out while they are computed, straight to standard output.
-int Batch(const Options& options) {
-  const BatchRequest request{*options.batchPath, options.matrix,
-                             options.today.value_or(SystemClock().Today())};
+int Batch(const Options& options, CalendarDate today) {
+  const BatchRequest request{*options.batchPath, options.matrix, today};
   DescriptorBuffer buffer(STDOUT_FILENO);
   std::ostream out(&buffer);
   const int status = RunBatch(request, std::cin, out, std::cerr);
@@ -126,11 +125,11 @@ int main(int argc, char** argv) {
   if (parsed.error) return UsageError(*parsed.error);
   const std::vector<OutputName> outputNames = OutputNames(options);
   if (const auto twice = SameOutputTwice(outputNames)) return UsageError(*twice);
-  if (options.batchPath) return Batch(options);
 
   const SystemClock systemClock;
   const FixedClock fixedClock(options.today.value_or(CalendarDate{}));
   const Clock& clock = options.today ? static_cast<const Clock&>(fixedClock) : systemClock;
+  if (options.batchPath) return Batch(options, clock.Today());
   if (options.critical) return CriticalCommand(options, clock);
 
   // Never shows a window, so it must not need a display; text still needs

@@ -94,29 +94,22 @@ constexpr OptionRow kOptions[] = {
        o.themGiven = true;
        return std::nullopt;
      }},
-    {"--chart", '\0', "MODE",
-     "your, their, physical, intellectual or emotional (default: your)", SetChart},
-    {"--today", '\0', "DATE",
-     "chart the three months from this day, YYYY-MM-DD (default: today)", SetToday},
+    {"--chart", '\0', "MODE", "your, their, physical, intellectual or emotional (default: your)",
+     SetChart},
+    {"--today", '\0', "DATE", "chart the three months from this day, YYYY-MM-DD (default: today)",
+     SetToday},
     {"--png", '\0', "FILE", "write the 800 x 350 chart as PNG",
      [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
     {"--svg", '\0', "FILE", "write the chart as SVG",
      [](Options& o, const std::string& v) { return SetFile(o.svgPath, "--svg", v); }},
     {"--pdf", '\0', "FILE", "write a printable A4 report: chart, figures and critical days",
      [](Options& o, const std::string& v) { return SetFile(o.pdfPath, "--pdf", v); }},
-    {"--batch", '\0', "FILE",
-     "rate every pair of a list of name,dd/mm/yyyy lines as CSV",
+    {"--batch", '\0', "FILE", "rate every pair of a list of name,dd/mm/yyyy lines as CSV",
      [](Options& o, const std::string& v) { return SetFile(o.batchPath, "--batch", v); }},
     {"--matrix", '\0', "", "with --batch: an N x N table of the average instead",
-     [](Options& o, const std::string&) -> Reason {
-       o.matrix = true;
-       return std::nullopt;
-     }},
+     [](Options& o, const std::string&) { return SetFlag(o.matrix); }},
     {"--json", '\0', "", "print the results as one JSON object",
-     [](Options& o, const std::string&) -> Reason {
-       o.json = true;
-       return std::nullopt;
-     }},
+     [](Options& o, const std::string&) { return SetFlag(o.json); }},
     {"--critical", '\0', "", "list the critical days instead of making the chart",
      [](Options& o, const std::string&) { return SetFlag(o.critical); }},
     {"--from", '\0', "DATE", "with --critical: list from this day, YYYY-MM-DD (needs --days)",
@@ -127,15 +120,9 @@ constexpr OptionRow kOptions[] = {
     {"--ics", '\0', "FILE", "with --critical: write the list as an iCalendar file",
      [](Options& o, const std::string& v) { return SetFile(o.icsPath, "--ics", v); }},
     {"--help", 'h', "", "print this help and exit",
-     [](Options& o, const std::string&) -> Reason {
-       o.help = true;
-       return std::nullopt;
-     }},
+     [](Options& o, const std::string&) { return SetFlag(o.help); }},
     {"--version", 'V', "", "print the version and exit",
-     [](Options& o, const std::string&) -> Reason {
-       o.version = true;
-       return std::nullopt;
-     }},
+     [](Options& o, const std::string&) { return SetFlag(o.version); }},
 };
 
 const OptionRow* FindLong(std::string_view name) {
@@ -168,8 +155,7 @@ Reason CriticalConflict(const Options& o, const IsGiven& isGiven) {
   if (isGiven("--from") != isGiven("--days")) return "--from and --days go together";
   // Dates are written with four-digit years.
   if (o.from && o.days &&
-      DayNumber(o.from->year, o.from->month, o.from->day) + *o.days - 1 >
-          DayNumber(9999, 12, 31)) {
+      DayNumber(o.from->year, o.from->month, o.from->day) + *o.days - 1 > DayNumber(9999, 12, 31)) {
     return "--from and --days run past 9999-12-31";
   }
   if (isGiven("--json") && isGiven("--csv")) return "--json and --csv exclude each other";

@@ -15,6 +15,19 @@
 #include <utility>
 
 namespace oscivant::cli {
+
+int WriteToDescriptor(int fd, const char* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t n = ::write(fd, data, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data += n;
+    size -= static_cast<std::size_t>(n);
+  }
+  return 0;
+}
 namespace {
 
 // What a name ends at once its symlinks are followed.
@@ -79,18 +92,7 @@ std::string Failure(const std::string& name, int error) {
 
 // Returns 0 or an errno value.
 int WriteAll(int fd, const QByteArray& data) {
-  const char* p = data.constData();
-  std::size_t left = static_cast<std::size_t>(data.size());
-  while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    p += n;
-    left -= static_cast<std::size_t>(n);
-  }
-  return 0;
+  return WriteToDescriptor(fd, data.constData(), static_cast<std::size_t>(data.size()));
 }
 
 int CloseChecked(int fd) {

@@ -41,6 +41,10 @@ struct OutputData {
 // "cannot write 'out/chart.png': No such file or directory".
 std::optional<std::string> WriteOutputFiles(const std::vector<OutputData>& outputs);
 
+// Writes all of data to fd, going on after an interrupted write; 0, or the
+// errno value of the write that failed.
+int WriteToDescriptor(int fd, const char* data, std::size_t size);
+
 // One output alone, by the same rules.
 std::optional<std::string> WriteOutputFile(const std::string& name, const QByteArray& data);
 

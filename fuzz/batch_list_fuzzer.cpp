@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream rows(pairs.str());
   std::string row;
   std::getline(rows, row);
-  Check(row == kPairHeader, "header first");
+  Check(row == PairHeader(), "header first");
   for (std::size_t i = 0; i < people.size(); ++i) {
     for (std::size_t j = i + 1; j < people.size(); ++j) {
       // A quoted name may hold a '\r' but never a '\n', so a row is a line.
