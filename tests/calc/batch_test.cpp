@@ -232,7 +232,9 @@ TEST(BatchPairs, AFailingStreamIsReported) {
   std::ostream out(&buffer);
   const std::vector<BatchPerson> people{{"Ann", 0}, {"Ben", 23}};
   EXPECT_FALSE(WritePairRows(out, people));
-  EXPECT_FALSE(WriteAverageMatrix(out, people));
+  // A stream of its own, so the matrix writer's failure is its own too.
+  std::ostream matrixOut(&buffer);
+  EXPECT_FALSE(WriteAverageMatrix(matrixOut, people));
 }
 
 }  // namespace

@@ -19,12 +19,6 @@ constexpr CycleSet kNone{};
 
 DayNo Day(CalendarDate d) { return DayNumber(d.year, d.month, d.day); }
 
-std::string Iso(CalendarDate d) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.year, d.month, d.day);
-  return text;
-}
-
 // Born 1 February 2000. Physical is critical at t = 0 and 11 (mod 23),
 // Intellectual at 0 and 16 (mod 33), Emotional at 0 (mod 14).
 constexpr CalendarDate kBirth{2000, 2, 1};
@@ -62,7 +56,7 @@ const DayCase kHandChecked[] = {
 TEST(CriticalDays, HandCheckedDaysOfOnePerson) {
   const DayNo birth = Day(kBirth);
   for (const DayCase& c : kHandChecked) {
-    SCOPED_TRACE(Iso(c.date));
+    SCOPED_TRACE(IsoDateText(c.date));
     EXPECT_EQ(Day(c.date) - birth, c.t);
     EXPECT_EQ(CriticalCyclesOn(birth, Day(c.date)), c.cycles);
   }
@@ -113,7 +107,7 @@ TEST(CriticalDays, ListOfOnePersonFollowsTheTable) {
   ASSERT_EQ(list.days.size(), std::size(expected));
   for (std::size_t i = 0; i < list.days.size(); ++i) {
     const CriticalDay& got = list.days[i];
-    SCOPED_TRACE(Iso(expected[i].first));
+    SCOPED_TRACE(IsoDateText(expected[i].first));
     EXPECT_EQ(got.date, expected[i].first);
     EXPECT_EQ(got.day, Day(expected[i].first));
     EXPECT_EQ(got.person, Person::You);

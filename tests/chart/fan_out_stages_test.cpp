@@ -89,8 +89,7 @@ TEST(FanOut, WithoutCanvasesStillKeepsTheCurves) {
   stages.DrawCycleCurves(800, 350, window, DayNumber(1990, 5, 12), DayNumber(1988, 11, 3),
                          ChartMode::YourCycles, 0);
   ASSERT_EQ(stages.Curves().size(), 3u);
-  EXPECT_EQ(stages.Curves()[0].points.front(),
-            (Point{DayX(1, 35, 8), stages.Curves()[0].points.front()[1]}));
+  EXPECT_EQ(stages.Curves()[0].points.front()[0], DayX(1, 35, 8));
   EXPECT_EQ(stages.Curves()[2].points.back()[0], 35 + 8 * window.DayCount);
 }
 

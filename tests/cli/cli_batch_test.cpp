@@ -14,7 +14,7 @@ namespace oscivant::tests {
 namespace {
 
 // Ben is 23 days after Ann, Cat shares Ann's birthday, Dan is 14 days after
-// Ann and 9 before Ben; Ève's name needs quoting.
+// Ann and 9 before Ben; Dan's name needs quoting.
 constexpr const char* kList =
     "# a family\n"
     "Ann,01/01/2000\n"
