@@ -228,6 +228,9 @@ struct ErrorCase {
 };
 
 TEST(CriticalCli, RefusalsAndUsageErrors) {
+  // A stray chart file would land here, not in the build folder.
+  QTemporaryDir scratch;
+  const QString chartFile = scratch.filePath("chart.png");
   const QStringList you{"--critical", "--you", "14/03/1985", "--today", "2025-06-15"};
   const ErrorCase cases[] = {
       {"your date refused",
@@ -261,7 +264,7 @@ TEST(CriticalCli, RefusalsAndUsageErrors) {
        {"--you", "14/03/1985", "--them", "02/11/1990", "--from", "2025-01-01", "--days", "5"},
        2,
        nullptr},
-      {"a chart option with --critical", you + QStringList{"--png", "chart.png"}, 2, nullptr},
+      {"a chart option with --critical", you + QStringList{"--png", chartFile}, 2, nullptr},
       {"an empty calendar file name", you + QStringList{"--ics", ""}, 2, nullptr},
   };
   for (const ErrorCase& c : cases) {
@@ -279,7 +282,7 @@ TEST(CriticalCli, RefusalsAndUsageErrors) {
     }
     EXPECT_EQ(err.size() == first.size(), c.status == 1) << err;
   }
-  EXPECT_FALSE(QFile::exists("chart.png"));
+  EXPECT_FALSE(QFile::exists(chartFile));
 }
 
 TEST(CriticalCli, RefusedDateWritesNoCalendar) {
