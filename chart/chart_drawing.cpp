@@ -104,7 +104,7 @@ void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_
 }
 
 std::vector<ChartCurve> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo birthDayYour,
-                                     DayNo birthDayTheir) {
+                                      DayNo birthDayTheir) {
   assert(mode != ChartMode::OneCycle || (cycle >= 1 && cycle <= CycleNames.size()));
   if (mode == ChartMode::OneCycle) {
     return {{Person::You, CycleNames[cycle], birthDayYour, PersonColors[1]},

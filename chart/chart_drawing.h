@@ -85,7 +85,7 @@ struct ChartCurve {
 // The curves a chart mode shows, in drawing order: the three cycles of one
 // person, or one cycle (1..3, read only in OneCycle mode) of you, then them.
 std::vector<ChartCurve> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo birthDayYour,
-                                     DayNo birthDayTheir);
+                                      DayNo birthDayTheir);
 
 // cycle (1..3) is read only in OneCycle mode.
 void DrawCycleCurves(ChartCanvas& canvas, std::int32_t axisY, DayNo firstDay, std::int32_t dayCount,

@@ -64,8 +64,8 @@ void FanOutChartStages::DrawCycleCurves(std::int32_t chartWidth, std::int32_t ch
   for (std::size_t k = 0; k < planned.size() && k < path.polylines.size(); ++k) {
     CurveRecord curve{planned[k].person, planned[k].cycleName, {}, std::move(path.polylines[k])};
     for (std::int32_t i = 1; i <= window.DayCount; ++i) {
-      curve.values.push_back(
-          CycleValue(planned[k].cycleName, DaysSinceBirth(window.FirstDay, planned[k].birthDay, i)));
+      curve.values.push_back(CycleValue(planned[k].cycleName,
+                                        DaysSinceBirth(window.FirstDay, planned[k].birthDay, i)));
     }
     curves_.push_back(std::move(curve));
   }

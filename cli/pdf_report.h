@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "calc/calculate.h"
-#include "chart/color.h"
 #include "chart/chart_canvas.h"
+#include "chart/color.h"
 #include "chart/pdf_canvas.h"
 #include "cli/cli_view.h"
 
@@ -33,10 +33,10 @@ struct ReportFigure {
 
 // One row of the critical-days table.
 struct ReportCriticalDay {
-  std::string date;    // ISO
-  std::string who;     // "You", "Them" or "Both" for a shared day
+  std::string date;              // ISO
+  std::string who;               // "You", "Them" or "Both" for a shared day
   std::array<bool, 3> cycles{};  // physical, intellectual, emotional
-  std::string kind;    // "single", "double", "triple" or "shared"
+  std::string kind;              // "single", "double", "triple" or "shared"
 };
 
 struct ReportContent {

@@ -97,8 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // The output read back as CSV gives the names and figures of every pair.
   std::vector<BatchPerson> people(
-      list.people.begin(),
-      list.people.begin() + static_cast<std::ptrdiff_t>(std::min(list.people.size(), kMaxPeopleWritten)));
+      list.people.begin(), list.people.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                     list.people.size(), kMaxPeopleWritten)));
   std::ostringstream pairs;
   Check(WritePairRows(pairs, people), "pairs written");
   std::istringstream rows(pairs.str());

@@ -33,8 +33,8 @@ std::vector<BatchPerson> People(std::size_t count) {
   std::vector<BatchPerson> people;
   const DayNo first = DayNumber(1950, 1, 1);
   for (std::size_t k = 0; k < count; ++k) {
-    people.push_back({"Person " + std::to_string(k + 1),
-                      first + static_cast<DayNo>((k * 7919) % 21915)});
+    people.push_back(
+        {"Person " + std::to_string(k + 1), first + static_cast<DayNo>((k * 7919) % 21915)});
   }
   return people;
 }
@@ -48,8 +48,8 @@ void BM_PairRows(benchmark::State& state) {
   }
   const auto n = static_cast<std::int64_t>(people.size());
   state.SetItemsProcessed(state.iterations() * n * (n - 1) / 2);
-  state.counters["bytes_per_run"] = static_cast<double>(buffer.bytes) /
-                                    static_cast<double>(state.iterations());
+  state.counters["bytes_per_run"] =
+      static_cast<double>(buffer.bytes) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PairRows)->Arg(1000)->Unit(benchmark::kMillisecond);
 

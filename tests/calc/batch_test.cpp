@@ -184,8 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"empty_name", ",01/01/2000", "missing name"},
         RefusedCase{"empty_quoted_name", "\"\",01/01/2000", "missing name"},
         RefusedCase{"broken_utf8", "D\xC3n,01/01/2000", "name is not valid UTF-8"},
-        RefusedCase{"encoded_surrogate", "D\xED\xA0\x80n,01/01/2000",
-                    "name is not valid UTF-8"}),
+        RefusedCase{"encoded_surrogate", "D\xED\xA0\x80n,01/01/2000", "name is not valid UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BatchList, TheDayDecidesWhichDatesAreAccepted) {

@@ -54,8 +54,10 @@ QImage OnImage(const Scene& s, QSize size, QRectF target) {
   return image;
 }
 
-const Scene kScenes[] = {{ChartMode::YourCycles, 0}, {ChartMode::TheirCycles, 0},
-                         {ChartMode::OneCycle, 1}, {ChartMode::OneCycle, 3}};
+const Scene kScenes[] = {{ChartMode::YourCycles, 0},
+                         {ChartMode::TheirCycles, 0},
+                         {ChartMode::OneCycle, 1},
+                         {ChartMode::OneCycle, 3}};
 
 TEST(PdfCanvas, AtScaleOneOnAnImageItPaintsTheRasterChart) {
   for (const Scene& s : kScenes) {
@@ -78,8 +80,8 @@ QImage ScaledOnImage(const Scene& s, bool curves) {
   image.fill(Qt::white);
   QPainter painter(&image);
   {
-    PdfCanvas canvas(painter, QRectF(kMarginX, kMarginY, kScale * kWidth, kScale * kHeight),
-                     kWidth, kHeight);
+    PdfCanvas canvas(painter, QRectF(kMarginX, kMarginY, kScale * kWidth, kScale * kHeight), kWidth,
+                     kHeight);
     if (curves) {
       DrawScene(canvas, s);
     } else {

@@ -50,8 +50,7 @@ class ChartCliBatch : public ::testing::Test {
 };
 
 TEST_F(ChartCliBatch, EveryPairOfAFileInOrder) {
-  const ChartRun run =
-      RunChart({"--batch", Write("family.csv", kList), "--today", "2025-03-15"});
+  const ChartRun run = RunChart({"--batch", Write("family.csv", kList), "--today", "2025-03-15"});
   EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_EQ(run.out.toStdString(), kPairs);
   EXPECT_EQ(run.err.toStdString(), "");

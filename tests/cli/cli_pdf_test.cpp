@@ -25,9 +25,9 @@ class ChartCliPdf : public ::testing::Test {
 TEST_F(ChartCliPdf, TheReportPageHoldsTheRunsChartTextAndCriticalDays) {
   for (const char* chart : {"your", "emotional"}) {
     SCOPED_TRACE(chart);
-    const ChartRun run = RunChart(QStringList(kDates) << "--chart" << chart << "--pdf"
-                                                      << Path("report.pdf") << "--png"
-                                                      << Path("chart.png"));
+    const ChartRun run =
+        RunChart(QStringList(kDates) << "--chart" << chart << "--pdf" << Path("report.pdf")
+                                     << "--png" << Path("chart.png"));
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     ExpectOneA4LandscapePage(Path("report.pdf"));
     ExpectVectorsAndEmbeddedFonts(Path("report.pdf"));
@@ -51,7 +51,8 @@ TEST_F(ChartCliPdf, TheReportPageHoldsTheRunsChartTextAndCriticalDays) {
 }
 
 TEST_F(ChartCliPdf, DashIsStandardOutputWithTheReportOnStandardError) {
-  const ChartRun run = RunChart(QStringList(kDates) << "--pdf" << "-");
+  const ChartRun run = RunChart(QStringList(kDates) << "--pdf"
+                                                    << "-");
   ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
   EXPECT_TRUE(run.out.startsWith("%PDF-1.")) << run.out.left(20).toStdString();
   EXPECT_TRUE(run.out.trimmed().endsWith("%%EOF"));
@@ -64,13 +65,15 @@ TEST_F(ChartCliPdf, DashIsStandardOutputWithTheReportOnStandardError) {
 }
 
 TEST_F(ChartCliPdf, RefusalsAndFailuresLeaveNoPage) {
-  const ChartRun refused = RunChart({"--you", "31/02/1990", "--them", "26/05/1990", "--pdf",
-                                     Path("report.pdf")});
+  const ChartRun refused =
+      RunChart({"--you", "31/02/1990", "--them", "26/05/1990", "--pdf", Path("report.pdf")});
   EXPECT_EQ(refused.exitCode, 1);
   const ChartRun twice =
       RunChart(QStringList(kDates) << "--pdf" << Path("a.pdf") << "--svg" << Path("./a.pdf"));
   EXPECT_EQ(twice.exitCode, 2);
-  const ChartRun bothOnStandardOutput = RunChart(QStringList(kDates) << "--pdf" << "-" << "--json");
+  const ChartRun bothOnStandardOutput = RunChart(QStringList(kDates) << "--pdf"
+                                                                     << "-"
+                                                                     << "--json");
   EXPECT_EQ(bothOnStandardOutput.exitCode, 2);
   EXPECT_EQ(bothOnStandardOutput.out.toStdString(), "");
   EXPECT_EQ(DirectoryEntries(dir_.path()), QStringList{});

@@ -49,22 +49,22 @@ bool NearColour(const QImage& image, double x, double y, double radius, QRgb col
 
 void ExpectOneA4LandscapePage(const QString& pdf) {
   const QString info = Run(QStringLiteral("pdfinfo"), {pdf});
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("^Pages: +1$"),
-                                               QRegularExpression::MultilineOption)))
+  EXPECT_TRUE(info.contains(
+      QRegularExpression(QStringLiteral("^Pages: +1$"), QRegularExpression::MultilineOption)))
       << info.toStdString();
-  EXPECT_TRUE(info.contains(QRegularExpression(
-      QStringLiteral("^Page size: +(841.89|842) x 595(.28)? pts \\(A4\\)$"),
-      QRegularExpression::MultilineOption)))
+  EXPECT_TRUE(info.contains(
+      QRegularExpression(QStringLiteral("^Page size: +(841.89|842) x 595(.28)? pts \\(A4\\)$"),
+                         QRegularExpression::MultilineOption)))
       << info.toStdString();
-  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("^Page rot: +0$"),
-                                               QRegularExpression::MultilineOption)))
+  EXPECT_TRUE(info.contains(
+      QRegularExpression(QStringLiteral("^Page rot: +0$"), QRegularExpression::MultilineOption)))
       << info.toStdString();
 }
 
 void ExpectVectorsAndEmbeddedFonts(const QString& pdf) {
   // Both print two heading lines before one line per image or font.
-  const QStringList images =
-      Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf}).split('\n', Qt::SkipEmptyParts);
+  const QStringList images = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                 .split('\n', Qt::SkipEmptyParts);
   EXPECT_EQ(images.size(), 2) << images.join('\n').toStdString();
   const QStringList fonts = Run(QStringLiteral("pdffonts"), {pdf}).split('\n', Qt::SkipEmptyParts);
   ASSERT_GE(fonts.size(), 3) << "no font at all";
@@ -83,10 +83,10 @@ QString PdfText(const QString& pdf) {
 
 void ExpectChartAsInPng(const QString& pdf, const QImage& pngImage, const QString& workDir) {
   const QString base = workDir + QStringLiteral("/page");
-  Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(kDpi),
-                                   QStringLiteral("-aa"), QStringLiteral("no"),
-                                   QStringLiteral("-aaVector"), QStringLiteral("no"),
-                                   QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base});
+  Run(QStringLiteral("pdftoppm"),
+      {QStringLiteral("-r"), QString::number(kDpi), QStringLiteral("-aa"), QStringLiteral("no"),
+       QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-png"),
+       QStringLiteral("-singlefile"), pdf, base});
   const QImage page = QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
   ASSERT_FALSE(page.isNull()) << "pdftoppm gave no page";
   EXPECT_NEAR(page.width(), 842 * kDpi / 72, 1.5);

@@ -53,10 +53,9 @@ TEST_F(PdfReport, ListsEveryCriticalDayOfTheWindow) {
   const QString text = PdfText(pdf_);
   // Table rows: date, who, the critical cycles' letters, kind; worked out
   // by hand from the rule (2t mod T is 0 or T - 1) for t days since birth.
-  for (const char* row :
-       {"2025-03-01 +You +E +single", "2025-03-08 +Them +I +single",
-        "2025-04-12 +You +I +E +double", "2025-04-12 +Them +E +single",
-        "2025-04-12 +Both +E +shared", "2025-05-30 +Them +P +single"}) {
+  for (const char* row : {"2025-03-01 +You +E +single", "2025-03-08 +Them +I +single",
+                          "2025-04-12 +You +I +E +double", "2025-04-12 +Them +E +single",
+                          "2025-04-12 +Both +E +shared", "2025-05-30 +Them +P +single"}) {
     EXPECT_TRUE(text.contains(QRegularExpression(QString::fromUtf8(row)))) << row;
   }
   // Every day of the window with a critical cycle, 46 rows, and no "more".
@@ -69,8 +68,8 @@ TEST(PdfReportTable, ATableTooLongForThePageEndsWithHowManyMore) {
   ReportContent content;
   content.title = "Title";
   for (int i = 0; i < 70; ++i) {
-    content.criticalDays.push_back({"2025-04-" + std::to_string(10 + i % 20), "You",
-                                    {true, false, false}, "single"});
+    content.criticalDays.push_back(
+        {"2025-04-" + std::to_string(10 + i % 20), "You", {true, false, false}, "single"});
   }
   PdfReportPage page(kChartSize.width, kChartSize.height);
   QTemporaryDir dir;
