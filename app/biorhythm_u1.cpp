@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,10 +11,12 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStringList>
+#include <QStyle>
 #include <QVariant>
 #include <algorithm>
 #include <string>
 
+#include "app/chart_commands.h"
 #include "app/shape_box.h"
 #include "app/window_palette.h"
 #include "calc/calculate.h"
@@ -135,7 +138,8 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
 };
 
 TfBiorhythm::TfBiorhythm(const oscivant::Clock& clock, oscivant::MessageDialogs& dialogs,
-                         oscivant::DocumentOpener& opener, QWidget* parent)
+                         oscivant::DocumentOpener& opener, oscivant::OutputDialogs& outputDialogs,
+                         QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
@@ -150,6 +154,8 @@ TfBiorhythm::TfBiorhythm(const oscivant::Clock& clock, oscivant::MessageDialogs&
   view_ = std::make_unique<View>(*this);
   ConnectHandlers();
   FormCreate(this);
+  chartCommands_ = new oscivant::ChartCommands(*this, *ui_->imCharts, dialogs_, outputDialogs);
+  built_ = true;
 }
 
 TfBiorhythm::~TfBiorhythm() {
@@ -162,10 +168,7 @@ void TfBiorhythm::ApplyLayoutDetails() {
   // The pixel font heights and the memo's families come with the layout
   // (ClientArea, MemoBox); the colours follow the desktop's palette as far
   // as they stay readable on the layout's silver.
-  const QPalette windowPalette =
-      oscivant::WindowPalette(QApplication::palette(), palette().color(QPalette::Window));
-  setPalette(windowPalette);
-  ui_->Memo1->setPalette(oscivant::MemoPalette(windowPalette));
+  ApplyPalette();
 
   // Labels and radio buttons take the size of their text.
   for (QLabel* label : ui_->centralwidget->findChildren<QLabel*>()) {
@@ -181,6 +184,31 @@ void TfBiorhythm::ApplyLayoutDetails() {
   // The client area below the menu bar is 1145 x 564; the window stays sizeable.
   resize(kClientWidth, 564 + ui_->mMenu->sizeHint().height());
   move(70, 73);
+}
+
+void TfBiorhythm::ApplyPalette() {
+  applyingPalette_ = true;
+  const QPalette desktop = QApplication::palette();
+  const QPalette windowPalette =
+      oscivant::WindowPalette(desktop, palette().color(QPalette::Window));
+  setPalette(windowPalette);
+  ui_->Memo1->setPalette(
+      oscivant::MemoPalette(windowPalette, desktop, QApplication::style()->standardPalette()));
+  applyingPalette_ = false;
+}
+
+void TfBiorhythm::changeEvent(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ApplicationPaletteChange:
+    case QEvent::ThemeChange:
+    case QEvent::PaletteChange:
+      // Not while the layout is applied, nor for our own setPalette.
+      if (built_ && !applyingPalette_) ApplyPalette();
+      break;
+    default:
+      break;
+  }
+  QMainWindow::changeEvent(event);
 }
 
 void TfBiorhythm::ConnectHandlers() {
@@ -249,5 +277,8 @@ void TfBiorhythm::rbEmotionalChange(QObject*) {
 }
 
 void TfBiorhythm::btCalculateClick(QObject*) {
-  if (oscivant::CalculateCommand(*view_, clock_)) ShowChart();
+  if (const auto run = oscivant::CalculateCommand(*view_, clock_)) {
+    ShowChart();
+    chartCommands_->Accept(*run);
+  }
 }

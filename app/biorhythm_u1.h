@@ -9,6 +9,7 @@
 
 #include "app/document_opener.h"
 #include "app/message_dialogs.h"
+#include "app/output_dialogs.h"
 #include "calc/clock.h"
 
 namespace Ui {
@@ -17,6 +18,7 @@ class TfBiorhythm;
 namespace oscivant {
 class QImageCanvas;
 class CanvasChartStages;
+class ChartCommands;
 }  // namespace oscivant
 class QImage;
 
@@ -32,10 +34,12 @@ class TfBiorhythm : public QMainWindow {
   Q_OBJECT
 
  public:
-  // The defaults are the real clock, QMessageBox and the desktop's viewer.
+  // The defaults are the real clock, QMessageBox, the desktop's viewer and
+  // the save and print dialogs.
   explicit TfBiorhythm(const oscivant::Clock& clock = oscivant::DefaultClock(),
                        oscivant::MessageDialogs& dialogs = oscivant::DefaultMessageDialogs(),
                        oscivant::DocumentOpener& opener = oscivant::DefaultDocumentOpener(),
+                       oscivant::OutputDialogs& outputDialogs = oscivant::DefaultOutputDialogs(),
                        QWidget* parent = nullptr);
   ~TfBiorhythm() override;
 
@@ -43,6 +47,8 @@ class TfBiorhythm : public QMainWindow {
   std::uint32_t selectedCycle() const { return SelectedCycle; }
   const QImage& chartImage() const;
   Ui::TfBiorhythm& controls() const { return *ui_; }
+  // The chart's context menu and its commands.
+  oscivant::ChartCommands& chartCommands() const { return *chartCommands_; }
 
   // Each handler takes the control that raised the event and ignores it.
   void FormCreate(QObject* Sender);
@@ -55,10 +61,15 @@ class TfBiorhythm : public QMainWindow {
   void rbEmotionalChange(QObject* Sender);
   void btCalculateClick(QObject* Sender);
 
+ protected:
+  // A change of the desktop's theme or palette gets the rules of the start.
+  void changeEvent(QEvent* event) override;
+
  private:
   class View;
 
   void ApplyLayoutDetails();
+  void ApplyPalette();
   void ConnectHandlers();
   void ShowChart();
 
@@ -75,6 +86,9 @@ class TfBiorhythm : public QMainWindow {
   oscivant::DocumentOpener& opener_;
   std::unique_ptr<oscivant::CanvasChartStages> stages_;
   std::unique_ptr<View> view_;
+  oscivant::ChartCommands* chartCommands_ = nullptr;
+  bool built_ = false;
+  bool applyingPalette_ = false;
 };
 
 // The application's one main window; set as soon as it starts being built.

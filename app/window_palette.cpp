@@ -37,11 +37,7 @@ constexpr QPalette::ColorGroup kEnabledGroups[] = {QPalette::Active, QPalette::I
 }  // namespace
 
 QPalette WindowPalette(const QPalette& desktop, const QColor& background) {
-  // Light: dark text on a lighter window.
-  const bool lightDesktop =
-      RelativeLuminance(ToColor(desktop.color(QPalette::Active, QPalette::Window))) >
-      RelativeLuminance(ToColor(desktop.color(QPalette::Active, QPalette::WindowText)));
-  if (!lightDesktop) {
+  if (!IsLightPalette(desktop)) {
     // The light scheme of a silver face: black text, white bases, the
     // classic 3-D shades.
     return Pinned(QPalette(background));
@@ -61,9 +57,17 @@ QPalette WindowPalette(const QPalette& desktop, const QColor& background) {
   return Pinned(palette);
 }
 
-QPalette MemoPalette(const QPalette& window) {
+bool IsLightPalette(const QPalette& palette) {
+  return RelativeLuminance(ToColor(palette.color(QPalette::Active, QPalette::Window))) >
+         RelativeLuminance(ToColor(palette.color(QPalette::Active, QPalette::WindowText)));
+}
+
+QPalette MemoPalette(const QPalette& window, const QPalette& desktop, const QPalette& lightScheme) {
   const QColor navy = QColor::fromRgb(kMemoText);
-  QColor edge = window.color(QPalette::Active, QPalette::Midlight);
+  // A dark desktop's edge colour is dark; the light scheme of the same style
+  // gives the disclaimer the background it has on the light desktop.
+  QColor edge =
+      (IsLightPalette(desktop) ? desktop : lightScheme).color(QPalette::Active, QPalette::Midlight);
   if (!Readable(navy, edge)) {
     edge = QPalette(window.color(QPalette::Active, QPalette::Window)).color(QPalette::Midlight);
   }

@@ -22,8 +22,13 @@ inline constexpr QRgb kMemoText = 0x000080;
 // window as it is.
 QPalette WindowPalette(const QPalette& desktop, const QColor& background);
 
-// Navy on the window palette's light 3-D edge colour (Midlight), or on that
-// of the light palette of the background where navy is not readable on it.
-QPalette MemoPalette(const QPalette& window);
+// Light: dark text on a lighter window.
+bool IsLightPalette(const QPalette& palette);
+
+// Navy on the desktop's light 3-D edge colour (Midlight); on a dark desktop
+// on that of lightScheme, the light palette of the desktop's style, so that
+// the disclaimer looks the same on both; on the Midlight of the light
+// palette of the window's background where navy is not readable on it.
+QPalette MemoPalette(const QPalette& window, const QPalette& desktop, const QPalette& lightScheme);
 
 }  // namespace oscivant

@@ -1,6 +1,5 @@
 #include "cli/chart_command.h"
 
-#include <QBuffer>
 #include <iostream>
 #include <memory>
 
@@ -14,25 +13,16 @@ namespace oscivant::cli {
 
 using namespace oscivant::output;
 
-CliView::CliView(const Options& options, std::vector<ChartCanvas*> canvases)
-    : you_(options.you), them_(options.them), chart_(options.chart), stages_(std::move(canvases)) {}
-
-std::string CliView::BirthDateText(Person person) const {
-  return person == Person::You ? you_ : them_;
-}
-
-void CliView::ShowPercentLabel(CompatibilityItem item, std::string_view caption) {
-  results_.captions[SlotOf(item)] = caption;
-}
-
-void CliView::ShowBar(CompatibilityItem item, std::int32_t width) {
-  results_.barWidths[SlotOf(item)] = width;
-}
-
-ChartResults CliView::Results() const {
-  ChartResults results = results_;
-  results.curves = stages_.Curves();
-  return results;
+output::ChartInputs ChartInputsOf(const Options& options) {
+  output::ChartInputs inputs;
+  inputs.you = options.you;
+  inputs.them = options.them;
+  const std::optional<std::uint32_t> cycle = OneCycleOf(options.chart);
+  inputs.mode = options.chart == ChartChoice::Your    ? ChartMode::YourCycles
+                : options.chart == ChartChoice::Their ? ChartMode::TheirCycles
+                                                      : ChartMode::OneCycle;
+  inputs.cycle = cycle.value_or(1);
+  return inputs;
 }
 
 int RunChartCommand(const Options& options, const Clock& clock) {
@@ -59,14 +49,12 @@ int RunChartCommand(const Options& options, const Clock& clock) {
 
   std::vector<OutputData> outputs;
   if (raster) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!raster->Image().save(&buffer, "PNG")) {
+    const std::optional<QByteArray> png = PngFile(raster->Image());
+    if (!png) {
       return Fail(kExitWriteFailed, "cannot write " + QuoteForMessage(*options.pngPath) +
                                         ": the PNG could not be encoded");
     }
-    outputs.push_back({*options.pngPath, png});
+    outputs.push_back({*options.pngPath, *png});
   }
   if (vector) outputs.push_back({*options.svgPath, vector->Document()});
   if (page) outputs.push_back({*options.pdfPath, page->Finish(ReportContentOf(*run, results))});

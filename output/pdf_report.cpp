@@ -186,6 +186,23 @@ PdfReportPage::PdfReportPage(std::int32_t chartWidth, std::int32_t chartHeight) 
   painter_.begin(writer_.get());
   // From here on the painter's unit is the point, from the page's corner.
   painter_.scale(writer_->resolution() / 72.0, writer_->resolution() / 72.0);
+  StartChart(chartWidth, chartHeight);
+}
+
+PdfReportPage::PdfReportPage(QPagedPaintDevice& device, std::int32_t chartWidth,
+                             std::int32_t chartHeight) {
+  if (!painter_.begin(&device)) return;
+  // The page's points onto the paintable area, the same scale both ways.
+  const double width = device.width();
+  const double height = device.height();
+  const double scale = std::min(width / kReportPageWidth, height / kReportPageHeight);
+  painter_.translate((width - kReportPageWidth * scale) / 2,
+                     (height - kReportPageHeight * scale) / 2);
+  painter_.scale(scale, scale);
+  StartChart(chartWidth, chartHeight);
+}
+
+void PdfReportPage::StartChart(std::int32_t chartWidth, std::int32_t chartHeight) {
   painter_.setRenderHint(QPainter::Antialiasing, false);
   chart_ = std::make_unique<PdfCanvas>(painter_, kReportChartArea, chartWidth, chartHeight);
 }
@@ -204,6 +221,7 @@ QByteArray PdfReportPage::Finish(const ReportContent& content) {
   DrawFigures(painter_, content.figures);
   DrawCriticalDays(painter_, content.criticalDays);
   painter_.end();
+  if (!writer_) return {};
   buffer_.close();
   return bytes_;
 }

@@ -6,6 +6,7 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
@@ -63,6 +64,10 @@ class PdfReportPage {
   // Opens the page; chartWidth and chartHeight are the chart's pixels. Needs
   // a QGuiApplication.
   PdfReportPage(std::int32_t chartWidth, std::int32_t chartHeight);
+  // The same page painted on another paged device, a printer: the whole page
+  // scaled to the device's paintable area, as large as it fits, centred.
+  // Active() tells whether the device could be painted on.
+  PdfReportPage(QPagedPaintDevice& device, std::int32_t chartWidth, std::int32_t chartHeight);
   ~PdfReportPage();
   PdfReportPage(const PdfReportPage&) = delete;
   PdfReportPage& operator=(const PdfReportPage&) = delete;
@@ -70,10 +75,15 @@ class PdfReportPage {
   // Draw the chart here before Finish.
   ChartCanvas& Chart() { return *chart_; }
 
-  // Draws the rest of the page and gives the whole document; call it once.
+  // Draws the rest of the page and gives the whole document (nothing for
+  // another device, which has the page by then); call it once.
   QByteArray Finish(const ReportContent& content);
 
+  bool Active() const { return painter_.isActive(); }
+
  private:
+  void StartChart(std::int32_t chartWidth, std::int32_t chartHeight);
+
   QByteArray bytes_;
   QBuffer buffer_;
   std::unique_ptr<QPdfWriter> writer_;

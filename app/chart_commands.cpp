@@ -1,0 +1,229 @@
+#include "app/chart_commands.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPagedPaintDevice>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include "app/critical_days_dialog.h"
+#include "app/message_dialogs.h"
+#include "app/output_dialogs.h"
+#include "app/print_module.h"
+#include "calc/calendar.h"
+#include "output/chart_documents.h"
+#include "output/critical_documents.h"
+#include "output/output_file.h"
+
+namespace oscivant {
+namespace {
+
+struct KindRow {
+  ChartFileKind kind;
+  output::ChartDocumentKind document;
+  const char* label;
+  const char* extension;
+  QStandardPaths::StandardLocation folder;
+};
+constexpr std::array<KindRow, 3> kKinds{{
+    {ChartFileKind::Png, output::ChartDocumentKind::Png, "PNG image (*.png)", "png",
+     QStandardPaths::PicturesLocation},
+    {ChartFileKind::Svg, output::ChartDocumentKind::Svg, "SVG drawing (*.svg)", "svg",
+     QStandardPaths::PicturesLocation},
+    {ChartFileKind::Pdf, output::ChartDocumentKind::Pdf, "PDF report (*.pdf)", "pdf",
+     QStandardPaths::DocumentsLocation},
+}};
+
+const KindRow& RowOf(ChartFileKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
+
+QString DayText(const CalculationRun& run) {
+  return QString::fromStdString(IsoDateText({run.TodayYear, run.TodayMonth, run.TodayDay}));
+}
+
+// The folder of a kind of file, or the home folder where the desktop has none.
+QString StandardFolder(QStandardPaths::StandardLocation location) {
+  const QString folder = QStandardPaths::writableLocation(location);
+  return !folder.isEmpty() && QDir(folder).exists() ? folder : QDir::homePath();
+}
+
+// Edit boxes keep their own context menu and Copy.
+bool IsTextBox(const QWidget* widget) {
+  return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+}  // namespace
+
+ChartFileChoice ResolveChartFileName(const QString& path, ChartFileKind chosenFilter) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  for (const KindRow& row : kKinds) {
+    if (suffix == QLatin1String(row.extension)) return {path, row.kind};
+  }
+  return {path + QLatin1Char('.') + QLatin1String(RowOf(chosenFilter).extension), chosenFilter};
+}
+
+ChartCommands::ChartCommands(QWidget& window, QLabel& chart, MessageDialogs& messages,
+                             OutputDialogs& outputDialogs)
+    : QObject(&window),
+      window_(window),
+      chart_(chart),
+      messages_(messages),
+      outputDialogs_(outputDialogs) {
+  copy_ = AddAction(kCopyChartText, {QKeySequence(QKeySequence::Copy)});
+  save_ = AddAction(kSaveChartText, {QKeySequence(QKeySequence::Save)});
+  print_ = AddAction(kPrintChartText, {QKeySequence(QKeySequence::Print)});
+  critical_ = AddAction(kCriticalDaysText, {});
+  for (QAction* action : {copy_, save_, print_, critical_}) action->setEnabled(false);
+  connect(copy_, &QAction::triggered, this, &ChartCommands::CopyChart);
+  connect(save_, &QAction::triggered, this, &ChartCommands::SaveChart);
+  connect(print_, &QAction::triggered, this, &ChartCommands::PrintChart);
+  connect(critical_, &QAction::triggered, this, &ChartCommands::ShowCriticalDays);
+
+  keyboardMenu_ =
+      AddAction("Chart menu", {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+  connect(keyboardMenu_, &QAction::triggered, this, &ChartCommands::KeyboardMenu);
+
+  chart_.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&chart_, &QWidget::customContextMenuRequested, this, &ChartCommands::ShowMenu);
+}
+
+ChartCommands::~ChartCommands() = default;
+
+QAction* ChartCommands::AddAction(const char* text, const QList<QKeySequence>& keys) {
+  auto* action = new QAction(QString::fromUtf8(text), this);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  window_.addAction(action);
+  return action;
+}
+
+void ChartCommands::Accept(const CalculationRun& run) {
+  accepted_ = run;
+  for (QAction* action : {copy_, save_, print_, critical_}) action->setEnabled(true);
+  chart_.setToolTip(QString::fromUtf8(kChartToolTip));
+}
+
+void ChartCommands::ShowMenu(const QPoint& pos) {
+  if (!menu_) {
+    menu_ = new QMenu(&chart_);
+    menu_->setObjectName(QStringLiteral("chartMenu"));
+    menu_->setAccessibleName(QStringLiteral("Chart"));
+    menu_->addActions({copy_, save_, print_, critical_});
+  }
+  menu_->popup(chart_.mapToGlobal(pos));
+}
+
+void ChartCommands::KeyboardMenu() {
+  QWidget* focus = QApplication::focusWidget();
+  if (IsTextBox(focus)) {
+    // The box's own menu, where its text cursor is, as the key gives elsewhere.
+    const QPoint at = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QApplication::sendEvent(focus, &event);
+    return;
+  }
+  ShowMenu(QPoint(chart_.width() / 2, chart_.height() / 2));
+}
+
+void ChartCommands::CopyChart() {
+  if (!accepted_ || chart_.pixmap().isNull()) return;
+  // The image as shown; the clipboard offers it as image/png among others.
+  QApplication::clipboard()->setImage(chart_.pixmap().toImage());
+}
+
+QString ChartCommands::SuggestedFolder(ChartFileKind kind) const {
+  return lastFolder_.isEmpty() ? StandardFolder(RowOf(kind).folder) : lastFolder_;
+}
+
+void ChartCommands::SaveChart() {
+  if (!accepted_) return;
+  const QString name = QStringLiteral("biorhythm-") + DayText(*accepted_);
+  std::vector<SaveFilter> filters;
+  for (const KindRow& row : kKinds) {
+    filters.push_back({QString::fromUtf8(row.label), QString::fromLatin1(row.extension),
+                       QDir(SuggestedFolder(row.kind))
+                           .filePath(name + QLatin1Char('.') + QLatin1String(row.extension))});
+  }
+  const auto answer =
+      outputDialogs_.AskSaveName(&window_, QString::fromUtf8(kSaveChartText), filters, 0);
+  if (!answer || answer->path.isEmpty()) return;
+  const int index = std::clamp(answer->filter, 0, static_cast<int>(kKinds.size()) - 1);
+  const ChartFileChoice choice = ResolveChartFileName(answer->path, kKinds[index].kind);
+  lastFolder_ = QFileInfo(choice.path).absolutePath();
+
+  const auto document =
+      output::MakeChartDocument(output::InputsOf(*accepted_), RowOf(choice.kind).document);
+  if (!document) {
+    messages_.ShowError(&window_, QString::fromUtf8(kSaveChartText),
+                        QStringLiteral("The chart could not be made for ") + choice.path);
+    return;
+  }
+  WriteFile(&window_, choice.path, *document, QString::fromUtf8(kSaveChartText));
+}
+
+bool ChartCommands::WriteFile(QWidget* parent, const QString& path, const QByteArray& data,
+                              const QString& what) {
+  // Always a path, never "-" (standard output for the writer).
+  const QString absolute = QFileInfo(path).absoluteFilePath();
+  const auto error = output::WriteOutputFile(QFile::encodeName(absolute).toStdString(), data);
+  if (!error) return true;
+  messages_.ShowError(
+      parent, what,
+      QStringLiteral("The file was not written.\r\n") + QString::fromStdString(*error));
+  return false;
+}
+
+void ChartCommands::PrintChart() {
+  if (!accepted_) return;
+  const QString title = QString::fromUtf8(kPrintChartText);
+  QString failure;
+  const PrintModule* module = PrintModule::Load(&failure);
+  if (!module) {
+    messages_.ShowError(&window_, title,
+                        QStringLiteral("Printing is not available.\r\n") + failure);
+    return;
+  }
+  const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter();
+  if (!outputDialogs_.AskPrinter(&window_, *printer)) return;
+  if (!output::PaintReportPage(output::InputsOf(*accepted_), *printer)) {
+    messages_.ShowError(&window_, title, QStringLiteral("The printer could not be started."));
+  }
+}
+
+void ChartCommands::ShowCriticalDays() {
+  if (!accepted_) return;
+  CriticalDaysDialog dialog(&window_, output::CriticalRunOf(*accepted_));
+  connect(&dialog, &CriticalDaysDialog::saveRequested, this, &ChartCommands::SaveCalendar);
+  dialog.exec();
+}
+
+void ChartCommands::SaveCalendar() {
+  if (!accepted_) return;
+  const QString title = QString::fromUtf8(kSaveCalendarText);
+  const std::vector<SaveFilter> filters{
+      {QStringLiteral("iCalendar file (*.ics)"), QStringLiteral("ics"),
+       QDir(lastFolder_.isEmpty() ? StandardFolder(QStandardPaths::DocumentsLocation) : lastFolder_)
+           .filePath(QStringLiteral("critical-days-") + DayText(*accepted_) +
+                     QStringLiteral(".ics"))}};
+  QWidget* parent = QApplication::activeModalWidget();
+  if (!parent) parent = &window_;
+  const auto answer = outputDialogs_.AskSaveName(parent, title, filters, 0);
+  if (!answer || answer->path.isEmpty()) return;
+  QString path = answer->path;
+  if (QFileInfo(path).suffix().toLower() != QLatin1String("ics")) path += QStringLiteral(".ics");
+  lastFolder_ = QFileInfo(path).absolutePath();
+  const std::string ics = output::CriticalIcs(output::CriticalRunOf(*accepted_));
+  WriteFile(parent, path, QByteArray::fromStdString(ics), title);
+}
+
+}  // namespace oscivant

@@ -1,0 +1,98 @@
+// The chart's own commands: its context menu (a right-click, Shift+F10 or
+// the Menu key) with "Copy chart", "Save chart as…", "Print…" and
+// "Critical days…". They act on the chart shown, that is on the inputs and
+// the day of the last accepted Calculate, and are disabled until there is
+// one. Only the actions exist from the start; the menu, the dialogs and the
+// print support are built when first used.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "calc/calculate.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPoint;
+class QWidget;
+
+namespace oscivant {
+
+class MessageDialogs;
+class OutputDialogs;
+class CriticalDaysDialog;
+
+// The kinds of file "Save chart as…" writes, in the order its dialog offers them.
+enum class ChartFileKind { Png, Svg, Pdf };
+
+// What a name left in the save dialog means: a name ending in a known
+// extension (in any case) is that kind; any other name is of the chosen
+// filter's kind and gets its extension.
+struct ChartFileChoice {
+  QString path;
+  ChartFileKind kind = ChartFileKind::Png;
+};
+ChartFileChoice ResolveChartFileName(const QString& path, ChartFileKind chosenFilter);
+
+inline constexpr char kCopyChartText[] = "Copy chart";
+inline constexpr char kSaveChartText[] = "Save chart as…";
+inline constexpr char kPrintChartText[] = "Print…";
+inline constexpr char kCriticalDaysText[] = "Critical days…";
+inline constexpr char kChartToolTip[] =
+    "Right-click the chart (or press Shift+F10) to copy, save or print it, or to list the "
+    "critical days.";
+
+class ChartCommands final : public QObject {
+  Q_OBJECT
+
+ public:
+  // window owns the shortcuts; chart is the image control the menu belongs to.
+  ChartCommands(QWidget& window, QLabel& chart, MessageDialogs& messages,
+                OutputDialogs& outputDialogs);
+  ~ChartCommands() override;
+
+  // A Calculate was accepted and its chart is shown.
+  void Accept(const CalculationRun& run);
+
+  QAction* copyAction() const { return copy_; }
+  QAction* saveAction() const { return save_; }
+  QAction* printAction() const { return print_; }
+  QAction* criticalDaysAction() const { return critical_; }
+  // Built at the first request; nullptr before.
+  QMenu* menu() const { return menu_; }
+
+  // Opens the menu at pos, in the chart's coordinates.
+  void ShowMenu(const QPoint& pos);
+
+  void CopyChart();
+  void SaveChart();
+  void PrintChart();
+  void ShowCriticalDays();
+
+ private:
+  QAction* AddAction(const char* text, const QList<QKeySequence>& keys);
+  void KeyboardMenu();
+  // Writes data through the safe writer; shows the error dialog on failure.
+  bool WriteFile(QWidget* parent, const QString& path, const QByteArray& data, const QString& what);
+  QString SuggestedFolder(ChartFileKind kind) const;
+  void SaveCalendar();
+
+  QWidget& window_;
+  QLabel& chart_;
+  MessageDialogs& messages_;
+  OutputDialogs& outputDialogs_;
+  QAction* copy_ = nullptr;
+  QAction* save_ = nullptr;
+  QAction* print_ = nullptr;
+  QAction* critical_ = nullptr;
+  QAction* keyboardMenu_ = nullptr;
+  QMenu* menu_ = nullptr;  // a child of the chart
+  std::optional<CalculationRun> accepted_;
+  // The folder of the last save, for this run of the program only.
+  QString lastFolder_;
+};
+
+}  // namespace oscivant

@@ -1,0 +1,123 @@
+#include "app/critical_days_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "calc/calendar.h"
+#include "calc/critical_days.h"
+#include "calc/cycles.h"
+#include "chart/chart_drawing.h"
+
+namespace oscivant {
+namespace {
+
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString Date(const CalendarDate& date) { return Text(IsoDateText(date)); }
+
+QString Cycles(CycleSet cycles) { return Text(output::CycleList(cycles, ", ")); }
+
+// A list of rows with headed columns: Tab enters it, the arrow keys walk its
+// rows, and a screen reader reads each cell with its column's name.
+QTreeWidget* NewList(const QString& name, const QStringList& columns) {
+  auto* list = new QTreeWidget;
+  list->setObjectName(name);
+  list->setAccessibleName(name);
+  list->setHeaderLabels(columns);
+  list->setRootIsDecorated(false);
+  list->setItemsExpandable(false);
+  list->setUniformRowHeights(true);
+  list->setAlternatingRowColors(true);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list->setAllColumnsShowFocus(true);
+  list->header()->setStretchLastSection(true);
+  list->header()->setSectionsMovable(false);
+  return list;
+}
+
+void AddRow(QTreeWidget* list, const QStringList& cells) {
+  auto* item = new QTreeWidgetItem(list, cells);
+  item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+}
+
+// A caption the list is reached by: Alt with its underlined letter.
+QLabel* Caption(const QString& text, QWidget* buddy) {
+  auto* label = new QLabel(text);
+  label->setBuddy(buddy);
+  return label;
+}
+
+void FitColumns(QTreeWidget* list) {
+  for (int c = 0; c + 1 < list->columnCount(); ++c) list->resizeColumnToContents(c);
+  if (list->topLevelItemCount() > 0) list->setCurrentItem(list->topLevelItem(0));
+}
+
+}  // namespace
+
+CriticalDaysDialog::CriticalDaysDialog(QWidget* parent, const output::CriticalRun& run)
+    : QDialog(parent) {
+  setObjectName(QStringLiteral("criticalDaysDialog"));
+  setWindowTitle(QString::fromUtf8(kCriticalDaysTitle));
+  const CriticalDayList& list = run.list;
+
+  auto* heading =
+      new QLabel(QStringLiteral("Critical days from %1 to %2")
+                     .arg(Date(CalendarDateOf(list.firstDay)), Date(CalendarDateOf(list.lastDay))));
+  heading->setObjectName(QStringLiteral("criticalDaysHeading"));
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+  auto* rule =
+      new QLabel(QStringLiteral("A cycle is critical on the day its curve crosses the zero line."));
+  rule->setWordWrap(true);
+
+  days_ =
+      NewList(QStringLiteral("Critical days"), {QStringLiteral("Date"), QStringLiteral("Person"),
+                                                QStringLiteral("Cycles"), QStringLiteral("Kind")});
+  for (const CriticalDay& d : list.days) {
+    AddRow(days_, {Date(d.date), Text(PersonNames[static_cast<std::size_t>(d.person)]),
+                   Cycles(d.cycles), Text(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
+  }
+  shared_ = NewList(QStringLiteral("Shared critical days"),
+                    {QStringLiteral("Date"), QStringLiteral("Cycles")});
+  for (const SharedCriticalDay& d : list.shared) AddRow(shared_, {Date(d.date), Cycles(d.cycles)});
+  if (list.days.empty()) AddRow(days_, {QStringLiteral("None in these months")});
+  if (list.shared.empty()) AddRow(shared_, {QStringLiteral("None in these months")});
+  FitColumns(days_);
+  FitColumns(shared_);
+
+  auto* buttons = new QDialogButtonBox;
+  save_ = buttons->addButton(QString::fromUtf8(kSaveCalendarText), QDialogButtonBox::ActionRole);
+  save_->setObjectName(QStringLiteral("saveToCalendar"));
+  close_ = buttons->addButton(QDialogButtonBox::Close);
+  close_->setText(QStringLiteral("Close"));
+  close_->setObjectName(QStringLiteral("close"));
+  connect(save_, &QPushButton::clicked, this, &CriticalDaysDialog::saveRequested);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(heading);
+  layout->addWidget(rule);
+  layout->addWidget(Caption(QStringLiteral("&Critical days, by person:"), days_));
+  layout->addWidget(days_, 3);
+  layout->addWidget(
+      Caption(QStringLiteral("&Shared critical days (the same cycle for both):"), shared_));
+  layout->addWidget(shared_, 1);
+  layout->addWidget(buttons);
+  setTabOrder(days_, shared_);
+  setTabOrder(shared_, save_);
+  setTabOrder(save_, close_);
+  days_->setFocus();
+  resize(560, 560);
+}
+
+}  // namespace oscivant

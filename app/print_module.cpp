@@ -1,0 +1,65 @@
+#include "app/print_module.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QPagedPaintDevice>
+#include <QStringList>
+
+#include "oscivant/print_module_path.h"
+
+namespace oscivant {
+namespace {
+
+const PrintModule* loaded = nullptr;
+
+}  // namespace
+
+const PrintModule* PrintModule::LoadFrom(const QString& path, QString* failure) {
+  if (loaded) return loaded;
+  // Kept loaded to the end: its printers and dialogs are deleted through it.
+  auto* library = new QLibrary(path);
+  const auto newPrinter =
+      reinterpret_cast<NewPrinterFunction>(library->resolve("oscivant_print_new_printer"));
+  const auto ask = reinterpret_cast<AskFunction>(library->resolve("oscivant_print_ask"));
+  if (!newPrinter || !ask) {
+    if (failure) *failure = library->errorString();
+    delete library;
+    return nullptr;
+  }
+  loaded = new PrintModule(newPrinter, ask);
+  return loaded;
+}
+
+const PrintModule* PrintModule::Load(QString* failure) {
+  if (loaded) return loaded;
+  // Beside the program in the build tree, in its library folder once installed.
+  const QDir programDir(QCoreApplication::applicationDirPath());
+  const QStringList candidates{
+      programDir.filePath(QStringLiteral(OSCIVANT_PRINT_MODULE_NAME)),
+      programDir.filePath(
+          QStringLiteral(OSCIVANT_PRINT_MODULE_INSTALLED_DIR "/" OSCIVANT_PRINT_MODULE_NAME)),
+  };
+  for (const QString& candidate : candidates) {
+    if (!QFileInfo::exists(candidate)) continue;
+    return LoadFrom(QFileInfo(candidate).absoluteFilePath(), failure);
+  }
+  if (failure) {
+    *failure = QStringLiteral("The print support (%1) is not installed.")
+                   .arg(QStringLiteral(OSCIVANT_PRINT_MODULE_NAME));
+  }
+  return nullptr;
+}
+
+const PrintModule* PrintModule::Loaded() { return loaded; }
+
+std::unique_ptr<QPagedPaintDevice> PrintModule::NewPrinter() const {
+  return std::unique_ptr<QPagedPaintDevice>(newPrinter_());
+}
+
+bool PrintModule::Ask(QWidget* parent, QPagedPaintDevice& printer) const {
+  return ask_(parent, &printer) != 0;
+}
+
+}  // namespace oscivant

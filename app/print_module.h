@@ -1,0 +1,40 @@
+// Qt's print support, loaded when the first print is asked for: linked into
+// the program, it would be loaded and bound at every start for a command
+// most runs never use. The module (oscivant-print) is a small library of
+// ours over Qt's print support, installed beside the program's libraries.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace oscivant {
+
+class PrintModule {
+ public:
+  // Loads the module at its first call; nullptr when it cannot be loaded,
+  // with the reason in *failure.
+  static const PrintModule* Load(QString* failure);
+  // The module once loaded, else nullptr.
+  static const PrintModule* Loaded();
+  // Loads the module from this file; for tests of the module itself.
+  static const PrintModule* LoadFrom(const QString& path, QString* failure);
+
+  // A printer in high resolution, its page in landscape.
+  std::unique_ptr<QPagedPaintDevice> NewPrinter() const;
+  // The platform's print dialog on a printer of NewPrinter.
+  bool Ask(QWidget* parent, QPagedPaintDevice& printer) const;
+
+  using NewPrinterFunction = QPagedPaintDevice* (*)();
+  using AskFunction = int (*)(QWidget*, QPagedPaintDevice*);
+  PrintModule(NewPrinterFunction newPrinter, AskFunction ask)
+      : newPrinter_(newPrinter), ask_(ask) {}
+
+ private:
+  NewPrinterFunction newPrinter_;
+  AskFunction ask_;
+};
+
+}  // namespace oscivant
