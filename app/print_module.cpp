@@ -17,7 +17,6 @@ const PrintModule* loaded = nullptr;
 }  // namespace
 
 const PrintModule* PrintModule::LoadFrom(const QString& path, QString* failure) {
-  if (loaded) return loaded;
   // Kept loaded to the end: its printers and dialogs are deleted through it.
   auto* library = new QLibrary(path);
   const auto newPrinter =
@@ -28,8 +27,9 @@ const PrintModule* PrintModule::LoadFrom(const QString& path, QString* failure) 
     delete library;
     return nullptr;
   }
-  loaded = new PrintModule(newPrinter, ask);
-  return loaded;
+  const auto* module = new PrintModule(newPrinter, ask);
+  if (!loaded) loaded = module;
+  return module;
 }
 
 const PrintModule* PrintModule::Load(QString* failure) {

@@ -19,7 +19,7 @@ class PrintModule {
   static const PrintModule* Load(QString* failure);
   // The module once loaded, else nullptr.
   static const PrintModule* Loaded();
-  // Loads the module from this file; for tests of the module itself.
+  // Loads the module from this file (the first one loaded is Loaded()).
   static const PrintModule* LoadFrom(const QString& path, QString* failure);
 
   // A printer in high resolution, its page in landscape.

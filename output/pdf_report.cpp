@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHashFunctions>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -177,7 +178,12 @@ ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& res
   return content;
 }
 
+// Qt's PDF writer keeps the embedded fonts in a hash table and writes them in
+// its order, which a per-process random seed would change from run to run;
+// a fixed seed while the page is made gives the same bytes for the same page.
 PdfReportPage::PdfReportPage(std::int32_t chartWidth, std::int32_t chartHeight) : buffer_(&bytes_) {
+  QHashSeed::setDeterministicGlobalSeed();
+  fixedSeed_ = true;
   buffer_.open(QIODevice::WriteOnly);
   writer_ = std::make_unique<QPdfWriter>(&buffer_);
   writer_->setCreator(QStringLiteral("oscivant-chart"));
@@ -207,7 +213,9 @@ void PdfReportPage::StartChart(std::int32_t chartWidth, std::int32_t chartHeight
   chart_ = std::make_unique<PdfCanvas>(painter_, kReportChartArea, chartWidth, chartHeight);
 }
 
-PdfReportPage::~PdfReportPage() = default;
+PdfReportPage::~PdfReportPage() {
+  if (fixedSeed_) QHashSeed::resetRandomGlobalSeed();
+}
 
 QByteArray PdfReportPage::Finish(const ReportContent& content) {
   chart_.reset();  // gives the painter back as it was
@@ -223,6 +231,8 @@ QByteArray PdfReportPage::Finish(const ReportContent& content) {
   painter_.end();
   if (!writer_) return {};
   buffer_.close();
+  if (fixedSeed_) QHashSeed::resetRandomGlobalSeed();
+  fixedSeed_ = false;
   return bytes_;
 }
 

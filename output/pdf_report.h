@@ -89,6 +89,7 @@ class PdfReportPage {
   std::unique_ptr<QPdfWriter> writer_;
   QPainter painter_;
   std::unique_ptr<PdfCanvas> chart_;
+  bool fixedSeed_ = false;
 };
 
 }  // namespace oscivant::output

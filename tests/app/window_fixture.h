@@ -1,5 +1,5 @@
-// A real main window, offscreen, with a fixed day and the dialogs and the
-// document viewer caught at their seams.
+// A real main window, offscreen, with a fixed day and the dialogs, the
+// document viewer and the save and print dialogs caught at their seams.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ namespace oscivant::tests {
 
 using testing_support::RecordingDialogs;
 using testing_support::RecordingOpener;
+using testing_support::ScriptedOutputDialogs;
 using testing_support::ShownDialog;
 
 // 15 August 2025: the chart covers August to October 2025, today is index 15.
@@ -28,7 +29,7 @@ inline constexpr CalendarDate kFixedToday{2025, 8, 15};
 class MainWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window_ = std::make_unique<TfBiorhythm>(clock_, dialogs_, opener_);
+    window_ = std::make_unique<TfBiorhythm>(clock_, dialogs_, opener_, outputDialogs_);
     window_->show();
     window_->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -52,6 +53,7 @@ class MainWindowTest : public ::testing::Test {
   FixedClock clock_{kFixedToday};
   RecordingDialogs dialogs_;
   RecordingOpener opener_;
+  ScriptedOutputDialogs outputDialogs_;
   std::unique_ptr<TfBiorhythm> window_;
 };
 

@@ -2,13 +2,18 @@
 // the window asked to show or to open, in order, and nothing on screen.
 #pragma once
 
+#include <QPageLayout>
+#include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/document_opener.h"
 #include "app/message_dialogs.h"
+#include "app/output_dialogs.h"
 
 namespace oscivant::testing_support {
 
@@ -34,6 +39,43 @@ class RecordingOpener final : public DocumentOpener {
  public:
   void Open(const QString& absolutePath) override { opened.push_back(absolutePath); }
   QStringList opened;
+};
+
+// Answers the save and print dialogs as a test tells it; without an answer
+// they are cancelled. Records what each was asked.
+class ScriptedOutputDialogs final : public OutputDialogs {
+ public:
+  struct SaveQuestion {
+    QString title;
+    std::vector<SaveFilter> filters;
+    int initial = 0;
+  };
+
+  std::optional<SaveAnswer> AskSaveName(QWidget*, const QString& title,
+                                        const std::vector<SaveFilter>& filters,
+                                        int initial) override {
+    saveQuestions.push_back({title, filters, initial});
+    std::optional<SaveAnswer> answer = saveAnswer;
+    saveAnswer.reset();
+    return answer;
+  }
+  bool AskPrinter(QWidget*, QPagedPaintDevice& printer) override {
+    ++printQuestions;
+    orientationAsked = printer.pageLayout().orientation();
+    if (!printAnswer) return false;
+    printAnswer(printer);
+    printAnswer = nullptr;
+    return true;
+  }
+
+  // The next save dialog's answer, used once.
+  std::optional<SaveAnswer> saveAnswer;
+  // Sets the printer up as the user would in the dialog, then prints; once.
+  std::function<void(QPagedPaintDevice&)> printAnswer;
+
+  std::vector<SaveQuestion> saveQuestions;
+  int printQuestions = 0;
+  QPageLayout::Orientation orientationAsked = QPageLayout::Portrait;
 };
 
 }  // namespace oscivant::testing_support

@@ -1,0 +1,502 @@
+// The chart's context menu on the real window: its items and when they are
+// enabled, and what each hands out, compared with what oscivant-chart writes
+// for the same inputs and day. Runs on a virtual X server (the clipboard is
+// read back from outside with xclip) and offscreen in the sanitizer build.
+#include <sys/resource.h>
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <csignal>
+
+#include "app/chart_commands.h"
+#include "app/critical_days_dialog.h"
+#include "window_fixture.h"
+
+// Readable failures.
+inline void PrintTo(const QString& text, std::ostream* os) {
+  *os << '"' << text.toStdString() << '"';
+}
+inline void PrintTo(const QDir& dir, std::ostream* os) { *os << dir.absolutePath().toStdString(); }
+
+namespace oscivant::tests {
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs a program to its end while the window keeps answering the X server
+// (xclip asks this process for the clipboard's content).
+struct Finished {
+  int status = -1;
+  QByteArray out;
+};
+Finished RunProgram(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForStarted(5000)) return {};
+  QElapsedTimer timer;
+  timer.start();
+  while (process.state() != QProcess::NotRunning && timer.elapsed() < 10000) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    process.waitForFinished(10);
+  }
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          process.readAllStandardOutput()};
+}
+
+// The PDF's bytes without its creation time, which differs from run to run.
+QByteArray WithoutCreationTime(QByteArray pdf) {
+  static const QRegularExpression stamp(QStringLiteral("/CreationDate \\(D:[0-9+\\-Z']*\\)"));
+  return QString::fromLatin1(pdf).remove(stamp).toLatin1();
+}
+
+QString PdfText(const QString& path) {
+  const Finished run =
+      RunProgram(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, "-"});
+  return QString::fromUtf8(run.out);
+}
+
+bool OnX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+struct Inputs {
+  const char* name;
+  QString you, them;
+  QRadioButton* (*button)(Ui::TfBiorhythm&);
+  const char* chart;  // as oscivant-chart's --chart spells it
+};
+
+class ChartMenuTest : public MainWindowTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(scratch_.isValid());
+    MainWindowTest::SetUp();
+  }
+
+  QString Scratch(const QString& name) const { return scratch_.filePath(name); }
+  ChartCommands& Commands() { return window_->chartCommands(); }
+  std::vector<QAction*> Items() {
+    return {Commands().copyAction(), Commands().saveAction(), Commands().printAction(),
+            Commands().criticalDaysAction()};
+  }
+
+  void Calculate(const QString& you, const QString& them, QRadioButton* button = nullptr) {
+    Type(ui().edBirthDateYour, you);
+    Type(ui().edBirthDateTheir, them);
+    Click(button ? button : ui().rbBiorhythmYour);
+    ClickCalculate();
+  }
+
+  // What oscivant-chart writes for these inputs on the fixed day.
+  QByteArray Command(const QStringList& arguments, const QString& file) {
+    QStringList all = arguments;
+    all << QStringLiteral("--today") << QStringLiteral("2025-08-15");
+    const Finished run = RunProgram(QStringLiteral(OSCIVANT_CHART_EXE), all);
+    EXPECT_EQ(run.status, 0) << all.join(' ').toStdString();
+    return ReadAll(file);
+  }
+
+  // Answers the next save dialog with name and filter, then saves.
+  void SaveAs(const QString& path, ChartFileKind filter) {
+    outputDialogs_.saveAnswer = SaveAnswer{path, static_cast<int>(filter)};
+    QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+  }
+
+  QTemporaryDir scratch_;
+};
+
+TEST_F(ChartMenuTest, ARightClickShowsTheFourItemsDisabledUntilACalculationIsAccepted) {
+  EXPECT_EQ(Commands().menu(), nullptr) << "built at the first request";
+  // What the window system's right-click on the chart gives it.
+  const QPoint at(100, 100);
+  QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, ui().imCharts->mapToGlobal(at));
+  QApplication::sendEvent(ui().imCharts, &rightClick);
+  QMenu* menu = Commands().menu();
+  ASSERT_NE(menu, nullptr);
+  QTRY_VERIFY(menu->isVisible());
+  QStringList texts;
+  for (QAction* action : menu->actions()) {
+    texts << action->text();
+    EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+  }
+  EXPECT_EQ(texts, QStringList({"Copy chart", "Save chart as…", "Print…", "Critical days…"}));
+  EXPECT_TRUE(ui().imCharts->toolTip().isEmpty());
+  menu->close();
+
+  // Disabled, their shortcuts do nothing either.
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_TRUE(outputDialogs_.saveQuestions.empty());
+  EXPECT_EQ(outputDialogs_.printQuestions, 0);
+
+  // A refused Calculate enables nothing.
+  ClickCalculate();
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  for (QAction* action : Items()) EXPECT_FALSE(action->isEnabled());
+
+  Calculate("12/05/1990", "02/11/1991");
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  for (QAction* action : Items()) EXPECT_TRUE(action->isEnabled());
+  EXPECT_EQ(Commands().copyAction()->shortcut(), QKeySequence(QKeySequence::Copy));
+  EXPECT_EQ(Commands().saveAction()->shortcut(), QKeySequence(QKeySequence::Save));
+  EXPECT_EQ(Commands().printAction()->shortcut(), QKeySequence(QKeySequence::Print));
+  EXPECT_TRUE(ui().imCharts->toolTip().contains("Right-click"));
+  // The specified menu bar is as it was: two menus, four commands.
+  EXPECT_EQ(ui().mMenu->actions().size(), 2);
+}
+
+TEST_F(ChartMenuTest, ShiftF10AndTheMenuKeyOpenItAtTheChartButLeaveAnEditBoxItsOwn) {
+  Calculate("12/05/1990", "02/11/1991");
+  const struct {
+    const char* name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+  } keys[] = {{"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}, {"Menu", Qt::Key_Menu, {}}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.name);
+    ui().btCalculate->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(k.key), k.modifiers);
+    QMenu* menu = Commands().menu();
+    ASSERT_NE(menu, nullptr);
+    QTRY_VERIFY(menu->isVisible());
+    const QRect chart(ui().imCharts->mapToGlobal(QPoint(0, 0)), ui().imCharts->size());
+    EXPECT_TRUE(chart.contains(menu->pos())) << "opened on the chart";
+    QTest::keyClick(menu, Qt::Key_Escape);
+    QTRY_VERIFY(!menu->isVisible());
+
+    // In an edit box the key opens the box's own menu (Paste and the like).
+    ui().edBirthDateYour->setFocus();
+    QTest::keyClick(ui().edBirthDateYour, Qt::Key(k.key), k.modifiers);
+    QMenu* own = nullptr;
+    QTRY_VERIFY((own = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    EXPECT_NE(own, Commands().menu());
+    own->close();
+  }
+}
+
+TEST_F(ChartMenuTest, SavedFilesAreTheCommandLinesForTheSameInputsAndDay) {
+  const Inputs cases[] = {
+      {"your cycles", "12/05/1990", "02/11/1991",
+       [](Ui::TfBiorhythm& u) { return u.rbBiorhythmYour; }, "your"},
+      {"their cycles", "29/02/1988", "01/01/2000",
+       [](Ui::TfBiorhythm& u) { return u.rbBiorhythmTheir; }, "their"},
+      {"one cycle of both", "31/12/1970", "01/01/2025",
+       [](Ui::TfBiorhythm& u) { return u.rbEmotional; }, "emotional"},
+  };
+  for (const Inputs& c : cases) {
+    SCOPED_TRACE(c.name);
+    Calculate(c.you, c.them, c.button(ui()));
+    ASSERT_TRUE(dialogs_.shown.empty());
+    const QString prefix = Scratch(QString::fromLatin1(c.chart));
+    const QStringList arguments{"--you",   c.you,
+                                "--them",  c.them,
+                                "--chart", c.chart,
+                                "--png",   prefix + "-cli.png",
+                                "--svg",   prefix + "-cli.svg",
+                                "--pdf",   prefix + "-cli.pdf"};
+    const QByteArray png = Command(arguments, prefix + "-cli.png");
+    ASSERT_FALSE(png.isEmpty());
+
+    SaveAs(prefix + "-window.png", ChartFileKind::Png);
+    SaveAs(prefix + "-window.svg", ChartFileKind::Png);  // by the extension
+    SaveAs(prefix + "-window", ChartFileKind::Pdf);      // by the filter, extension added
+    ASSERT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text.toStdString();
+    EXPECT_EQ(ReadAll(prefix + "-window.png"), png);
+    EXPECT_EQ(ReadAll(prefix + "-window.svg"), ReadAll(prefix + "-cli.svg"));
+    const QByteArray pdf = ReadAll(prefix + "-window.pdf");
+    ASSERT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(WithoutCreationTime(pdf), WithoutCreationTime(ReadAll(prefix + "-cli.pdf")));
+    EXPECT_FALSE(QFile::exists(prefix + "-window")) << "the name without extension";
+    // And the PNG is the window's chart, pixel for pixel.
+    EXPECT_EQ(QImage::fromData(png).convertToFormat(QImage::Format_RGB32),
+              window_->chartImage().convertToFormat(QImage::Format_RGB32));
+  }
+}
+
+TEST_F(ChartMenuTest, TheSaveDialogSuggestsTheChartsDayInPicturesOrDocuments) {
+  // A home of the test's own, with the desktop's default folders.
+  const QByteArray home = qgetenv("HOME");
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", scratch_.path().toUtf8());
+  qputenv("XDG_CONFIG_HOME", Scratch(".config").toUtf8());
+  QDir(scratch_.path()).mkpath("Pictures");
+  QDir(scratch_.path()).mkpath("Documents");
+  Calculate("12/05/1990", "02/11/1991");
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);  // cancelled
+  SaveAs(Scratch("elsewhere/chart.png"), ChartFileKind::Png);      // no such folder
+  QDir(scratch_.path()).mkpath("kept");
+  SaveAs(Scratch("kept/chart.png"), ChartFileKind::Png);
+  QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+  qputenv("HOME", home);
+  if (config.isNull())
+    qunsetenv("XDG_CONFIG_HOME");
+  else
+    qputenv("XDG_CONFIG_HOME", config);
+
+  const auto& asked = outputDialogs_.saveQuestions;
+  ASSERT_EQ(asked.size(), 4u);
+  const auto suggested = [&](std::size_t question) {
+    QStringList paths;
+    for (const SaveFilter& f : asked[question].filters) paths << f.suggestedPath;
+    return paths;
+  };
+  EXPECT_EQ(asked[0].title, "Save chart as…");
+  EXPECT_EQ(asked[0].initial, 0);
+  ASSERT_EQ(asked[0].filters.size(), 3u);
+  EXPECT_EQ(asked[0].filters[0].label, "PNG image (*.png)");
+  EXPECT_EQ(asked[0].filters[1].label, "SVG drawing (*.svg)");
+  EXPECT_EQ(asked[0].filters[2].label, "PDF report (*.pdf)");
+  EXPECT_EQ(suggested(0), QStringList({Scratch("Pictures/biorhythm-2025-08-15.png"),
+                                       Scratch("Pictures/biorhythm-2025-08-15.svg"),
+                                       Scratch("Documents/biorhythm-2025-08-15.pdf")}));
+  // The failed save's folder is remembered too: it is where the user went.
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(suggested(3), QStringList({Scratch("kept/biorhythm-2025-08-15.png"),
+                                       Scratch("kept/biorhythm-2025-08-15.svg"),
+                                       Scratch("kept/biorhythm-2025-08-15.pdf")}));
+}
+
+TEST_F(ChartMenuTest, ARefusedCalculateOrTextTypedSinceLeavesTheAcceptedChart) {
+  Calculate("12/05/1990", "02/11/1991", ui().rbPhysical);
+  const QByteArray accepted = Command({"--you", "12/05/1990", "--them", "02/11/1991", "--chart",
+                                       "physical", "--png", Scratch("cli.png")},
+                                      Scratch("cli.png"));
+  // Another mode and dates typed, then refused; then valid dates typed but
+  // never calculated.
+  Type(ui().edBirthDateYour, "31/02/1990");
+  Click(ui().rbBiorhythmTheir);
+  ClickCalculate();
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  SaveAs(Scratch("after-refusal.png"), ChartFileKind::Png);
+  Type(ui().edBirthDateYour, "01/01/2000");
+  Type(ui().edBirthDateTheir, "01/01/2001");
+  SaveAs(Scratch("after-typing.png"), ChartFileKind::Png);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(ReadAll(Scratch("after-refusal.png")), accepted);
+  EXPECT_EQ(ReadAll(Scratch("after-typing.png")), accepted);
+}
+
+// A save that cannot be written, even by root: a name under /proc, and a
+// file size limit that stops the writing half-way, with an earlier file in
+// place. The error names the file and the system's reason; nothing is left.
+TEST_F(ChartMenuTest, AFailedSaveShowsTheErrorAndLeavesNothingHalfWritten) {
+  Calculate("12/05/1990", "02/11/1991");
+  const QString underProc = QStringLiteral("/proc/oscivant-no-such-folder/chart.png");
+  SaveAs(underProc, ChartFileKind::Png);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_TRUE(dialogs_.shown[0].error);
+  EXPECT_EQ(dialogs_.shown[0].title, "Save chart as…");
+  EXPECT_TRUE(dialogs_.shown[0].text.contains(underProc)) << dialogs_.shown[0].text.toStdString();
+  EXPECT_TRUE(dialogs_.shown[0].text.contains("No such file or directory"))
+      << dialogs_.shown[0].text.toStdString();
+  EXPECT_FALSE(QFile::exists(underProc));
+
+  const QString earlier = Scratch("chart.pdf");
+  {
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("the earlier file");
+  }
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 2000;  // a PDF page is far larger
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  SaveAs(earlier, ChartFileKind::Png);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  ASSERT_EQ(dialogs_.shown.size(), 2u);
+  EXPECT_TRUE(dialogs_.shown[1].text.contains(earlier)) << dialogs_.shown[1].text.toStdString();
+  EXPECT_TRUE(dialogs_.shown[1].text.contains("File too large"))
+      << dialogs_.shown[1].text.toStdString();
+  EXPECT_EQ(ReadAll(earlier), "the earlier file");
+  EXPECT_EQ(QDir(scratch_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList({"chart.pdf"}));
+}
+
+TEST_F(ChartMenuTest, CopyPutsTheChartOnTheClipboardAndAnEditBoxKeepsItsCopy) {
+  Calculate("12/05/1990", "02/11/1991");
+  ui().btCalculate->setFocus();
+  QTest::keyClick(ui().btCalculate, Qt::Key_C, Qt::ControlModifier);
+  const QImage chart = window_->chartImage().convertToFormat(QImage::Format_RGB32);
+  if (OnX11()) {
+    const Finished targets =
+        RunProgram("xclip", {"-selection", "clipboard", "-t", "TARGETS", "-o"});
+    ASSERT_EQ(targets.status, 0);
+    EXPECT_TRUE(targets.out.split('\n').contains("image/png")) << targets.out.toStdString();
+    const Finished png = RunProgram("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"});
+    ASSERT_EQ(png.status, 0);
+    const QImage read = QImage::fromData(png.out, "PNG").convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(read.size(), QSize(800, 350));
+    EXPECT_TRUE(read == chart) << "pixel for pixel the window's chart";
+  } else {
+    EXPECT_TRUE(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) == chart);
+  }
+
+  // In an edit box, Ctrl+C copies its selected text.
+  ui().edBirthDateTheir->setFocus();
+  ui().edBirthDateTheir->selectAll();
+  QTest::keyClick(ui().edBirthDateTheir, Qt::Key_C, Qt::ControlModifier);
+  QTRY_COMPARE(QApplication::clipboard()->text(), QString("02/11/1991"));
+}
+
+TEST_F(ChartMenuTest, PrintingToAPdfFileGivesTheReportPageInLandscape) {
+  Calculate("12/05/1990", "02/11/1991");
+  const QString printed = Scratch("printed.pdf");
+  outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
+    // What "Print to File (PDF)" in the dialog sets; no print server needed.
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    ASSERT_NE(printer, nullptr);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(printed);
+  };
+  QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+  ASSERT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text.toStdString();
+  ASSERT_EQ(outputDialogs_.printQuestions, 1);
+  EXPECT_EQ(outputDialogs_.orientationAsked, QPageLayout::Landscape);
+
+  const Finished info = RunProgram("pdfinfo", {printed});
+  const QRegularExpressionMatch size = QRegularExpression("Page size: *([0-9.]+) x ([0-9.]+) pts")
+                                           .match(QString::fromUtf8(info.out));
+  ASSERT_TRUE(size.hasMatch()) << info.out.toStdString();
+  EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "landscape";
+  EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression("Pages: *1\n")));
+
+  // The report page's words, as oscivant-chart's page has them.
+  Command({"--you", "12/05/1990", "--them", "02/11/1991", "--pdf", Scratch("cli.pdf")},
+          Scratch("cli.pdf"));
+  const auto words = [](const QString& text) {
+    return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+  };
+  const QStringList printedWords = words(PdfText(printed));
+  EXPECT_TRUE(printedWords.contains("You:"));
+  EXPECT_TRUE(printedWords.contains("12/05/1990"));
+  EXPECT_TRUE(printedWords.contains("2025-08-15"));
+  EXPECT_EQ(printedWords, words(PdfText(Scratch("cli.pdf"))));
+
+  // Cancelled: nothing printed, no message.
+  QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(outputDialogs_.printQuestions, 2);
+  EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+// Runs check on the modal dialog the next command opens, then closes it.
+void WhileModal(const std::function<void(QDialog&)>& check) {
+  QTimer::singleShot(0, [check] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      ADD_FAILURE() << "no modal dialog";
+      return;
+    }
+    check(*dialog);
+    if (dialog->isVisible()) dialog->reject();
+  });
+}
+
+TEST_F(ChartMenuTest, CriticalDaysListsTheCommandLinesDaysAndSavesItsCalendar) {
+  Calculate("12/05/1990", "02/11/1991");
+  const QString ics = Scratch("critical.ics");
+  const Finished text = RunProgram(QStringLiteral(OSCIVANT_CHART_EXE),
+                                   {"--critical", "--you", "12/05/1990", "--them", "02/11/1991",
+                                    "--today", "2025-08-15", "--ics", ics});
+  ASSERT_EQ(text.status, 0);
+  const QByteArray cliIcs = ReadAll(ics);
+  ASSERT_TRUE(cliIcs.startsWith("BEGIN:VCALENDAR"));
+
+  // "2025-08-09  You   Physical, Emotional  double" (a single day has no
+  // kind) and, after the shared heading, "2025-08-09  Physical".
+  QStringList expectedDays;
+  QStringList expectedShared;
+  bool shared = false;
+  for (const QString& line : QString::fromUtf8(text.out).split('\n')) {
+    if (line.startsWith("Shared")) shared = true;
+    if (!line.contains(QRegularExpression("^\\d{4}-\\d\\d-\\d\\d"))) continue;
+    (shared ? expectedShared : expectedDays) << line.simplified();
+  }
+  ASSERT_FALSE(expectedDays.isEmpty());
+
+  int shown = 0;
+  WhileModal([&](QDialog& dialog) {
+    ++shown;
+    auto& critical = dynamic_cast<CriticalDaysDialog&>(dialog);
+    EXPECT_EQ(dialog.windowTitle(), "Critical days");
+    const auto rows = [](QTreeWidget* list) {
+      QStringList lines;
+      for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = list->topLevelItem(i);
+        QStringList cells;
+        for (int c = 0; c < list->columnCount(); ++c) {
+          if (item->text(c) != "single") cells << item->text(c);
+        }
+        lines << cells.join(' ').simplified();
+      }
+      return lines;
+    };
+    EXPECT_EQ(rows(critical.daysList()), expectedDays);
+    if (!expectedShared.isEmpty()) {
+      EXPECT_EQ(rows(critical.sharedList()), expectedShared);
+    }
+    // Each row's kind follows from its number of cycles.
+    for (int i = 0; i < critical.daysList()->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* item = critical.daysList()->topLevelItem(i);
+      const char* kinds[] = {"", "single", "double", "triple"};
+      EXPECT_EQ(item->text(3), kinds[item->text(2).split(", ").size()]);
+    }
+
+    // The keyboard: the list has the focus, the arrows walk it, Tab goes on
+    // to the shared days and the buttons; a screen reader has names.
+    EXPECT_EQ(dialog.focusWidget(), critical.daysList());
+    QTest::keyClick(critical.daysList(), Qt::Key_Down);
+    EXPECT_EQ(critical.daysList()->currentIndex().row(), 1);
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(dialog.focusWidget(), critical.sharedList());
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(dialog.focusWidget(), critical.saveButton());
+    EXPECT_EQ(critical.saveButton()->text(), "Save to calendar…");
+    EXPECT_EQ(critical.closeButton()->text(), "Close");
+    EXPECT_EQ(critical.daysList()->accessibleName(), "Critical days");
+    EXPECT_EQ(critical.sharedList()->accessibleName(), "Shared critical days");
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(critical.daysList());
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Name), "Critical days");
+    ASSERT_NE(table->tableInterface(), nullptr);
+    EXPECT_EQ(table->tableInterface()->columnCount(), 4);
+    EXPECT_EQ(table->tableInterface()->rowCount(), expectedDays.size());
+    // A cell reads as its text.
+    QAccessibleInterface* cell = table->tableInterface()->cellAt(0, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->text(QAccessible::Name), critical.daysList()->topLevelItem(0)->text(1));
+
+    outputDialogs_.saveAnswer = SaveAnswer{Scratch("window"), 0};
+    QTest::keyClick(critical.saveButton(), Qt::Key_Space);
+    EXPECT_TRUE(dialog.isVisible()) << "stays open after saving";
+    QTest::mouseClick(critical.closeButton(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+  });
+  Commands().criticalDaysAction()->trigger();
+  EXPECT_EQ(shown, 1);
+  ASSERT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text.toStdString();
+  ASSERT_EQ(outputDialogs_.saveQuestions.size(), 1u);
+  EXPECT_EQ(QFileInfo(outputDialogs_.saveQuestions[0].filters[0].suggestedPath).fileName(),
+            "critical-days-2025-08-15.ics");
+  EXPECT_EQ(ReadAll(Scratch("window.ics")), cliIcs);
+}
+
+}  // namespace
+}  // namespace oscivant::tests
