@@ -10,6 +10,8 @@ set -euo pipefail
 RUN_PACKAGES=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
+  # The window's printing (its headers come with qt6-base-dev).
+  libqt6printsupport6
   fonts-dejavu-core fonts-dejavu-extra
 )
 # Added for the tests; a new test's packages go here.
@@ -25,6 +27,8 @@ TEST_PACKAGES=(
   qt6-gtk-platformtheme
   # The calendar file read back by Debian's iCalendar library.
   python3 python3-icalendar
+  # The window's clipboard read back from outside.
+  xclip
   # Package checks: lintian, hardening-check, the window's class on a
   # virtual X server, the Windows resource script.
   lintian devscripts xvfb xauth x11-utils binutils-mingw-w64-x86-64

@@ -27,7 +27,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # system that cannot run it.
 depends=$(field Depends)
 depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
   grep -qx -- "$library" <<<"$depended" || fail "Depends lacks $library: $depends"
 done
 # The disclaimer fits its box only in the condensed serif it falls back to.
