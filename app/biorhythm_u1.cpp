@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QStringList>
-#include <QStyle>
 #include <QVariant>
 #include <algorithm>
 #include <string>
@@ -192,12 +191,11 @@ void TfBiorhythm::ApplyPalette() {
   const QPalette windowPalette =
       oscivant::WindowPalette(desktop, palette().color(QPalette::Window));
   setPalette(windowPalette);
-  ui_->Memo1->setPalette(
-      oscivant::MemoPalette(windowPalette, desktop, QApplication::style()->standardPalette()));
+  ui_->Memo1->setPalette(oscivant::MemoPalette(windowPalette));
   applyingPalette_ = false;
 }
 
-void TfBiorhythm::changeEvent(QEvent* event) {
+bool TfBiorhythm::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::ApplicationPaletteChange:
     case QEvent::ThemeChange:
@@ -208,7 +206,7 @@ void TfBiorhythm::changeEvent(QEvent* event) {
     default:
       break;
   }
-  QMainWindow::changeEvent(event);
+  return QMainWindow::event(event);
 }
 
 void TfBiorhythm::ConnectHandlers() {

@@ -63,7 +63,7 @@ class TfBiorhythm : public QMainWindow {
 
  protected:
   // A change of the desktop's theme or palette gets the rules of the start.
-  void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   class View;

@@ -12,10 +12,6 @@ Color ToColor(const QColor& c) {
 
 QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
-bool Readable(const QColor& text, const QColor& background) {
-  return ContrastRatio(ToColor(text), ToColor(background)) >= kReadableContrast;
-}
-
 QColor ReadableOrBlack(const QColor& text, const QColor& background) {
   return ToQColor(ReadableOr(ToColor(text), ToColor(background), kBlack));
 }
@@ -62,18 +58,15 @@ bool IsLightPalette(const QPalette& palette) {
          RelativeLuminance(ToColor(palette.color(QPalette::Active, QPalette::WindowText)));
 }
 
-QPalette MemoPalette(const QPalette& window, const QPalette& desktop, const QPalette& lightScheme) {
-  const QColor navy = QColor::fromRgb(kMemoText);
-  // A dark desktop's edge colour is dark; the light scheme of the same style
-  // gives the disclaimer the background it has on the light desktop.
-  QColor edge =
-      (IsLightPalette(desktop) ? desktop : lightScheme).color(QPalette::Active, QPalette::Midlight);
-  if (!Readable(navy, edge)) {
-    edge = QPalette(window.color(QPalette::Active, QPalette::Window)).color(QPalette::Midlight);
-  }
+QPalette MemoPalette(const QPalette& window) {
+  // The light 3-D edge of the window's own silver face, which no desktop
+  // theme changes: a light and a dark desktop give the disclaimer the same
+  // background.
+  const QColor edge =
+      QPalette(window.color(QPalette::Active, QPalette::Window)).color(QPalette::Midlight);
   QPalette palette = window;
   palette.setColor(QPalette::All, QPalette::Base, edge);
-  palette.setColor(QPalette::All, QPalette::Text, navy);
+  palette.setColor(QPalette::All, QPalette::Text, QColor::fromRgb(kMemoText));
   return palette;
 }
 

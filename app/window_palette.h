@@ -25,10 +25,8 @@ QPalette WindowPalette(const QPalette& desktop, const QColor& background);
 // Light: dark text on a lighter window.
 bool IsLightPalette(const QPalette& palette);
 
-// Navy on the desktop's light 3-D edge colour (Midlight); on a dark desktop
-// on that of lightScheme, the light palette of the desktop's style, so that
-// the disclaimer looks the same on both; on the Midlight of the light
-// palette of the window's background where navy is not readable on it.
-QPalette MemoPalette(const QPalette& window, const QPalette& desktop, const QPalette& lightScheme);
+// Navy on the light 3-D edge colour (Midlight) of the palette Qt derives
+// from the window's background, whatever the desktop's palette.
+QPalette MemoPalette(const QPalette& window);
 
 }  // namespace oscivant

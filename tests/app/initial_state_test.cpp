@@ -135,9 +135,9 @@ TEST_F(MainWindowTest, FontHeightsArePixels) {
   // installed (the memo tests check the face chosen is the same).
   EXPECT_EQ(ui().Memo1->fontFamilies().value(0), "Old English Text MT");
   EXPECT_EQ(ui().Memo1->palette().color(QPalette::Text), QColor(0, 0, 128));
-  // On a light desktop: its light 3-D edge colour, not the highlight (Light).
-  EXPECT_EQ(ui().Memo1->palette().color(QPalette::Base),
-            QApplication::palette().color(QPalette::Midlight));
+  // The light 3-D edge colour of the silver face (not its highlight, Light),
+  // the same on a light and a dark desktop.
+  EXPECT_EQ(ui().Memo1->palette().color(QPalette::Base).name(), "#dfdfdf");
 }
 
 TEST_F(MainWindowTest, MemoIsReadOnlyWrappedAndOutOfTheTabOrder) {

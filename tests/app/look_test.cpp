@@ -8,12 +8,20 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
+#include <QTreeWidget>
 #include <cstdlib>
 
+#include "app/chart_commands.h"
+#include "app/critical_days_dialog.h"
 #include "app/shape_box.h"
+#include "app/window_palette.h"
 #include "chart/color_contrast.h"
 #include "tests/support/legend_ink.h"
 #include "window_fixture.h"
@@ -60,6 +68,19 @@ AreaColors ColorsOf(const QImage& image, const QRect& area) {
     }
   }
   return {darkest, QColor::fromRgb(commonest)};
+}
+
+// The most contrasting ink of an area against its commonest colour: text
+// is readable when this reaches 4.5, dark on light or light on dark.
+double InkContrast(const QImage& image, const QRect& area) {
+  const QColor background = ColorsOf(image, area).commonest;
+  double best = 1;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      best = std::max(best, Contrast(image.pixelColor(x, y), background));
+    }
+  }
+  return best;
 }
 
 // A dark theme's colours: light grey text on dark grey, dark edit boxes.
@@ -255,11 +276,118 @@ TEST_P(LookTest, RadioIndicatorsAreLightAndTheCheckedOneShowsIt) {
   }
 }
 
+// The chart's menu and the critical-days dialog keep the desktop's own
+// colours, light or dark: every item and every text is readable on them.
+TEST_P(LookTest, TheChartMenuIsReadable) {
+  ChartCommands& commands = window_->chartCommands();
+  commands.ShowMenu(QPoint(20, 20));
+  QMenu* menu = commands.menu();
+  ASSERT_NE(menu, nullptr);
+  QTRY_VERIFY(menu->isVisible());
+  const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  for (QAction* action : menu->actions()) {
+    SCOPED_TRACE(action->text().toStdString());
+    EXPECT_TRUE(action->isEnabled());
+    const QRect item = menu->actionGeometry(action) & shot.rect();
+    ASSERT_FALSE(item.isEmpty());
+    EXPECT_GE(InkContrast(shot, item), 4.5);
+  }
+  menu->close();
+}
+
+TEST_P(LookTest, TheCriticalDaysDialogIsReadable) {
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<CriticalDaysDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    checked = true;
+    QCoreApplication::processEvents();
+    const QImage shot = dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto inDialog = [&](QWidget* w, QRect r) {
+      return QRect(w->mapTo(dialog, r.topLeft()), r.size()) & shot.rect();
+    };
+    for (QTreeWidget* list : {dialog->daysList(), dialog->sharedList()}) {
+      SCOPED_TRACE(list->objectName().toStdString());
+      ASSERT_GT(list->topLevelItemCount(), 1);
+      // A row that is not the current one, and the column headings.
+      const QRect row = list->visualItemRect(list->topLevelItem(1));
+      EXPECT_GE(InkContrast(shot, inDialog(list->viewport(), row)), 4.5);
+      EXPECT_GE(InkContrast(shot, inDialog(list->header(), list->header()->rect())), 4.5);
+    }
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+      SCOPED_TRACE(label->text().toStdString());
+      EXPECT_GE(InkContrast(shot, inDialog(label, label->rect())), 4.5);
+    }
+    for (QPushButton* button : {dialog->saveButton(), dialog->closeButton()}) {
+      SCOPED_TRACE(button->text().toStdString());
+      EXPECT_GE(InkContrast(shot, inDialog(button, button->rect().adjusted(4, 4, -4, -4))), 4.5);
+    }
+    dialog->reject();
+  });
+  window_->chartCommands().ShowCriticalDays();
+  EXPECT_TRUE(checked);
+}
+
+// The disclaimer has the same background on a light and a dark desktop.
+TEST_P(LookTest, TheDisclaimerLooksTheSameOnALightAndADarkDesktop) {
+  const QColor here = ui().Memo1->palette().color(QPalette::Base);
+  const QPalette other = IsLightPalette(QApplication::palette())
+                             ? DarkDesktopPalette()
+                             : QPalette(QColor(0xef, 0xef, 0xef));
+  const QPalette current = QApplication::palette();
+  QApplication::setPalette(other);
+  const TfBiorhythm there(clock_, dialogs_, opener_, outputDialogs_);
+  QApplication::setPalette(current);
+  EXPECT_EQ(here.name(), there.controls().Memo1->palette().color(QPalette::Base).name());
+  EXPECT_GT(Luminance(here), 0.5) << here.name().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktops, LookTest,
                          ::testing::Values(Desktop::AsItIs, Desktop::DarkPalette),
                          [](const ::testing::TestParamInfo<Desktop>& info) {
                            return info.param == Desktop::AsItIs ? "AsItIs" : "DarkPalette";
                          });
+
+// A desktop that turns dark (or light again) while the window runs gets the
+// window of a start on that desktop: the same palette on the window and on
+// the disclaimer.
+TEST_F(MainWindowTest, FollowsTheDesktopsPaletteWhileItRuns) {
+  const QPalette original = QApplication::palette();
+  const QPalette light = IsLightPalette(original) ? original : QPalette(QColor(0xef, 0xef, 0xef));
+  const auto startedUnder = [this](const QPalette& desktop) {
+    QApplication::setPalette(desktop);
+    TfBiorhythm fresh(clock_, dialogs_, opener_, outputDialogs_);
+    return std::make_pair(fresh.palette(), fresh.controls().Memo1->palette());
+  };
+  const auto darkStart = startedUnder(DarkDesktopPalette());
+  const auto lightStart = startedUnder(light);
+  const auto differ = [](const QPalette& a, const QPalette& b) {
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+      const auto role = static_cast<QPalette::ColorRole>(r);
+      if (a.color(role) != b.color(role)) return true;
+    }
+    return false;
+  };
+  ASSERT_TRUE(differ(darkStart.first, lightStart.first))
+      << "the two starts differ, or this test shows nothing";
+
+  for (const auto& [desktop, start] :
+       {std::make_pair(DarkDesktopPalette(), darkStart), std::make_pair(light, lightStart)}) {
+    QApplication::setPalette(desktop);
+    QCoreApplication::processEvents();
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+      const auto role = static_cast<QPalette::ColorRole>(r);
+      EXPECT_EQ(window_->palette().color(role).name(), start.first.color(role).name()) << r;
+      EXPECT_EQ(ui().Memo1->palette().color(role).name(), start.second.color(role).name()) << r;
+    }
+  }
+  // A theme change alone, with the palette as it is, changes nothing.
+  const QPalette before = window_->palette();
+  QEvent theme(QEvent::ThemeChange);
+  QApplication::sendEvent(window_.get(), &theme);
+  EXPECT_EQ(window_->palette(), before);
+  QApplication::setPalette(original);
+}
 
 }  // namespace
 }  // namespace oscivant::tests

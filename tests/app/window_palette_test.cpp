@@ -24,22 +24,21 @@ TEST(WindowPalette, TakesTheDesktopsColoursOnlyWhereReadable) {
     QPalette desktop;
     QColor windowText, text, memoBase;
   } rows[] = {
+      // The disclaimer: the silver face's light edge on every desktop,
+      // whatever the desktop's own edge colour.
       {"light, dark text",
        Desktop(QColor(0xef, 0xf0, 0xf1), QColor(0x23, 0x26, 0x29), QColor(0xca, 0xca, 0xca)),
-       QColor(0x23, 0x26, 0x29), QColor(0x23, 0x26, 0x29), QColor(0xca, 0xca, 0xca)},
+       QColor(0x23, 0x26, 0x29), QColor(0x23, 0x26, 0x29), QColor(0xdf, 0xdf, 0xdf)},
       {"light, grey text too pale for silver",
        Desktop(Qt::white, QColor(0x66, 0x66, 0x66), QColor(0xe0, 0xe0, 0xe0)), Qt::black,
-       QColor(0x66, 0x66, 0x66), QColor(0xe0, 0xe0, 0xe0)},
+       QColor(0x66, 0x66, 0x66), QColor(0xdf, 0xdf, 0xdf)},
       {"light, edge colour too dark for navy",
        Desktop(QColor(0xef, 0xef, 0xef), Qt::black, QColor(0x30, 0x30, 0x60)), Qt::black, Qt::black,
        QColor(0xdf, 0xdf, 0xdf)},
-      // The disclaimer as on the light scheme below, not a grey of its own.
       {"dark",
        Desktop(QColor(0x31, 0x36, 0x3b), QColor(0xef, 0xf0, 0xf1), QColor(0x2a, 0x2e, 0x32)),
-       Qt::black, Qt::black, QColor(0xca, 0xca, 0xca)},
+       Qt::black, Qt::black, QColor(0xdf, 0xdf, 0xdf)},
   };
-  const QPalette lightScheme =
-      Desktop(QColor(0xef, 0xef, 0xef), Qt::black, QColor(0xca, 0xca, 0xca));
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     const QPalette window = WindowPalette(row.desktop, kSilver);
@@ -49,7 +48,7 @@ TEST(WindowPalette, TakesTheDesktopsColoursOnlyWhereReadable) {
       EXPECT_EQ(window.color(group, QPalette::Base).name(), "#ffffff");
       EXPECT_EQ(window.color(group, QPalette::Text).name(), row.text.name());
     }
-    const QPalette memo = MemoPalette(window, row.desktop, lightScheme);
+    const QPalette memo = MemoPalette(window);
     EXPECT_EQ(memo.color(QPalette::Base).name(), row.memoBase.name());
     EXPECT_EQ(memo.color(QPalette::Text).name(), "#000080");
   }
