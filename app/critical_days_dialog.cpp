@@ -58,7 +58,8 @@ QLabel* Caption(const QString& text, QWidget* buddy) {
 
 void FitColumns(QTreeWidget* list) {
   for (int c = 0; c + 1 < list->columnCount(); ++c) list->resizeColumnToContents(c);
-  if (list->topLevelItemCount() > 0) list->setCurrentItem(list->topLevelItem(0));
+  QTreeWidgetItem* first = list->topLevelItem(0);
+  if (first && (first->flags() & Qt::ItemIsSelectable)) list->setCurrentItem(first);
 }
 
 }  // namespace
@@ -90,8 +91,12 @@ CriticalDaysDialog::CriticalDaysDialog(QWidget* parent, const output::CriticalRu
   shared_ = NewList(QStringLiteral("Shared critical days"),
                     {QStringLiteral("Date"), QStringLiteral("Cycles")});
   for (const SharedCriticalDay& d : list.shared) AddRow(shared_, {Date(d.date), Cycles(d.cycles)});
-  if (list.days.empty()) AddRow(days_, {QStringLiteral("None in these months")});
-  if (list.shared.empty()) AddRow(shared_, {QStringLiteral("None in these months")});
+  // An empty list says so in a row of its own, which is no day to select.
+  for (QTreeWidget* empty : {days_, shared_}) {
+    if (empty->topLevelItemCount() > 0) continue;
+    auto* none = new QTreeWidgetItem(empty, {QStringLiteral("None in these months")});
+    none->setFlags(Qt::ItemIsEnabled);
+  }
   FitColumns(days_);
   FitColumns(shared_);
 

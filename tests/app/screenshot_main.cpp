@@ -1,32 +1,70 @@
 // Renders the main window after one Calculate run to a PNG, offscreen unless
 // a platform is set (under Xvfb it shows the desktop theme's look):
-// oscivant_screenshot <output.png> [your-birth-date their-birth-date]
+// oscivant_screenshot [--menu | --critical-days] <output.png>
+//                     [your-birth-date their-birth-date]
+// --menu adds the chart's menu, opened on the chart; --critical-days renders
+// the critical-days dialog instead of the window.
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
+#include <cstring>
 
 #include "app/biorhythm_u1.h"
+#include "app/chart_commands.h"
 #include "calc/clock.h"
 #include "ui_biorhythm_u1.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2 && argc != 4) {
-    std::fputs("usage: oscivant_screenshot <output.png> [your-birth-date their-birth-date]\n",
-               stderr);
+  const bool menu = argc > 1 && std::strcmp(argv[1], "--menu") == 0;
+  const bool critical = argc > 1 && std::strcmp(argv[1], "--critical-days") == 0;
+  const int first = menu || critical ? 2 : 1;
+  const int rest = argc - first;
+  if (rest != 1 && rest != 3) {
+    std::fputs(
+        "usage: oscivant_screenshot [--menu | --critical-days] <output.png> "
+        "[your-birth-date their-birth-date]\n",
+        stderr);
     return 2;
   }
+  const QString output = QString::fromLocal8Bit(argv[first]);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   const oscivant::FixedClock clock({2025, 8, 15});
   TfBiorhythm window(clock);
-  window.controls().edBirthDateYour->setText(argc == 4 ? argv[2] : "14/03/1990");
-  window.controls().edBirthDateTheir->setText(argc == 4 ? argv[3] : "02/11/1988");
+  window.controls().edBirthDateYour->setText(rest == 3 ? argv[first + 1] : "14/03/1990");
+  window.controls().edBirthDateTheir->setText(rest == 3 ? argv[first + 2] : "02/11/1988");
   window.show();
   window.btCalculateClick(window.controls().btCalculate);
   QApplication::processEvents();
-  if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-    std::fprintf(stderr, "oscivant_screenshot: cannot write %s\n", argv[1]);
+
+  QPixmap shot;
+  if (critical) {
+    QTimer::singleShot(100, [&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!dialog) return;
+      shot = dialog->grab();
+      dialog->reject();
+    });
+    window.chartCommands().ShowCriticalDays();
+  } else {
+    shot = window.grab();
+    if (menu) {
+      // The popup is a window of its own; it is drawn where it opened.
+      window.chartCommands().ShowMenu(QPoint(300, 120));
+      QMenu* popup = window.chartCommands().menu();
+      QApplication::processEvents();
+      QPainter painter(&shot);
+      painter.drawPixmap(window.mapFromGlobal(popup->pos()), popup->grab());
+      popup->close();
+    }
+  }
+  if (shot.isNull() || !shot.save(output)) {
+    std::fprintf(stderr, "oscivant_screenshot: cannot write %s\n", qPrintable(output));
     return 1;
   }
   return 0;
