@@ -133,6 +133,8 @@ void ChartCommands::KeyboardMenu() {
     return;
   }
   ShowMenu(QPoint(chart_.width() / 2, chart_.height() / 2));
+  // From the keyboard the first item is where the arrows start.
+  menu_->setActiveAction(copy_);
 }
 
 void ChartCommands::CopyChart() {

@@ -6,28 +6,40 @@
 #include <QLibrary>
 #include <QPagedPaintDevice>
 #include <QStringList>
+#include <vector>
 
 #include "oscivant/print_module_path.h"
 
 namespace oscivant {
 namespace {
 
+// Each module loaded, kept to the end: its printers and dialogs are deleted
+// through it. (Deleting a QLibrary does not unload the library.)
+struct Entry {
+  explicit Entry(const QString& path) : library(path) {}
+  QLibrary library;
+  std::unique_ptr<PrintModule> module;
+};
+std::vector<std::unique_ptr<Entry>>& Entries() {
+  static std::vector<std::unique_ptr<Entry>> entries;
+  return entries;
+}
 const PrintModule* loaded = nullptr;
 
 }  // namespace
 
 const PrintModule* PrintModule::LoadFrom(const QString& path, QString* failure) {
-  // Kept loaded to the end: its printers and dialogs are deleted through it.
-  auto* library = new QLibrary(path);
+  auto entry = std::make_unique<Entry>(path);
   const auto newPrinter =
-      reinterpret_cast<NewPrinterFunction>(library->resolve("oscivant_print_new_printer"));
-  const auto ask = reinterpret_cast<AskFunction>(library->resolve("oscivant_print_ask"));
+      reinterpret_cast<NewPrinterFunction>(entry->library.resolve("oscivant_print_new_printer"));
+  const auto ask = reinterpret_cast<AskFunction>(entry->library.resolve("oscivant_print_ask"));
   if (!newPrinter || !ask) {
-    if (failure) *failure = library->errorString();
-    delete library;
+    if (failure) *failure = entry->library.errorString();
     return nullptr;
   }
-  const auto* module = new PrintModule(newPrinter, ask);
+  entry->module = std::make_unique<PrintModule>(newPrinter, ask);
+  const PrintModule* module = entry->module.get();
+  Entries().push_back(std::move(entry));
   if (!loaded) loaded = module;
   return module;
 }

@@ -175,6 +175,7 @@ TEST_F(ChartMenuTest, ShiftF10AndTheMenuKeyOpenItAtTheChartButLeaveAnEditBoxItsO
     QTRY_VERIFY(menu->isVisible());
     const QRect chart(ui().imCharts->mapToGlobal(QPoint(0, 0)), ui().imCharts->size());
     EXPECT_TRUE(chart.contains(menu->pos())) << "opened on the chart";
+    EXPECT_EQ(menu->activeAction(), Commands().copyAction()) << "the arrows start at the top";
     QTest::keyClick(menu, Qt::Key_Escape);
     QTRY_VERIFY(!menu->isVisible());
 
