@@ -8,11 +8,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDirIterator>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +106,42 @@ TEST(PrintModule, LoadsBesideTheProgramAndGivesALandscapePrinter) {
   ASSERT_NE(printer, nullptr);
   EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
   EXPECT_GT(printer->width(), printer->height());
+}
+
+// The real print dialog, as a user without a print server uses it: "Print to
+// File (PDF)" with a file name, then Print; the page then goes to that file.
+TEST(PrintModule, TheDialogPrintsToAPdfFileWithoutAPrintServer) {
+  QTemporaryDir scratch;
+  ASSERT_TRUE(scratch.isValid());
+  const QString file = scratch.filePath("printed.pdf");
+  QString failure;
+  const PrintModule* module = PrintModule::Load(&failure);
+  ASSERT_NE(module, nullptr) << failure.toStdString();
+  const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter();
+  QStringList offered;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    auto* printers = dialog->findChild<QComboBox*>("printers");
+    auto* name = dialog->findChild<QLineEdit*>("filename");
+    ASSERT_NE(printers, nullptr);
+    ASSERT_NE(name, nullptr);
+    for (int i = 0; i < printers->count(); ++i) offered << printers->itemText(i);
+    const int pdf = printers->findText("Print to File (PDF)");
+    ASSERT_GE(pdf, 0);
+    printers->setCurrentIndex(pdf);
+    name->setText(file);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  ASSERT_TRUE(module->Ask(nullptr, *printer)) << offered.join(", ").toStdString();
+  EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape) << "kept";
+  QPainter painter;
+  ASSERT_TRUE(painter.begin(printer.get()));
+  painter.drawText(QPointF(100, 100), "printed");
+  painter.end();
+  QFile pdf(file);
+  ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 }
 
 TEST(PrintModule, AFileThatIsNoModuleIsRefusedWithItsReason) {
