@@ -1,9 +1,9 @@
 // Renders the main window after one Calculate run to a PNG, offscreen unless
 // a platform is set (under Xvfb it shows the desktop theme's look):
-// oscivant_screenshot [--menu | --critical-days] <output.png>
+// oscivant_screenshot [--menu | --critical-days | --save | --print] <output.png>
 //                     [your-birth-date their-birth-date]
-// --menu adds the chart's menu, opened on the chart; --critical-days renders
-// the critical-days dialog instead of the window.
+// --menu adds the chart's menu, opened on the chart; --critical-days, --save
+// and --print render that dialog instead of the window (and close it).
 #include <QApplication>
 #include <QDialog>
 #include <QLineEdit>
@@ -21,12 +21,16 @@
 
 int main(int argc, char** argv) {
   const bool menu = argc > 1 && std::strcmp(argv[1], "--menu") == 0;
-  const bool critical = argc > 1 && std::strcmp(argv[1], "--critical-days") == 0;
-  const int first = menu || critical ? 2 : 1;
+  const auto mode = [&](const char* name) { return argc > 1 && std::strcmp(argv[1], name) == 0; };
+  const bool critical = mode("--critical-days");
+  const bool save = mode("--save");
+  const bool print = mode("--print");
+  const bool dialog = critical || save || print;
+  const int first = menu || dialog ? 2 : 1;
   const int rest = argc - first;
   if (rest != 1 && rest != 3) {
     std::fputs(
-        "usage: oscivant_screenshot [--menu | --critical-days] <output.png> "
+        "usage: oscivant_screenshot [--menu | --critical-days | --save | --print] <output.png> "
         "[your-birth-date their-birth-date]\n",
         stderr);
     return 2;
@@ -43,14 +47,17 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
 
   QPixmap shot;
-  if (critical) {
-    QTimer::singleShot(100, [&] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      if (!dialog) return;
-      shot = dialog->grab();
-      dialog->reject();
+  if (dialog) {
+    QTimer::singleShot(300, [&] {
+      auto* shown = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      if (!shown) return;
+      shot = shown->grab();
+      shown->reject();
     });
-    window.chartCommands().ShowCriticalDays();
+    oscivant::ChartCommands& commands = window.chartCommands();
+    if (critical) commands.ShowCriticalDays();
+    if (save) commands.SaveChart();
+    if (print) commands.PrintChart();
   } else {
     shot = window.grab();
     if (menu) {
