@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -357,43 +358,82 @@ TEST_F(ChartMenuTest, CopyPutsTheChartOnTheClipboardAndAnEditBoxKeepsItsCopy) {
   QTRY_COMPARE(QApplication::clipboard()->text(), QString("02/11/1991"));
 }
 
-TEST_F(ChartMenuTest, PrintingToAPdfFileGivesTheReportPageInLandscape) {
+// Where a page's ink lies, rendered at 20 pixels per inch: the page's size
+// and the ink's bounding box, in pixels.
+struct PageInk {
+  QSize page;
+  QRect ink;
+};
+PageInk InkOf(const QString& pdf, const QString& scratch) {
+  const QString prefix = QDir(scratch).filePath("page");
+  RunProgram("pdftoppm", {"-r", "20", "-singlefile", pdf, prefix});
+  const QImage image(prefix + ".ppm");
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) != qRgb(255, 255, 255)) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return {image.size(), ink};
+}
+
+TEST_F(ChartMenuTest, PrintingToAPdfFileGivesTheReportPageScaledToThePaper) {
   Calculate("12/05/1990", "02/11/1991");
-  const QString printed = Scratch("printed.pdf");
-  outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
-    // What "Print to File (PDF)" in the dialog sets; no print server needed.
-    auto* printer = dynamic_cast<QPrinter*>(&device);
-    ASSERT_NE(printer, nullptr);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(printed);
-  };
-  QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
-  ASSERT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text.toStdString();
-  ASSERT_EQ(outputDialogs_.printQuestions, 1);
-  EXPECT_EQ(outputDialogs_.orientationAsked, QPageLayout::Landscape);
-
-  const Finished info = RunProgram("pdfinfo", {printed});
-  const QRegularExpressionMatch size = QRegularExpression("Page size: *([0-9.]+) x ([0-9.]+) pts")
-                                           .match(QString::fromUtf8(info.out));
-  ASSERT_TRUE(size.hasMatch()) << info.out.toStdString();
-  EXPECT_GT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "landscape";
-  EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression("Pages: *1\n")));
-
-  // The report page's words, as oscivant-chart's page has them.
   Command({"--you", "12/05/1990", "--them", "02/11/1991", "--pdf", Scratch("cli.pdf")},
           Scratch("cli.pdf"));
   const auto words = [](const QString& text) {
     return text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
   };
-  const QStringList printedWords = words(PdfText(printed));
-  EXPECT_TRUE(printedWords.contains("You:"));
-  EXPECT_TRUE(printedWords.contains("12/05/1990"));
-  EXPECT_TRUE(printedWords.contains("2025-08-15"));
-  EXPECT_EQ(printedWords, words(PdfText(Scratch("cli.pdf"))));
+  const QStringList reportWords = words(PdfText(Scratch("cli.pdf")));
+  ASSERT_TRUE(reportWords.contains("12/05/1990"));
+  ASSERT_TRUE(reportWords.contains("2025-08-15"));
+
+  // As the dialog leaves the printer: the default page, landscape; then
+  // portrait A5 as a user may choose.
+  const struct {
+    const char* name;
+    std::optional<QPageLayout::Orientation> orientation;
+    std::optional<QPageSize::PageSizeId> size;
+    bool landscape;
+  } setups[] = {
+      {"as offered", std::nullopt, std::nullopt, true},
+      {"portrait A5", QPageLayout::Portrait, QPageSize::A5, false},
+  };
+  int asked = 0;
+  for (const auto& setup : setups) {
+    SCOPED_TRACE(setup.name);
+    const QString printed = Scratch(QString::fromLatin1(setup.name).replace(' ', '-') + ".pdf");
+    outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
+      // What "Print to File (PDF)" in the dialog sets; no print server needed.
+      auto* printer = dynamic_cast<QPrinter*>(&device);
+      ASSERT_NE(printer, nullptr);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(printed);
+      if (setup.size) printer->setPageSize(QPageSize(*setup.size));
+      if (setup.orientation) printer->setPageOrientation(*setup.orientation);
+    };
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    ASSERT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text.toStdString();
+    ASSERT_EQ(outputDialogs_.printQuestions, ++asked);
+    EXPECT_EQ(outputDialogs_.orientationAsked, QPageLayout::Landscape) << "offered landscape";
+
+    const Finished info = RunProgram("pdfinfo", {printed});
+    EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression("Pages: *1\n")));
+    EXPECT_EQ(words(PdfText(printed)), reportWords) << "the report page";
+    // The whole page on the paper, as large as it fits: its ink spans most
+    // of the paper's width (landscape) or all of it but the margins
+    // (portrait), and stays inside.
+    const PageInk page = InkOf(printed, scratch_.path());
+    ASSERT_FALSE(page.ink.isEmpty());
+    EXPECT_EQ(page.page.width() > page.page.height(), setup.landscape) << page.page.width();
+    EXPECT_TRUE(QRect(QPoint(0, 0), page.page).contains(page.ink));
+    EXPECT_GT(page.ink.width(), 0.75 * page.page.width())
+        << page.ink.width() << " of " << page.page.width();
+  }
 
   // Cancelled: nothing printed, no message.
   QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
-  EXPECT_EQ(outputDialogs_.printQuestions, 2);
+  EXPECT_EQ(outputDialogs_.printQuestions, ++asked);
   EXPECT_TRUE(dialogs_.shown.empty());
 }
 
