@@ -11,7 +11,7 @@
 
 #include "calc/calendar.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 constexpr CalendarDate kToday{2025, 3, 15};
@@ -237,4 +237,4 @@ TEST(BatchPairs, AFailingStreamIsReported) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

@@ -9,7 +9,7 @@
 #include "calc/birth_date.h"
 #include "calc/calendar.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 std::string Typed(unsigned day, unsigned month, int year) {
@@ -79,4 +79,4 @@ TEST(DaysOfMonthTest, FebruaryLengthMatchesCalendarForEveryFourDigitYear) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests
