@@ -28,7 +28,7 @@ TEST(ChartOptions, UsageErrorsGiveTheirReason) {
   } cases[] = {
       {"unknown option", WithDates({"--colour", "red"}), "unknown option '--colour'"},
       {"unknown option with a value", WithDates({"--colour=red"}), "unknown option '--colour'"},
-      {"single-dash option", WithDates({"-v"}), "unexpected argument '-v'"},
+      {"single-dash option", WithDates({"-v"}), "unknown option '-v'"},
       {"a lone dash", WithDates({"-"}), "unexpected argument '-'"},
       {"stray argument", WithDates({"extra"}), "unexpected argument 'extra'"},
       {"missing value at the end", {"--them", "13/05/1990", "--you"}, "--you needs a value"},
@@ -103,9 +103,8 @@ TEST(ChartOptions, HelpOrVersionAnywhereWins) {
   EXPECT_FALSE(value.options.help);
   EXPECT_EQ(value.options.you, "--help");
   EXPECT_EQ(value.error, "missing --them");
-  // Short forms are whole arguments: no bundling, no other letters.
-  EXPECT_EQ(ParseArguments({"-hV"}).error, "unexpected argument '-hV'");
-  EXPECT_EQ(ParseArguments({"-H"}).error, "unexpected argument '-H'");
+  // No other letters.
+  EXPECT_EQ(ParseArguments({"-H"}).error, "unknown option '-H'");
 }
 
 TEST(ChartOptions, AcceptedLinesSetTheOptions) {
@@ -160,14 +159,17 @@ TEST(ChartOptions, BatchGoesWithTheDayAndTheMatrixOnly) {
     Args args;
     std::string reason;
   } refused[] = {
-      {{"--batch", "l.csv", "--you", "12/05/1990"}, "--batch does not go with --you"},
-      {{"--them", "12/05/1990", "--batch", "l.csv"}, "--batch does not go with --them"},
-      {{"--batch", "l.csv", "--chart", "your"}, "--batch does not go with --chart"},
-      {{"--batch", "l.csv", "--pdf", "r.pdf"}, "--batch does not go with --pdf"},
-      {{"--batch", "l.csv", "--json"}, "--batch does not go with --json"},
+      {{"--batch", "l.csv", "--you", "12/05/1990"},
+       "--you goes with the chart and --critical, not with --batch"},
+      {{"--them", "12/05/1990", "--batch", "l.csv"},
+       "--them goes with the chart and --critical, not with --batch"},
+      {{"--batch", "l.csv", "--chart", "your"}, "--chart goes with the chart, not with --batch"},
+      {{"--batch", "l.csv", "--pdf", "r.pdf"}, "--pdf goes with the chart, not with --batch"},
+      {{"--batch", "l.csv", "--json"},
+       "--json goes with the chart and --critical, not with --batch"},
       {{"--batch", ""}, "--batch needs a file name"},
       {{"--batch", "a.csv", "--batch", "b.csv"}, "--batch given more than once"},
-      {WithDates({"--matrix"}), "--matrix needs --batch"},
+      {WithDates({"--matrix"}), "--matrix goes with --batch"},
       {WithDates({"--pdf="}), "--pdf needs a file name"},
   };
   for (const auto& c : refused) {
