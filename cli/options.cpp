@@ -355,6 +355,8 @@ Reason CommandRule(const Options& o, const std::vector<const OptionRow*>& given,
 
 std::span<const OptionRow> OptionTable() { return kOptions; }
 
+const OptionRow* FindOption(std::string_view name) { return FindLong(name); }
+
 int Fail(int status, std::string_view reason) {
   std::cerr << output::MessageLine(reason);
   return status;

@@ -105,6 +105,9 @@ struct OptionRow {
 
 std::span<const OptionRow> OptionTable();
 
+// The row of a long name ("--png"), or null.
+const OptionRow* FindOption(std::string_view name);
+
 struct ParseResult {
   Command command = Command::Chart;
   Options options;
