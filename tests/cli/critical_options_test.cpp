@@ -7,8 +7,10 @@
 
 #include "cli/options.h"
 
-namespace oscivant::cli {
+namespace oscivant::tests {
 namespace {
+
+using namespace cli;
 
 using Args = std::vector<std::string>;
 
@@ -109,4 +111,4 @@ TEST(CriticalOptions, CalendarAndListsCountAsOutputs) {
 }
 
 }  // namespace
-}  // namespace oscivant::cli
+}  // namespace oscivant::tests
