@@ -44,8 +44,9 @@ output::CriticalRun RunCritical(const CriticalRequest& request, const Clock& clo
 
 QJsonObject CriticalJsonInput(const CriticalRequest& request, const output::CriticalRun& run) {
   return QJsonObject{
-      {"you", QString::fromStdString(request.you)},
-      {"them", request.them ? QJsonValue(QString::fromStdString(*request.them)) : QJsonValue()},
+      {QString::fromLatin1(WordsOf(Person::You).key), QString::fromStdString(request.you)},
+      {QString::fromLatin1(WordsOf(Person::Them).key),
+       request.them ? QJsonValue(QString::fromStdString(*request.them)) : QJsonValue()},
       {"today", QString::fromStdString(IsoDateText(run.today))},
       {"from", QString::fromStdString(IsoDateText(CalendarDateOf(run.list.firstDay)))},
       {"days", static_cast<qint64>(run.list.lastDay) - run.list.firstDay + 1},

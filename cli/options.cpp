@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "calc/calendar.h"
-#include "cli/critical_command.h"
 #include "output/messages.h"
 
 namespace oscivant::cli {
@@ -20,9 +19,9 @@ using Reason = std::optional<std::string>;
 constexpr std::array<std::pair<std::string_view, ChartChoice>, 5> kCharts{{
     {"your", ChartChoice::Your},
     {"their", ChartChoice::Their},
-    {"physical", ChartChoice::Physical},
-    {"intellectual", ChartChoice::Intellectual},
-    {"emotional", ChartChoice::Emotional},
+    {CycleKeys[1], ChartChoice::Physical},
+    {CycleKeys[2], ChartChoice::Intellectual},
+    {CycleKeys[3], ChartChoice::Emotional},
 }};
 
 bool IsDigits(std::string_view s) {
@@ -92,167 +91,104 @@ constexpr CommandSet kCritical{static_cast<unsigned>(Command::Critical)};
 constexpr CommandSet kBatch{static_cast<unsigned>(Command::Batch)};
 constexpr CommandSet kPersons = Command::Chart | Command::Critical;
 
+constexpr std::string_view kYou = WordsOf(Person::You).option;
+constexpr std::string_view kThem = WordsOf(Person::Them).option;
+
 constexpr OptionRow kOptions[] = {
-    {"--you",
-     '\0',
-     "DATE",
-     "your birth date, dd/mm/yyyy",
-     kPersons,
-     {},
-     {},
-     {},
-     [](Options& o, const std::string& v) -> Reason {
+    {.name = kYou,
+     .valueName = "DATE",
+     .help = "your birth date, dd/mm/yyyy",
+     .commands = kPersons,
+     .apply = [](Options& o, const std::string& v) -> Reason {
        o.you = v;
        return std::nullopt;
      }},
-    {"--them",
-     '\0',
-     "DATE",
-     "your partner's birth date, dd/mm/yyyy",
-     kPersons,
-     {},
-     {},
-     {},
-     [](Options& o, const std::string& v) -> Reason {
+    {.name = kThem,
+     .valueName = "DATE",
+     .help = "your partner's birth date, dd/mm/yyyy",
+     .commands = kPersons,
+     .apply = [](Options& o, const std::string& v) -> Reason {
        o.them = v;
        o.themGiven = true;
        return std::nullopt;
      }},
-    {"--chart",
-     '\0',
-     "MODE",
-     "your, their, physical, intellectual or emotional (default: your)",
-     kChart,
-     {},
-     {},
-     {},
-     SetChart},
-    {"--today",
-     '\0',
-     "DATE",
-     "take this day as today, YYYY-MM-DD (default: today)",
-     kAnyCommand,
-     {},
-     {},
-     {},
-     SetToday},
-    {"--png",
-     '\0',
-     "FILE",
-     "write the 800 x 350 chart as PNG",
-     kChart,
-     {},
-     {},
-     {},
-     [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
-    {"--svg",
-     '\0',
-     "FILE",
-     "write the chart as SVG",
-     kChart,
-     {},
-     {},
-     {},
-     [](Options& o, const std::string& v) { return SetFile(o.svgPath, "--svg", v); }},
-    {"--pdf",
-     '\0',
-     "FILE",
-     "write a printable A4 report: chart, figures and critical days",
-     kChart,
-     {},
-     {},
-     {},
-     [](Options& o, const std::string& v) { return SetFile(o.pdfPath, "--pdf", v); }},
-    {"--batch",
-     '\0',
-     "FILE",
-     "rate every pair of a list of name,dd/mm/yyyy lines as CSV",
-     kBatch,
-     Command::Batch,
-     {},
-     {},
-     [](Options& o, const std::string& v) { return SetFile(o.batchPath, "--batch", v); }},
-    {"--matrix",
-     '\0',
-     "",
-     "an N x N table of the average instead",
-     kBatch,
-     {},
-     {},
-     {},
-     [](Options& o, const std::string&) { return SetFlag(o.matrix); }},
-    {"--json",
-     '\0',
-     "",
-     "print the results as one JSON object",
-     kPersons,
-     {},
-     {},
-     "--csv",
-     [](Options& o, const std::string&) { return SetFlag(o.json); }},
-    {"--critical",
-     '\0',
-     "",
-     "list the critical days instead of making the chart",
-     kCritical,
-     Command::Critical,
-     {},
-     {},
-     [](Options&, const std::string&) -> Reason { return std::nullopt; }},
-    {"--from",
-     '\0',
-     "DATE",
-     "list from this day, YYYY-MM-DD (needs --days)",
-     kCritical,
-     {},
-     "--days",
-     {},
-     SetFrom},
-    {"--days",
-     '\0',
-     "N",
-     "list N days, 1 to 3660 (needs --from)",
-     kCritical,
-     {},
-     "--from",
-     {},
-     SetDays},
-    {"--csv",
-     '\0',
-     "",
-     "print the list as CSV",
-     kCritical,
-     {},
-     {},
-     "--json",
-     [](Options& o, const std::string&) { return SetFlag(o.csv); }},
-    {"--ics",
-     '\0',
-     "FILE",
-     "write the list as an iCalendar file",
-     kCritical,
-     {},
-     {},
-     {},
-     [](Options& o, const std::string& v) { return SetFile(o.icsPath, "--ics", v); }},
-    {"--help",
-     'h',
-     "",
-     "print this help and exit",
-     kAnyCommand,
-     {},
-     {},
-     {},
-     [](Options& o, const std::string&) { return SetFlag(o.help); }},
-    {"--version",
-     'V',
-     "",
-     "print the version and exit",
-     kAnyCommand,
-     {},
-     {},
-     {},
-     [](Options& o, const std::string&) { return SetFlag(o.version); }},
+    {.name = "--chart",
+     .valueName = "MODE",
+     .help = "your, their, physical, intellectual or emotional (default: your)",
+     .commands = kChart,
+     .apply = SetChart},
+    {.name = "--today",
+     .valueName = "DATE",
+     .help = "take this day as today, YYYY-MM-DD (default: today)",
+     .commands = kAnyCommand,
+     .apply = SetToday},
+    {.name = "--png",
+     .valueName = "FILE",
+     .help = "write the 800 x 350 chart as PNG",
+     .commands = kChart,
+     .apply = [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
+    {.name = "--svg",
+     .valueName = "FILE",
+     .help = "write the chart as SVG",
+     .commands = kChart,
+     .apply = [](Options& o, const std::string& v) { return SetFile(o.svgPath, "--svg", v); }},
+    {.name = "--pdf",
+     .valueName = "FILE",
+     .help = "write a printable A4 report: chart, figures and critical days",
+     .commands = kChart,
+     .apply = [](Options& o, const std::string& v) { return SetFile(o.pdfPath, "--pdf", v); }},
+    {.name = "--batch",
+     .valueName = "FILE",
+     .help = "rate every pair of a list of name,dd/mm/yyyy lines as CSV",
+     .commands = kBatch,
+     .selects = Command::Batch,
+     .apply = [](Options& o, const std::string& v) { return SetFile(o.batchPath, "--batch", v); }},
+    {.name = "--matrix",
+     .help = "an N x N table of the average instead",
+     .commands = kBatch,
+     .apply = [](Options& o, const std::string&) { return SetFlag(o.matrix); }},
+    {.name = "--json",
+     .help = "print the results as one JSON object",
+     .commands = kPersons,
+     .excludes = "--csv",
+     .apply = [](Options& o, const std::string&) { return SetFlag(o.json); }},
+    {.name = "--critical",
+     .help = "list the critical days instead of making the chart",
+     .commands = kCritical,
+     .selects = Command::Critical,
+     .apply = [](Options&, const std::string&) -> Reason { return std::nullopt; }},
+    {.name = "--from",
+     .valueName = "DATE",
+     .help = "list from this day, YYYY-MM-DD (needs --days)",
+     .commands = kCritical,
+     .needs = "--days",
+     .apply = SetFrom},
+    {.name = "--days",
+     .valueName = "N",
+     .help = "list N days, 1 to 3660 (needs --from)",
+     .commands = kCritical,
+     .needs = "--from",
+     .apply = SetDays},
+    {.name = "--csv",
+     .help = "print the list as CSV",
+     .commands = kCritical,
+     .excludes = "--json",
+     .apply = [](Options& o, const std::string&) { return SetFlag(o.csv); }},
+    {.name = "--ics",
+     .valueName = "FILE",
+     .help = "write the list as an iCalendar file",
+     .commands = kCritical,
+     .apply = [](Options& o, const std::string& v) { return SetFile(o.icsPath, "--ics", v); }},
+    {.name = "--help",
+     .shortName = 'h',
+     .help = "print this help and exit",
+     .commands = kAnyCommand,
+     .apply = [](Options& o, const std::string&) { return SetFlag(o.help); }},
+    {.name = "--version",
+     .shortName = 'V',
+     .help = "print the version and exit",
+     .commands = kAnyCommand,
+     .apply = [](Options& o, const std::string&) { return SetFlag(o.version); }},
 };
 
 const OptionRow* FindLong(std::string_view name) {
@@ -335,11 +271,11 @@ Reason CommandRule(const Options& o, const std::vector<const OptionRow*>& given,
     case Command::Batch:
       return std::nullopt;
     case Command::Chart:
-      if (!Given(given, "--you")) return "missing --you";
-      if (!Given(given, "--them")) return "missing --them";
+      if (!Given(given, kYou)) return "missing " + std::string(kYou);
+      if (!Given(given, kThem)) return "missing " + std::string(kThem);
       return std::nullopt;
     case Command::Critical:
-      if (!Given(given, "--you")) return "missing --you";
+      if (!Given(given, kYou)) return "missing " + std::string(kYou);
       // Dates are written with four-digit years.
       if (o.from && o.days &&
           DayNumber(o.from->year, o.from->month, o.from->day) + *o.days - 1 >
@@ -368,8 +304,7 @@ int UsageError(std::string_view reason) {
 }
 
 int RefusedDate(Person who, std::string_view reason) {
-  const char* option = who == Person::Them ? "--them" : "--you";
-  return Fail(kExitRefused, std::string(option) + ": " + std::string(reason));
+  return Fail(kExitRefused, std::string(WordsOf(who).option) + ": " + std::string(reason));
 }
 
 std::string_view CommandName(Command command) {
@@ -535,18 +470,6 @@ std::string_view ChartWord(ChartChoice choice) {
   for (const auto& [word, c] : kCharts)
     if (c == choice) return word;
   return {};
-}
-
-std::optional<CalendarDate> ParseIsoDate(const std::string& text) {
-  const std::string_view s = text;
-  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
-  const std::string_view y = s.substr(0, 4), m = s.substr(5, 2), d = s.substr(8, 2);
-  if (!IsDigits(y) || !IsDigits(m) || !IsDigits(d)) return std::nullopt;
-  const int year = ToInt(y), month = ToInt(m), day = ToInt(d);
-  if (year < 1 || month < 1 || month > 12) return std::nullopt;
-  if (day < 1 || day > DaysOfMonth(month, year)) return std::nullopt;
-  return CalendarDate{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                      static_cast<std::uint16_t>(day)};
 }
 
 std::optional<std::uint32_t> OneCycleOf(ChartChoice choice) {

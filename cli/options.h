@@ -20,7 +20,7 @@
 
 #include "calc/clock.h"
 #include "calc/cycles.h"
-#include "output/output_file.h"
+#include "output/output_name.h"
 
 namespace oscivant::cli {
 
@@ -29,6 +29,9 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitRefused = 1;      // a birth date (or a --batch line) was refused
 inline constexpr int kExitUsage = 2;        // the command line (or its --batch list) is unusable
 inline constexpr int kExitWriteFailed = 3;  // an output could not be written
+
+// The longest range --critical lists.
+inline constexpr std::int32_t kMaxCriticalDays = 3660;
 
 // reason on standard error, as one line with the program's prefix; returns
 // status.
@@ -89,18 +92,18 @@ struct Options {
 // that looks like (so "--you -1/05/1990" passes "-1/05/1990" on), or after
 // '=' in the same argument; a short one also from the rest of its argument.
 struct OptionRow {
-  std::string_view name;       // "--png"
-  char shortName = '\0';       // 'h' for "-h"; '\0' for none
-  std::string_view valueName;  // "FILE"; empty for a flag
-  std::string_view help;       // its line in --help
-  CommandSet commands;         // the commands it may be given to
+  std::string_view name{};       // "--png"
+  char shortName = '\0';         // 'h' for "-h"; '\0' for none
+  std::string_view valueName{};  // "FILE"; empty for a flag
+  std::string_view help{};       // its line in --help
+  CommandSet commands{};         // the commands it may be given to
   // The command this option asks for instead of the chart, if any.
-  std::optional<Command> selects;
+  std::optional<Command> selects{};
   // Another option that must come with this one, or must not.
-  std::string_view needs;
-  std::string_view excludes;
+  std::string_view needs{};
+  std::string_view excludes{};
   // Stores the value ("" for a flag) and returns the reason it is unusable.
-  std::optional<std::string> (*apply)(Options& options, const std::string& value);
+  std::optional<std::string> (*apply)(Options& options, const std::string& value) = nullptr;
 };
 
 std::span<const OptionRow> OptionTable();
@@ -132,9 +135,6 @@ std::vector<output::OutputName> OutputNames(const Options& options);
 
 // The --chart word of a choice.
 std::string_view ChartWord(ChartChoice choice);
-
-// "YYYY-MM-DD" naming a real Gregorian date of the years 1 to 9999.
-std::optional<CalendarDate> ParseIsoDate(const std::string& text);
 
 // 1..3 for the one-cycle choices, which chart one cycle of both persons.
 std::optional<std::uint32_t> OneCycleOf(ChartChoice choice);

@@ -14,8 +14,8 @@ QString IsoDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
   return QString::fromStdString(IsoDateText({year, month, day}));
 }
 
-QString Lower(std::string_view name) {
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).toLower();
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -30,9 +30,9 @@ std::string TextReport(const ChartResults& results) {
 QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
                       std::string_view chartWord) {
   const QJsonObject input{
-      {"you", QString::fromStdString(run.TextYour)},
-      {"them", QString::fromStdString(run.TextTheir)},
-      {"chart", QString::fromLatin1(chartWord.data(), static_cast<qsizetype>(chartWord.size()))},
+      {Latin1(WordsOf(Person::You).key), QString::fromStdString(run.TextYour)},
+      {Latin1(WordsOf(Person::Them).key), QString::fromStdString(run.TextTheir)},
+      {"chart", Latin1(chartWord)},
       {"today", IsoDate(run.TodayYear, run.TodayMonth, run.TodayDay)},
   };
 
@@ -49,8 +49,8 @@ QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
 
   QJsonObject compatibility, barWidths;
   for (const CompatibilityEntry& e : CompatibilityItems) {
-    compatibility.insert(Lower(e.name), run.Compatibility.*e.percent);
-    barWidths.insert(Lower(e.name), results.BarWidth(e.item));
+    compatibility.insert(Latin1(e.key), run.Compatibility.*e.percent);
+    barWidths.insert(Latin1(e.key), results.BarWidth(e.item));
   }
 
   QJsonArray curves;
@@ -59,7 +59,7 @@ QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
     for (double v : curve.values) values.append(v);
     for (const auto& [x, y] : curve.points) points.append(QJsonArray{x, y});
     curves.append(QJsonObject{
-        {"person", curve.person == Person::You ? "you" : "them"},
+        {"person", Latin1(WordsOf(curve.person).key)},
         {"cycle",
          QString::fromUtf8(curve.cycle.data(), static_cast<qsizetype>(curve.cycle.size()))},
         {"values", values},

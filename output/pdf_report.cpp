@@ -25,6 +25,10 @@ constexpr double kRowHeight = 10.5;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+QString Latin1(std::string_view text) {
+  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 // The desktop font in points (the painter works in points): outlines, not
@@ -84,10 +88,10 @@ void DrawCriticalDays(QPainter& painter, const std::vector<ReportCriticalDay>& d
     const QFontMetricsF metrics(font);
     const double base = y + headingHeight - metrics.height() - 1;
     for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
-      const QString letter = Text(std::string(CycleNames[k].substr(0, 1)));
+      const QString letter = Latin1(CycleNames[k].substr(0, 1));
       DrawTextLine(painter, x, base, letter, head, ToQColor(CycleColors[k]));
       x += metrics.horizontalAdvance(letter) + 3;
-      const QString name = Text(std::string(CycleNames[k])) + QStringLiteral("   ");
+      const QString name = Latin1(CycleNames[k]) + QStringLiteral("   ");
       DrawTextLine(painter, x, base, name, font);
       x += metrics.horizontalAdvance(name);
     }
@@ -128,7 +132,7 @@ void DrawCriticalDays(QPainter& painter, const std::vector<ReportCriticalDay>& d
     for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
       if (!d.cycles[k - 1]) continue;
       DrawTextLine(painter, x + kCycles + kLetter * static_cast<double>(k - 1), rowY,
-                   Text(std::string(CycleNames[k].substr(0, 1))), head, ToQColor(CycleColors[k]));
+                   Latin1(CycleNames[k].substr(0, 1)), head, ToQColor(CycleColors[k]));
     }
     DrawTextLine(painter, x + kKind, rowY, Text(d.kind), font);
   }
@@ -170,8 +174,8 @@ ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& res
   for (const CriticalDay& d : list.days) {
     addShared(d.day);
     content.criticalDays.push_back(
-        {IsoDateText(d.date), std::string(PersonNames[static_cast<std::size_t>(d.person)]),
-         Flags(d.cycles), std::string(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
+        {IsoDateText(d.date), std::string(WordsOf(d.person).name), Flags(d.cycles),
+         std::string(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
   }
   addShared(run.Window.LastDay + 1);
   return content;
@@ -198,8 +202,9 @@ QByteArray PdfReportPage::Finish(const ReportContent& content) {
   double y = kReportMargin;
   y += DrawTextLine(painter_, kReportMargin, y, Text(content.title), PageFont(15, true)) + 4;
   DrawTextLine(painter_, kReportMargin, y,
-               QStringLiteral("You: %1      Them: %2      Chart for: %3")
-                   .arg(Text(content.you), Text(content.them), Text(content.day)),
+               QStringLiteral("%1: %2      %3: %4      Chart for: %5")
+                   .arg(Latin1(WordsOf(Person::You).name), Text(content.you),
+                        Latin1(WordsOf(Person::Them).name), Text(content.them), Text(content.day)),
                PageFont(10));
   DrawFigures(painter_, content.figures);
   DrawCriticalDays(painter_, content.criticalDays);

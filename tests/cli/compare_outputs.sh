@@ -2,7 +2,9 @@
 # Runs a table of option sets against two oscivant-chart binaries and
 # compares everything each run hands out, byte for byte: standard output,
 # standard error, the exit status and every file it writes. A PDF is
-# compared apart from its creation time.
+# compared apart from its creation time, and the version each binary
+# reports (in --version, the JSON documents and the calendar's PRODID) is
+# masked, so that a version step alone is no difference.
 #   tests/cli/compare_outputs.sh OLD_BIN NEW_BIN [-v]
 # Prints one line per case ("same" or "DIFFERS"); with -v, a diff of each
 # differing text. Exits 1 when any case differs.
@@ -122,6 +124,8 @@ add double-dash "" "${dates[@]}" -- --help
 # Runs one case with binary $1 in folder $2.
 run_case() {
   local bin=$1 dir=$2 input=$3 argline=$4
+  local version
+  version=$("$bin" --version | sed 's/^oscivant-chart //')
   mkdir -p "$dir"
   printf 'Ann,12/05/1990\n"Doe, Jane",01/01/1970\nBo,29/02/2000\n# note\nCy,31/12/1949\n' >"$dir/list.csv"
   printf 'Ann,12/05/1990\nBo,31/02/2000\n' >"$dir/bad.csv"
@@ -147,6 +151,8 @@ run_case() {
   for f in "$dir"/*; do
     if head -c 5 "$f" | grep -q '%PDF-'; then
       sed -i 's/CreationDate (D:[0-9]*Z)/CreationDate (D:0Z)/' "$f"
+    else
+      sed -i "s/oscivant-chart $version\\b/oscivant-chart VERSION/g; s/\"version\": \"$version\"/\"version\": \"VERSION\"/g" "$f"
     fi
   done
 }

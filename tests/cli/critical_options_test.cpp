@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "output/output_file.h"
 
 namespace oscivant::tests {
 namespace {
