@@ -5,17 +5,14 @@
 #include <QJsonObject>
 
 #include "calc/calendar.h"
+#include "chart/qt_text.h"
 #include "oscivant/version.h"
 
 namespace oscivant::output {
 namespace {
 
 QString IsoDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-  return QString::fromStdString(IsoDateText({year, month, day}));
-}
-
-QString Latin1(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  return ToQString(IsoDateText({year, month, day}));
 }
 
 }  // namespace
@@ -30,9 +27,9 @@ std::string TextReport(const ChartResults& results) {
 QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
                       std::string_view chartWord) {
   const QJsonObject input{
-      {Latin1(WordsOf(Person::You).key), QString::fromStdString(run.TextYour)},
-      {Latin1(WordsOf(Person::Them).key), QString::fromStdString(run.TextTheir)},
-      {"chart", Latin1(chartWord)},
+      {ToQString(WordsOf(Person::You).key), ToQString(run.TextYour)},
+      {ToQString(WordsOf(Person::Them).key), ToQString(run.TextTheir)},
+      {"chart", ToQString(chartWord)},
       {"today", IsoDate(run.TodayYear, run.TodayMonth, run.TodayDay)},
   };
 
@@ -49,8 +46,8 @@ QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
 
   QJsonObject compatibility, barWidths;
   for (const CompatibilityEntry& e : CompatibilityItems) {
-    compatibility.insert(Latin1(e.key), run.Compatibility.*e.percent);
-    barWidths.insert(Latin1(e.key), results.BarWidth(e.item));
+    compatibility.insert(ToQString(e.key), run.Compatibility.*e.percent);
+    barWidths.insert(ToQString(e.key), results.BarWidth(e.item));
   }
 
   QJsonArray curves;
@@ -59,9 +56,8 @@ QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
     for (double v : curve.values) values.append(v);
     for (const auto& [x, y] : curve.points) points.append(QJsonArray{x, y});
     curves.append(QJsonObject{
-        {"person", Latin1(WordsOf(curve.person).key)},
-        {"cycle",
-         QString::fromUtf8(curve.cycle.data(), static_cast<qsizetype>(curve.cycle.size()))},
+        {"person", ToQString(WordsOf(curve.person).key)},
+        {"cycle", ToQString(curve.cycle)},
         {"values", values},
         {"points", points},
     });
@@ -70,7 +66,7 @@ QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
   const QJsonObject root{
       {"version", QStringLiteral(OSCIVANT_VERSION)},
       {"input", input},
-      {"title", QString::fromStdString(results.title)},
+      {"title", ToQString(results.title)},
       {"window", window},
       {"compatibility", compatibility},
       {"bar_widths", barWidths},
