@@ -11,18 +11,14 @@
 #include "calc/calendar.h"
 #include "calc/critical_days.h"
 #include "calc/cycles.h"
-#include "chart/chart_drawing.h"
+#include "chart/qt_text.h"
 
 namespace oscivant {
 namespace {
 
-QString Text(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Date(const CalendarDate& date) { return ToQString(IsoDateText(date)); }
 
-QString Date(const CalendarDate& date) { return Text(IsoDateText(date)); }
-
-QString Cycles(CycleSet cycles) { return Text(output::CycleList(cycles, ", ")); }
+QString Cycles(CycleSet cycles) { return ToQString(output::CycleList(cycles, ", ")); }
 
 // A list of rows with headed columns: Tab enters it, the arrow keys walk its
 // rows, and a screen reader reads each cell with its column's name.
@@ -85,8 +81,8 @@ CriticalDaysDialog::CriticalDaysDialog(QWidget* parent, const output::CriticalRu
       NewList(QStringLiteral("Critical days"), {QStringLiteral("Date"), QStringLiteral("Person"),
                                                 QStringLiteral("Cycles"), QStringLiteral("Kind")});
   for (const CriticalDay& d : list.days) {
-    AddRow(days_, {Date(d.date), Text(PersonNames[static_cast<std::size_t>(d.person)]),
-                   Cycles(d.cycles), Text(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
+    AddRow(days_, {Date(d.date), ToQString(WordsOf(d.person).name), Cycles(d.cycles),
+                   ToQString(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
   }
   shared_ = NewList(QStringLiteral("Shared critical days"),
                     {QStringLiteral("Date"), QStringLiteral("Cycles")});

@@ -4,26 +4,25 @@
 #include <QJsonDocument>
 
 #include "chart/chart_drawing.h"
+#include "chart/qt_text.h"
 #include "oscivant/version.h"
 #include "output/ics.h"
 
 namespace oscivant::output {
 namespace {
 
-std::string PersonName(Person person) {
-  return std::string(PersonNames[static_cast<std::size_t>(person)]);
-}
+std::string PersonName(Person person) { return std::string(WordsOf(person).name); }
+
+std::string PersonKey(Person person) { return std::string(WordsOf(person).key); }
 
 std::string KindName(CriticalKind kind) {
   return std::string(CriticalKindNames[static_cast<std::size_t>(kind)]);
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 QJsonArray CycleArray(CycleSet cycles) {
   QJsonArray names;
   for (std::uint32_t k = 1; k <= CycleNames.size(); ++k)
-    if (cycles.Has(k)) names.append(QString::fromLatin1(CycleNames[k]));
+    if (cycles.Has(k)) names.append(ToQString(CycleNames[k]));
   return names;
 }
 
@@ -88,21 +87,22 @@ QByteArray CriticalJson(const CriticalRun& run, const QJsonObject& input) {
   QJsonArray days;
   for (const CriticalDay& d : run.list.days) {
     days.append(QJsonObject{
-        {"date", Q(IsoDateText(d.date))},
-        {"person", Q(PersonName(d.person))},
+        {"date", ToQString(IsoDateText(d.date))},
+        {"person", ToQString(PersonKey(d.person))},
         {"cycles", CycleArray(d.cycles)},
-        {"kind", Q(KindName(d.kind))},
+        {"kind", ToQString(KindName(d.kind))},
     });
   }
   QJsonArray shared;
   for (const SharedCriticalDay& s : run.list.shared) {
-    shared.append(QJsonObject{{"date", Q(IsoDateText(s.date))}, {"cycles", CycleArray(s.cycles)}});
+    shared.append(
+        QJsonObject{{"date", ToQString(IsoDateText(s.date))}, {"cycles", CycleArray(s.cycles)}});
   }
   const QJsonObject root{
       {"version", QStringLiteral(OSCIVANT_VERSION)},
       {"input", input},
-      {"from", Q(IsoDateText(CalendarDateOf(run.list.firstDay)))},
-      {"to", Q(IsoDateText(CalendarDateOf(run.list.lastDay)))},
+      {"from", ToQString(IsoDateText(CalendarDateOf(run.list.firstDay)))},
+      {"to", ToQString(IsoDateText(CalendarDateOf(run.list.lastDay)))},
       {"critical_days", days},
       {"shared", shared},
   };
@@ -124,8 +124,8 @@ std::string CriticalIcs(const CriticalRun& run) {
   for (const CriticalDay& d : run.list.days) {
     const bool yours = d.person == Person::You;
     const std::string name = PersonName(d.person);
-    const std::string uid = "critical-" + IcsDate(d.date) + "-" +
-                            (yours ? "you-" + you : "them-" + them) + "@oscivant.org";
+    const std::string uid = "critical-" + IcsDate(d.date) + "-" + PersonKey(d.person) + "-" +
+                            (yours ? you : them) + "@oscivant.org";
     const std::string summary =
         name + ": critical " + CycleList(d.cycles, ", ") + " (" + KindName(d.kind) + ")";
     const std::string description =
@@ -138,10 +138,12 @@ std::string CriticalIcs(const CriticalRun& run) {
   for (const SharedCriticalDay& s : run.list.shared) {
     const std::string uid =
         "critical-" + IcsDate(s.date) + "-shared-" + you + "-" + them + "@oscivant.org";
-    const std::string summary = "Shared: critical " + CycleList(s.cycles, ", ") + " (You and Them)";
+    const std::string summary = "Shared: critical " + CycleList(s.cycles, ", ") + " (" +
+                                PersonName(Person::You) + " and " + PersonName(Person::Them) + ")";
     const std::string description =
-        "Biorhythm critical day shared by You (born " + bornText(run.birthDayYour) +
-        ") and Them (born " + bornText(*run.birthDayTheir) +
+        "Biorhythm critical day shared by " + PersonName(Person::You) + " (born " +
+        bornText(run.birthDayYour) + ") and " + PersonName(Person::Them) + " (born " +
+        bornText(*run.birthDayTheir) +
         "): " + (s.cycles.Count() == 1 ? "this cycle crosses" : "these cycles cross") +
         " zero during the day for both.";
     AddEvent(out, uid, stamp, s.day, summary, description);

@@ -338,11 +338,12 @@ TEST_F(ChartMenuTest, CopyPutsTheChartOnTheClipboardAndAnEditBoxKeepsItsCopy) {
   QTest::keyClick(ui().btCalculate, Qt::Key_C, Qt::ControlModifier);
   const QImage chart = window_->chartImage().convertToFormat(QImage::Format_RGB32);
   if (OnX11()) {
-    const Finished targets =
-        RunProgram("xclip", {"-selection", "clipboard", "-t", "TARGETS", "-o"});
+    const Finished targets = RunProgram(QStringLiteral(OSCIVANT_XCLIP),
+                                        {"-selection", "clipboard", "-t", "TARGETS", "-o"});
     ASSERT_EQ(targets.status, 0);
     EXPECT_TRUE(targets.out.split('\n').contains("image/png")) << targets.out.toStdString();
-    const Finished png = RunProgram("xclip", {"-selection", "clipboard", "-t", "image/png", "-o"});
+    const Finished png = RunProgram(QStringLiteral(OSCIVANT_XCLIP),
+                                    {"-selection", "clipboard", "-t", "image/png", "-o"});
     ASSERT_EQ(png.status, 0);
     const QImage read = QImage::fromData(png.out, "PNG").convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(read.size(), QSize(800, 350));

@@ -15,7 +15,7 @@
 #include "app/message_dialogs.h"
 #include "app/output_dialogs.h"
 
-namespace oscivant::testing_support {
+namespace oscivant::tests {
 
 struct ShownDialog {
   bool error = false;
@@ -78,4 +78,4 @@ class ScriptedOutputDialogs final : public OutputDialogs {
   QPageLayout::Orientation orientationAsked = QPageLayout::Portrait;
 };
 
-}  // namespace oscivant::testing_support
+}  // namespace oscivant::tests
