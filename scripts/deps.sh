@@ -72,13 +72,13 @@ else
   exit 1
 fi
 
-apt() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
-apt update -q
+apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
+apt_get update -q
 if [[ ${#missing[@]} -gt 0 ]]; then
   echo "Installing: ${missing[*]}"
-  apt install -y -q --no-install-recommends "${missing[@]}"
+  apt_get install -y -q --no-install-recommends "${missing[@]}"
 fi
 if [[ $build_deps == true ]]; then
   echo "Installing the build dependencies of debian/control"
-  (cd "$(dirname "$0")/.." && apt build-dep -y -q --no-install-recommends ./)
+  (cd "$(dirname "$0")/.." && apt_get build-dep -y -q --no-install-recommends ./)
 fi
