@@ -69,14 +69,17 @@ grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 grep -qx 'License: MIT' "$doc/copyright" || fail "copyright names no MIT licence"
 [[ $(zcat "$doc/changelog.gz" | head -1) == "oscivant ($version) "* ]] || fail "changelog.gz does not start with $version"
 
-# The debug-symbol package holds the symbols of exactly the two programs,
-# found by the build id the debugger looks them up by.
+# The debug-symbol package holds the symbols of exactly the package's ELF
+# files (programs and any library), found by the build id the debugger
+# looks them up by.
 dpkg-deb -x "$dbgsym" "$scratch/dbgsym"
-wanted=$(for program in "$scratch"/root/usr/bin/*; do
-  id=$(readelf -n "$program" | sed -n 's/.*Build ID: *//p')
-  [[ -n $id ]] || fail "$program has no build id"
+wanted=$(while IFS= read -r -d '' file; do
+  [[ $(head -c 4 "$file" | od -An -tx1 | tr -d ' \n') == 7f454c46 ]] || continue
+  id=$(readelf -n "$file" | sed -n 's/.*Build ID: *//p')
+  [[ -n $id ]] || fail "$file has no build id"
   echo "usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
-done | sort)
+done < <(find "$scratch/root" -type f -print0) | sort)
+[[ $(wc -l <<<"$wanted") -ge 2 ]] || fail "found fewer than two ELF files in the package"
 got=$(cd "$scratch/dbgsym" && find usr/lib/debug/.build-id -name '*.debug' | sort)
 [[ "$wanted" == "$got" ]] || fail "debug files $(tr '\n' ' ' <<<"$got"), wanted $(tr '\n' ' ' <<<"$wanted")"
 while IFS= read -r file; do
