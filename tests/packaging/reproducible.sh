@@ -60,8 +60,10 @@ for first in "$out"/*.deb; do
 done
 [[ $compared -eq 4 ]] || fail "compared $compared packages, wanted the program's and the debug symbols' from two trees"
 
-# The source package, for the record: the same tree gives the same archive
-# unless the tar modes follow the builder's umask.
+# The source packages, for the record only: dpkg-source keeps the tree's
+# file modes (the checkout's umask, git archive's 0664 when root unpacks it)
+# and file times older than SOURCE_DATE_EPOCH, so these trees' archives
+# differ; the binary packages are what must be the same.
 for file in "$out"/*.dsc "$out"/*.tar.xz; do
   name=$(basename "$file")
   for tree in "$deep" "$archive"; do
