@@ -36,7 +36,7 @@ TEST_PACKAGES=(
 )
 # Not needed to build or test; the start-up and window comparisons
 # (bench/window) and redrawing the icon also use: xdotool imagemagick
-# librsvg2-bin hyperfine
+# librsvg2-bin hyperfine; the release check of the package: piuparts
 
 set -- "${1:-test}"
 case $1 in
