@@ -93,9 +93,6 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
   void SetTitle(std::string_view title) override {
     w_.ui_->stTitle->setText(FromUtf8(title));
     w_.ui_->stTitle->adjustSize();
-    // The title's accessible name is its text; screen readers hear it changed.
-    QAccessibleEvent changed(w_.ui_->stTitle, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
   }
   oscivant::ChartStages& Chart() override { return *w_.stages_; }
   void ShowPercentLabel(oscivant::CompatibilityItem item, std::string_view caption) override {
