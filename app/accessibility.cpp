@@ -150,8 +150,11 @@ class LineEditAccessible final : public QAccessibleWidget,
     Edit()->setCursorPosition(endIndex);
     Edit()->setCursorPosition(startIndex);
   }
-  QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = offset;
+  // One run without attributes: the whole text. (An empty run at each offset,
+  // as Qt reports it, makes a screen reader drop the last character.)
+  QString attributes(int, int* startOffset, int* endOffset) const override {
+    *startOffset = 0;
+    *endOffset = characterCount();
     return QString();
   }
 
@@ -218,6 +221,12 @@ class MeterAccessible final : public QAccessibleWidget, public QAccessibleValueI
   ShapeBox* Bar() const { return static_cast<ShapeBox*>(widget()); }
 };
 
+class NotificationAccessible final : public QAccessibleWidget {
+ public:
+  explicit NotificationAccessible(QWidget* widget)
+      : QAccessibleWidget(widget, QAccessible::Notification) {}
+};
+
 QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object) {
   if (object == nullptr || !object->isWidgetType()) return nullptr;
   if (className == QLatin1String("QLineEdit")) {
@@ -227,6 +236,9 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
   }
   if (className == QLatin1String("QLabel") && object->property(kHeadingProperty).toBool()) {
     return new HeadingAccessible(static_cast<QLabel*>(object));
+  }
+  if (className == QLatin1String("oscivant::Announcer")) {
+    return new NotificationAccessible(static_cast<QWidget*>(object));
   }
   if (className == QLatin1String("oscivant::ShapeBox") && static_cast<ShapeBox*>(object)->meter()) {
     return new MeterAccessible(static_cast<ShapeBox*>(object));
@@ -261,6 +273,19 @@ QString TextItem(const QString& text, int offset, QAccessible::TextBoundaryType 
   *startOffset = bounds[wanted];
   *endOffset = bounds[wanted + 1];
   return text.mid(*startOffset, *endOffset - *startOffset);
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+  setGeometry(0, 0, 1, 1);
+  hide();
+}
+
+void Announcer::Announce(const QString& message) {
+  hide();
+  setAccessibleName(message);
+  show();
 }
 
 void InstallAccessibleInterfaces() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QWidget>
 
 namespace oscivant {
 
@@ -18,6 +19,19 @@ inline constexpr char kHeadingProperty[] = "accessibleHeading";
 // - QLabel with kHeadingProperty: the role Heading, the name its text.
 // - ShapeBox marked as a meter: a progress bar whose value is its figure.
 void InstallAccessibleInterfaces();
+
+// Speaks a message through a screen reader, and shows nothing: an empty,
+// transparent 1 x 1 pixel widget with the role Notification that is shown
+// with the message as its name. Qt 6.4 hands a changed name or description
+// to AT-SPI as the object instead of the text, and the screen reader then
+// says nothing; a notification that appears is spoken whatever has the focus.
+class Announcer final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit Announcer(QWidget* parent);
+  void Announce(const QString& message);
+};
 
 // One item of a single-line text around an offset, as a screen reader asks
 // for it: the item that holds the offset, the one before or the one after.

@@ -116,15 +116,15 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
 
   // What a completed run shows, for screen readers: each bar's figure as its
   // value, the chart in words, and the whole result on the Calculate button,
-  // which keeps the focus, so a screen reader speaks the new description.
+  // which keeps the focus; the same result is spoken as a notification.
   void DescribeRun(const oscivant::CalculationRun& run) {
     for (const oscivant::CompatibilityEntry& entry : oscivant::CompatibilityItems) {
       RowOf(entry.item).bar->setValue(run.Compatibility.*entry.percent);
     }
     w_.ui_->imCharts->setAccessibleDescription(FromUtf8(oscivant::ComposeChartDescription(run)));
-    // Cleared first: the same result again is a change too.
-    w_.ui_->btCalculate->setAccessibleDescription(QString());
-    w_.ui_->btCalculate->setAccessibleDescription(FromUtf8(oscivant::ComposeResultSummary(run)));
+    const QString summary = FromUtf8(oscivant::ComposeResultSummary(run));
+    w_.ui_->btCalculate->setAccessibleDescription(summary);
+    w_.announcer_->Announce(summary);
   }
 
  private:
@@ -171,6 +171,7 @@ TfBiorhythm::TfBiorhythm(const oscivant::Clock& clock, oscivant::MessageDialogs&
   ui_->setupUi(this);
   ApplyLayoutDetails();
   view_ = std::make_unique<View>(*this);
+  announcer_ = new oscivant::Announcer(ui_->centralwidget);
   ConnectHandlers();
   FormCreate(this);
 }

@@ -143,6 +143,9 @@ TEST_F(MainWindowTest, TheDateBoxesAnswerAtTheEndOfTheirText) {
     EXPECT_EQ(std::pair(start, end), std::pair(6, 10));
     EXPECT_EQ(text->textAtOffset(10, QAccessible::SentenceBoundary, &start, &end), "14/03/1990");
     EXPECT_EQ(text->characterCount(), 10);
+    // The whole text is one run of the same (no) attributes.
+    EXPECT_EQ(text->attributes(4, &start, &end), "");
+    EXPECT_EQ(std::pair(start, end), std::pair(0, 10));
     // A character's place is inside the box on screen.
     const QRect first = text->characterRect(0);
     EXPECT_FALSE(first.isEmpty());
@@ -211,11 +214,23 @@ TEST_F(MainWindowTest, ACompletedRunIsReadable) {
   ASSERT_EQ(QApplication::focusWidget(), ui().btCalculate);
   QTest::keyClick(ui().btCalculate, Qt::Key_Space);
   ASSERT_TRUE(dialogs_.shown.empty());
-  // The focus stays on the button, whose new description a screen reader speaks.
+  // The focus stays on the button, which carries the result; a notification
+  // that appears with it makes a screen reader speak it.
   EXPECT_EQ(QApplication::focusWidget(), ui().btCalculate);
-  EXPECT_EQ(Text(ui().btCalculate, QAccessible::Description),
-            "Biorhythm chart from August to October 2025: Your cycles. Partner compatibility: "
-            "Physical 99%, Intellectual 100%, Emotional 99%, Average 99%.");
+  const QString summary =
+      "Biorhythm chart from August to October 2025: Your cycles. Partner compatibility: "
+      "Physical 99%, Intellectual 100%, Emotional 99%, Average 99%.";
+  EXPECT_EQ(Text(ui().btCalculate, QAccessible::Description), summary);
+  const auto notifications = window_->findChildren<Announcer*>();
+  ASSERT_EQ(notifications.size(), 1);
+  QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(notifications[0]);
+  EXPECT_EQ(notification->role(), QAccessible::Notification);
+  EXPECT_EQ(notification->text(QAccessible::Name), summary);
+  EXPECT_TRUE(notifications[0]->isVisible());
+  // Nothing of it is seen: it paints nothing on one pixel and takes no input.
+  EXPECT_EQ(notifications[0]->size(), QSize(1, 1));
+  EXPECT_TRUE(notifications[0]->testAttribute(Qt::WA_TransparentForMouseEvents));
+  EXPECT_EQ(notifications[0]->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(Text(ui().stTitle, QAccessible::Name),
             "Biorhythm chart from August to October 2025: Your cycles.");
   EXPECT_EQ(Text(ui().imCharts, QAccessible::Name), "Biorhythm chart");

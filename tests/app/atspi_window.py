@@ -106,7 +106,8 @@ def main():
 
     for kind in ("object:property-change:accessible-name",
                  "object:property-change:accessible-description",
-                 "object:property-change:accessible-value", "object:state-changed:focused"):
+                 "object:property-change:accessible-value", "object:state-changed:showing",
+                 "object:state-changed:focused"):
         pyatspi.Registry.registerEventListener(record, kind)
 
     # A window manager, so that the window becomes the active one and takes
@@ -180,6 +181,11 @@ def main():
         check(described in events and button.description == summary,
               "the result is announced on the focused Calculate button: %r" % button.description)
         check(button.getState().contains(pyatspi.STATE_FOCUSED), "the button keeps the focus")
+        # What a screen reader speaks whatever has the focus: a notification
+        # that appears.
+        notice = find(app, summary, pyatspi.ROLE_NOTIFICATION)
+        check(notice is not None and ("object:state-changed:showing", summary) in events,
+              "the result appears as a notification")
         chart = find(app, "Biorhythm chart")
         description = ("Your physical, intellectual and emotional cycles in August, September "
                        "and October 2025; today, 15 August 2025, is marked by a vertical line.")
