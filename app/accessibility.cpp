@@ -198,6 +198,20 @@ class HeadingAccessible final : public QAccessibleWidget {
   }
 };
 
+// A picture, described in words.
+class ImageAccessible final : public QAccessibleWidget, public QAccessibleImageInterface {
+ public:
+  explicit ImageAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Graphic) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ImageInterface) return static_cast<QAccessibleImageInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString imageDescription() const override { return widget()->accessibleDescription(); }
+  QSize imageSize() const override { return widget()->size(); }
+  QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+};
+
 // A bar whose length shows a figure from 0 to 100.
 class MeterAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
@@ -236,6 +250,9 @@ QAccessibleInterface* WindowInterfaces(const QString& className, QObject* object
   }
   if (className == QLatin1String("QLabel") && object->property(kHeadingProperty).toBool()) {
     return new HeadingAccessible(static_cast<QLabel*>(object));
+  }
+  if (className == QLatin1String("QLabel") && object->property(kImageProperty).toBool()) {
+    return new ImageAccessible(static_cast<QLabel*>(object));
   }
   if (className == QLatin1String("oscivant::Announcer")) {
     return new NotificationAccessible(static_cast<QWidget*>(object));

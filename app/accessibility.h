@@ -10,6 +10,9 @@ namespace oscivant {
 
 // A label with this dynamic property set to true is reported as a heading.
 inline constexpr char kHeadingProperty[] = "accessibleHeading";
+// A label with this one set to true is an image, with or without its picture
+// yet.
+inline constexpr char kImageProperty[] = "accessibleImage";
 
 // Installs the interfaces below, once per process; call before any
 // accessible interface of a widget has been asked for.
@@ -17,6 +20,9 @@ inline constexpr char kHeadingProperty[] = "accessibleHeading";
 //   (or sentence) at the end of the text, as a screen reader does when the
 //   caret reaches the end; this one answers every offset itself.
 // - QLabel with kHeadingProperty: the role Heading, the name its text.
+// - QLabel with kImageProperty: the role Graphic from the start (Qt gives a
+//   label without a picture the role of a text), its description as the
+//   image's.
 // - ShapeBox marked as a meter: a progress bar whose value is its figure.
 void InstallAccessibleInterfaces();
 

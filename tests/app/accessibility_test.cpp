@@ -167,6 +167,7 @@ TEST_F(MainWindowTest, AccessibleNamesAreTheVisibleTextsAndRolesCarryTheRest) {
     const char* description;
   } rows[] = {
       {ui().stTitle, "Biorhythm charts.", QAccessible::Heading, ""},
+      {ui().imCharts, "Biorhythm chart", QAccessible::Graphic, ""},
       {ui().Label1, "Your birth date", QAccessible::StaticText, ""},
       {ui().edBirthDateYour, "Your birth date", QAccessible::EditableText, ""},
       {ui().Label2, "Their birthdate", QAccessible::StaticText, ""},
@@ -233,10 +234,14 @@ TEST_F(MainWindowTest, ACompletedRunIsReadable) {
   EXPECT_EQ(notifications[0]->focusPolicy(), Qt::NoFocus);
   EXPECT_EQ(Text(ui().stTitle, QAccessible::Name),
             "Biorhythm chart from August to October 2025: Your cycles.");
-  EXPECT_EQ(Text(ui().imCharts, QAccessible::Name), "Biorhythm chart");
-  EXPECT_EQ(Text(ui().imCharts, QAccessible::Description),
-            "Your physical, intellectual and emotional cycles in August, September and October "
-            "2025; today, 15 August 2025, is marked by a vertical line.");
+  const QString chart =
+      "Your physical, intellectual and emotional cycles in August, September and October 2025; "
+      "today, 15 August 2025, is marked by a vertical line.";
+  EXPECT_EQ(Text(ui().imCharts, QAccessible::Description), chart);
+  QAccessibleInterface* image = QAccessible::queryAccessibleInterface(ui().imCharts);
+  ASSERT_NE(image->imageInterface(), nullptr);
+  EXPECT_EQ(image->imageInterface()->imageDescription(), chart);
+  EXPECT_EQ(image->imageInterface()->imageSize(), QSize(800, 350));
   const std::pair<oscivant::ShapeBox*, int> bars[] = {{ui().shPhysical, 99},
                                                       {ui().shIntellectual, 100},
                                                       {ui().shEmotional, 99},
