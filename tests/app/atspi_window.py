@@ -2,8 +2,8 @@
 """The real window read through AT-SPI, as a screen reader reads it.
 
 Run inside a D-Bus session on an X server of its own:
-    xvfb-run -a dbus-run-session -- atspi_window.py PROGRAM
-It switches accessibility on the way a desktop does when a screen reader
+    xvfb-run -a dbus-run-session -- atspi_window.py PROGRAM WINDOW-MANAGER
+with openbox as the window manager. It switches accessibility on the way a desktop does when a screen reader
 starts (org.a11y.Status IsEnabled on the accessibility bus), starts PROGRAM
 (the window with the day fixed at 15 August 2025) and checks what a screen
 reader gets: an answer within a second to the text request for the word at
@@ -90,7 +90,7 @@ def find(root, name, role=None):
 
 
 def main():
-    program = sys.argv[1]
+    program, window_manager = sys.argv[1], sys.argv[2]
     enable_accessibility()
     # Events as a screen reader gets them, with their source's name.
     events = []
@@ -112,7 +112,7 @@ def main():
 
     # A window manager, so that the window becomes the active one and takes
     # the keyboard focus as it does on a desktop.
-    manager = subprocess.Popen(["openbox", "--sm-disable"], stderr=subprocess.DEVNULL)
+    manager = subprocess.Popen([window_manager, "--sm-disable"], stderr=subprocess.DEVNULL)
     spin(0.5)
     window = subprocess.Popen([program])
     try:

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "calc/calendar.h"
+#include "output/batch_documents.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
+
+using namespace oscivant::output;
 
 constexpr CalendarDate kToday{2025, 3, 15};
 
@@ -237,4 +240,4 @@ TEST(BatchPairs, AFailingStreamIsReported) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

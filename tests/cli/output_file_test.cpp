@@ -1,7 +1,6 @@
 // The output writer in-process: all or nothing over several outputs, a
-// socket written through a connection, the same-file check, and how values
-// are quoted in messages.
-#include "cli/output_file.h"
+// socket written through a connection, and the same-file check.
+#include "output/output_file.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -18,9 +17,12 @@
 #include <thread>
 
 #include "chart_run.h"
+#include "output/descriptor_stream.h"
 
-namespace oscivant::cli {
+namespace oscivant::tests {
 namespace {
+
+using namespace output;
 
 class OutputFileTest : public ::testing::Test, protected tests::ScratchFolder {};
 
@@ -107,15 +109,5 @@ TEST_F(OutputFileTest, SameOutputTwiceNamesTheOptions) {
   }
 }
 
-TEST(QuoteForMessage, CutsLongValuesOnACharacter) {
-  EXPECT_EQ(QuoteForMessage("short"), "'short'");
-  EXPECT_EQ(QuoteForMessage(std::string(80, 'x')), "'" + std::string(80, 'x') + "'");
-  EXPECT_EQ(QuoteForMessage(std::string(100000, 'x')), "'" + std::string(80, 'x') + "\u2026'");
-  std::string accents;
-  for (int i = 0; i < 100; ++i) accents += "\u00e9";
-  EXPECT_EQ(QuoteForMessage(accents), "'" + accents.substr(0, 160) + "\u2026'");
-  EXPECT_EQ(QuoteForMessage("abcdef", 3), "'abc\u2026'");
-}
-
 }  // namespace
-}  // namespace oscivant::cli
+}  // namespace oscivant::tests

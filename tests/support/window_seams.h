@@ -11,7 +11,7 @@
 #include "app/document_opener.h"
 #include "app/message_dialogs.h"
 
-namespace oscivant::testing_support {
+namespace oscivant::tests {
 
 struct ShownDialog {
   bool error = false;
@@ -37,4 +37,4 @@ class RecordingOpener final : public DocumentOpener {
   QList<QUrl> opened;
 };
 
-}  // namespace oscivant::testing_support
+}  // namespace oscivant::tests

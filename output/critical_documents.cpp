@@ -1,40 +1,29 @@
-#include "cli/critical.h"
+#include "output/critical_documents.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <cstdio>
 
-#include "calc/birth_date.h"
-#include "calc/chart_window.h"
 #include "chart/chart_drawing.h"
+#include "chart/qt_text.h"
 #include "oscivant/version.h"
+#include "output/ics.h"
 
-namespace oscivant::cli {
+namespace oscivant::output {
 namespace {
 
-std::string PersonName(Person person) {
-  return std::string(PersonNames[static_cast<std::size_t>(person)]);
-}
+std::string PersonName(Person person) { return std::string(WordsOf(person).name); }
+
+std::string PersonKey(Person person) { return std::string(WordsOf(person).key); }
 
 std::string KindName(CriticalKind kind) {
   return std::string(CriticalKindNames[static_cast<std::size_t>(kind)]);
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 QJsonArray CycleArray(CycleSet cycles) {
   QJsonArray names;
   for (std::uint32_t k = 1; k <= CycleNames.size(); ++k)
-    if (cycles.Has(k)) names.append(QString::fromLatin1(CycleNames[k]));
+    if (cycles.Has(k)) names.append(ToQString(CycleNames[k]));
   return names;
-}
-
-// 20250304, as iCalendar writes a DATE.
-std::string IcsDate(CalendarDate date) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04u%02u%02u", unsigned{date.year}, unsigned{date.month},
-                unsigned{date.day});
-  return text;
 }
 
 void AddLine(std::string& out, std::string_view line) { out += FoldIcsLine(line); }
@@ -54,36 +43,6 @@ void AddEvent(std::string& out, const std::string& uid, const std::string& stamp
 }
 
 }  // namespace
-
-CriticalRun RunCritical(const CriticalRequest& request, const Clock& clock) {
-  CriticalRun run;
-  // One reading of the clock for both dates and the range.
-  run.today = clock.Today();
-  const FixedClock today(run.today);
-  if (!IsValidBirthDate(request.you, today)) {
-    run.refused = Person::You;
-    return run;
-  }
-  if (request.them && !IsValidBirthDate(*request.them, today)) {
-    run.refused = Person::Them;
-    return run;
-  }
-  run.birthDayYour = BirthDayNumber(request.you);
-  if (request.them) run.birthDayTheir = BirthDayNumber(*request.them);
-
-  DayNo first = 0;
-  std::int32_t count = 0;
-  if (request.from) {
-    first = DayNumber(request.from->year, request.from->month, request.from->day);
-    count = request.days;
-  } else {
-    const ChartWindow window = ComputeChartWindow(run.today.year, run.today.month, run.today.day);
-    first = window.FirstDay;
-    count = window.DayCount;
-  }
-  run.list = ListCriticalDays(first, count, run.birthDayYour, run.birthDayTheir);
-  return run;
-}
 
 std::string CycleList(CycleSet cycles, std::string_view separator) {
   std::string out;
@@ -124,35 +83,26 @@ std::string CriticalCsv(const CriticalRun& run) {
   return out;
 }
 
-QJsonObject CriticalJsonInput(const CriticalRequest& request, const CriticalRun& run) {
-  return QJsonObject{
-      {"you", Q(request.you)},
-      {"them", request.them ? QJsonValue(Q(*request.them)) : QJsonValue()},
-      {"today", Q(IsoDateText(run.today))},
-      {"from", Q(IsoDateText(CalendarDateOf(run.list.firstDay)))},
-      {"days", static_cast<qint64>(run.list.lastDay) - run.list.firstDay + 1},
-  };
-}
-
 QByteArray CriticalJson(const CriticalRun& run, const QJsonObject& input) {
   QJsonArray days;
   for (const CriticalDay& d : run.list.days) {
     days.append(QJsonObject{
-        {"date", Q(IsoDateText(d.date))},
-        {"person", Q(PersonName(d.person))},
+        {"date", ToQString(IsoDateText(d.date))},
+        {"person", ToQString(PersonKey(d.person))},
         {"cycles", CycleArray(d.cycles)},
-        {"kind", Q(KindName(d.kind))},
+        {"kind", ToQString(KindName(d.kind))},
     });
   }
   QJsonArray shared;
   for (const SharedCriticalDay& s : run.list.shared) {
-    shared.append(QJsonObject{{"date", Q(IsoDateText(s.date))}, {"cycles", CycleArray(s.cycles)}});
+    shared.append(
+        QJsonObject{{"date", ToQString(IsoDateText(s.date))}, {"cycles", CycleArray(s.cycles)}});
   }
   const QJsonObject root{
       {"version", QStringLiteral(OSCIVANT_VERSION)},
       {"input", input},
-      {"from", Q(IsoDateText(CalendarDateOf(run.list.firstDay)))},
-      {"to", Q(IsoDateText(CalendarDateOf(run.list.lastDay)))},
+      {"from", ToQString(IsoDateText(CalendarDateOf(run.list.firstDay)))},
+      {"to", ToQString(IsoDateText(CalendarDateOf(run.list.lastDay)))},
       {"critical_days", days},
       {"shared", shared},
   };
@@ -174,8 +124,8 @@ std::string CriticalIcs(const CriticalRun& run) {
   for (const CriticalDay& d : run.list.days) {
     const bool yours = d.person == Person::You;
     const std::string name = PersonName(d.person);
-    const std::string uid = "critical-" + IcsDate(d.date) + "-" +
-                            (yours ? "you-" + you : "them-" + them) + "@oscivant.org";
+    const std::string uid = "critical-" + IcsDate(d.date) + "-" + PersonKey(d.person) + "-" +
+                            (yours ? you : them) + "@oscivant.org";
     const std::string summary =
         name + ": critical " + CycleList(d.cycles, ", ") + " (" + KindName(d.kind) + ")";
     const std::string description =
@@ -188,10 +138,12 @@ std::string CriticalIcs(const CriticalRun& run) {
   for (const SharedCriticalDay& s : run.list.shared) {
     const std::string uid =
         "critical-" + IcsDate(s.date) + "-shared-" + you + "-" + them + "@oscivant.org";
-    const std::string summary = "Shared: critical " + CycleList(s.cycles, ", ") + " (You and Them)";
+    const std::string summary = "Shared: critical " + CycleList(s.cycles, ", ") + " (" +
+                                PersonName(Person::You) + " and " + PersonName(Person::Them) + ")";
     const std::string description =
-        "Biorhythm critical day shared by You (born " + bornText(run.birthDayYour) +
-        ") and Them (born " + bornText(*run.birthDayTheir) +
+        "Biorhythm critical day shared by " + PersonName(Person::You) + " (born " +
+        bornText(run.birthDayYour) + ") and " + PersonName(Person::Them) + " (born " +
+        bornText(*run.birthDayTheir) +
         "): " + (s.cycles.Count() == 1 ? "this cycle crosses" : "these cycles cross") +
         " zero during the day for both.";
     AddEvent(out, uid, stamp, s.day, summary, description);
@@ -200,45 +152,4 @@ std::string CriticalIcs(const CriticalRun& run) {
   return out;
 }
 
-std::string FoldIcsLine(std::string_view line) {
-  constexpr std::size_t kMaxOctets = 75;
-  std::string out;
-  std::size_t room = kMaxOctets;
-  std::size_t i = 0;
-  while (line.size() - i > room) {
-    std::size_t cut = i + room;
-    // Back off to the first byte of a UTF-8 sequence.
-    while (cut > i && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-    if (cut == i) cut = i + room;  // not UTF-8: cut where it is
-    out.append(line.substr(i, cut - i));
-    out += "\r\n ";
-    i = cut;
-    room = kMaxOctets - 1;
-  }
-  out.append(line.substr(i));
-  out += "\r\n";
-  return out;
-}
-
-std::string EscapeIcsText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '\\':
-      case ';':
-      case ',':
-        out += '\\';
-        out += c;
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace oscivant::cli
+}  // namespace oscivant::output

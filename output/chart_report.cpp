@@ -1,38 +1,35 @@
-#include "cli/report.h"
+#include "output/chart_report.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include "calc/calendar.h"
+#include "chart/qt_text.h"
 #include "oscivant/version.h"
 
-namespace oscivant::cli {
+namespace oscivant::output {
 namespace {
 
 QString IsoDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-  return QString::fromStdString(IsoDateText({year, month, day}));
-}
-
-QString Lower(std::string_view name) {
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).toLower();
+  return ToQString(IsoDateText({year, month, day}));
 }
 
 }  // namespace
 
-std::string TextReport(const CliView& view) {
-  std::string out = view.Title() + "\n";
+std::string TextReport(const ChartResults& results) {
+  std::string out = results.title + "\n";
   for (const CompatibilityEntry& e : CompatibilityItems)
-    out += std::string(e.name) + ": " + view.Caption(e.item) + "\n";
+    out += std::string(e.name) + ": " + results.Caption(e.item) + "\n";
   return out;
 }
 
-QByteArray JsonReport(const CalculationRun& run, const CliView& view, const Options& options) {
-  const std::string_view chartWord = ChartWord(options.chart);
+QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
+                      std::string_view chartWord) {
   const QJsonObject input{
-      {"you", QString::fromStdString(run.TextYour)},
-      {"them", QString::fromStdString(run.TextTheir)},
-      {"chart", QString::fromLatin1(chartWord.data(), static_cast<qsizetype>(chartWord.size()))},
+      {ToQString(WordsOf(Person::You).key), ToQString(run.TextYour)},
+      {ToQString(WordsOf(Person::Them).key), ToQString(run.TextTheir)},
+      {"chart", ToQString(chartWord)},
       {"today", IsoDate(run.TodayYear, run.TodayMonth, run.TodayDay)},
   };
 
@@ -49,19 +46,18 @@ QByteArray JsonReport(const CalculationRun& run, const CliView& view, const Opti
 
   QJsonObject compatibility, barWidths;
   for (const CompatibilityEntry& e : CompatibilityItems) {
-    compatibility.insert(Lower(e.name), run.Compatibility.*e.percent);
-    barWidths.insert(Lower(e.name), view.BarWidth(e.item));
+    compatibility.insert(ToQString(e.key), run.Compatibility.*e.percent);
+    barWidths.insert(ToQString(e.key), results.BarWidth(e.item));
   }
 
   QJsonArray curves;
-  for (const CurveRecord& curve : view.Curves()) {
+  for (const CurveRecord& curve : results.curves) {
     QJsonArray values, points;
     for (double v : curve.values) values.append(v);
     for (const auto& [x, y] : curve.points) points.append(QJsonArray{x, y});
     curves.append(QJsonObject{
-        {"person", curve.person == Person::You ? "you" : "them"},
-        {"cycle",
-         QString::fromUtf8(curve.cycle.data(), static_cast<qsizetype>(curve.cycle.size()))},
+        {"person", ToQString(WordsOf(curve.person).key)},
+        {"cycle", ToQString(curve.cycle)},
         {"values", values},
         {"points", points},
     });
@@ -70,7 +66,7 @@ QByteArray JsonReport(const CalculationRun& run, const CliView& view, const Opti
   const QJsonObject root{
       {"version", QStringLiteral(OSCIVANT_VERSION)},
       {"input", input},
-      {"title", QString::fromStdString(view.Title())},
+      {"title", ToQString(results.title)},
       {"window", window},
       {"compatibility", compatibility},
       {"bar_widths", barWidths},
@@ -79,4 +75,4 @@ QByteArray JsonReport(const CalculationRun& run, const CliView& view, const Opti
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-}  // namespace oscivant::cli
+}  // namespace oscivant::output
