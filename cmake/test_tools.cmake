@@ -7,8 +7,8 @@ if(OSCIVANT_BUILD_TESTS AND NOT OSCIVANT_TOOL_FREE_TESTS_ONLY)
   find_program(OSCIVANT_CLANG_FORMAT clang-format REQUIRED)
   # The format check lists the tracked sources with git when there is one.
   find_program(OSCIVANT_GIT git)
-  # Debian's interpreter, which has Debian's iCalendar library, rather than
-  # whichever python3 comes first on PATH.
+  # Debian's interpreter, which has Debian's iCalendar library and the AT-SPI
+  # bindings, rather than whichever python3 comes first on PATH.
   find_program(OSCIVANT_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
   find_program(OSCIVANT_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
   find_program(OSCIVANT_APPSTREAMCLI appstreamcli REQUIRED)
@@ -24,4 +24,8 @@ if(OSCIVANT_BUILD_TESTS AND NOT OSCIVANT_TOOL_FREE_TESTS_ONLY)
   find_program(OSCIVANT_DH dh REQUIRED)
   find_program(OSCIVANT_MANDOC mandoc REQUIRED)
   find_program(OSCIVANT_FAKEROOT fakeroot REQUIRED)
+  # The window read through AT-SPI: a D-Bus session of its own and a window
+  # manager that makes the window the active one.
+  find_program(OSCIVANT_DBUS_RUN_SESSION dbus-run-session REQUIRED)
+  find_program(OSCIVANT_OPENBOX openbox REQUIRED)
 endif()

@@ -35,6 +35,10 @@ TEST_PACKAGES=(
   # for the clean clones the Debian package is built from.
   lintian devscripts xvfb xauth x11-utils binutils-mingw-w64-x86-64
   mandoc fakeroot git
+  # The window read through AT-SPI as a screen reader reads it: the
+  # accessibility bus, its Python bindings, a D-Bus session and a window
+  # manager that makes the window the active one.
+  at-spi2-core python3-pyatspi dbus-daemon openbox
 )
 # Not needed to build or test; the start-up and window comparisons
 # (bench/window) and redrawing the icon also use: xdotool imagemagick
