@@ -16,6 +16,7 @@ namespace Ui {
 class TfBiorhythm;
 }
 namespace oscivant {
+class Announcer;
 class QImageCanvas;
 class CanvasChartStages;
 class ChartCommands;
@@ -85,6 +86,7 @@ class TfBiorhythm : public QMainWindow {
   oscivant::DocumentOpener& opener_;
   std::unique_ptr<oscivant::CanvasChartStages> stages_;
   std::unique_ptr<View> view_;
+  oscivant::Announcer* announcer_ = nullptr;
   oscivant::ChartCommands* chartCommands_ = nullptr;
   bool built_ = false;
   bool applyingPalette_ = false;

@@ -2,10 +2,11 @@
 // the window asked to show or to open, in order, and nothing on screen.
 #pragma once
 
+#include <QList>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QString>
-#include <QStringList>
+#include <QUrl>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -37,8 +38,8 @@ class RecordingDialogs final : public MessageDialogs {
 
 class RecordingOpener final : public DocumentOpener {
  public:
-  void Open(const QString& absolutePath) override { opened.push_back(absolutePath); }
-  QStringList opened;
+  void Open(const QUrl& file) override { opened.push_back(file); }
+  QList<QUrl> opened;
 };
 
 // Answers the save and print dialogs as a test tells it; without an answer
