@@ -11,10 +11,12 @@
 #include "calc/batch.h"
 #include "calc/calendar.h"
 #include "fuzz/fuzz_input.h"
+#include "output/batch_documents.h"
 
 namespace {
 
 using namespace oscivant;
+using namespace oscivant::output;
 
 // Few enough that the pairs of one input stay quick.
 constexpr std::size_t kMaxPeopleWritten = 40;
