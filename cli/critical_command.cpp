@@ -42,13 +42,13 @@ output::CriticalRun RunCritical(const CriticalRequest& request, const Clock& clo
   return run;
 }
 
-QJsonObject CriticalJsonInput(const CriticalRequest& request, const output::CriticalRun& run) {
-  return QJsonObject{
-      {"you", QString::fromStdString(request.you)},
-      {"them", request.them ? QJsonValue(QString::fromStdString(*request.them)) : QJsonValue()},
-      {"today", QString::fromStdString(IsoDateText(run.today))},
-      {"from", QString::fromStdString(IsoDateText(CalendarDateOf(run.list.firstDay)))},
-      {"days", static_cast<qint64>(run.list.lastDay) - run.list.firstDay + 1},
+Json CriticalJsonInput(const CriticalRequest& request, const output::CriticalRun& run) {
+  return Json{
+      {"you", request.you},
+      {"them", request.them ? Json(*request.them) : Json()},
+      {"today", IsoDateText(run.today)},
+      {"from", IsoDateText(CalendarDateOf(run.list.firstDay))},
+      {"days", static_cast<std::int64_t>(run.list.lastDay) - run.list.firstDay + 1},
   };
 }
 
@@ -59,13 +59,12 @@ int RunCriticalCommand(const Options& options, const Clock& clock) {
   if (run.refused) return RefusedDate(*run.refused, kDateErrorText);
 
   std::vector<OutputData> outputs;
-  if (options.icsPath)
-    outputs.push_back({*options.icsPath, QByteArray::fromStdString(CriticalIcs(run))});
-  std::optional<QByteArray> machineReport;
+  if (options.icsPath) outputs.push_back({*options.icsPath, CriticalIcs(run)});
+  std::optional<std::string> machineReport;
   if (options.json)
     machineReport = CriticalJson(run, CriticalJsonInput(request, run));
   else if (options.csv)
-    machineReport = QByteArray::fromStdString(CriticalCsv(run));
+    machineReport = CriticalCsv(run);
   if (const auto error =
           WriteOutputsAndReport(std::move(outputs), machineReport, CriticalText(run), std::cerr))
     return Fail(kExitWriteFailed, *error);

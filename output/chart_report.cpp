@@ -1,21 +1,22 @@
 #include "output/chart_report.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <cctype>
 
 #include "calc/calendar.h"
 #include "oscivant/version.h"
+#include "output/json_document.h"
 
 namespace oscivant::output {
 namespace {
 
-QString IsoDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-  return QString::fromStdString(IsoDateText({year, month, day}));
+std::string IsoDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+  return IsoDateText({year, month, day});
 }
 
-QString Lower(std::string_view name) {
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).toLower();
+std::string Lower(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
 }
 
 }  // namespace
@@ -27,19 +28,19 @@ std::string TextReport(const ChartResults& results) {
   return out;
 }
 
-QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
-                      std::string_view chartWord) {
-  const QJsonObject input{
-      {"you", QString::fromStdString(run.TextYour)},
-      {"them", QString::fromStdString(run.TextTheir)},
-      {"chart", QString::fromLatin1(chartWord.data(), static_cast<qsizetype>(chartWord.size()))},
+std::string JsonReport(const CalculationRun& run, const ChartResults& results,
+                       std::string_view chartWord) {
+  const Json input{
+      {"you", run.TextYour},
+      {"them", run.TextTheir},
+      {"chart", chartWord},
       {"today", IsoDate(run.TodayYear, run.TodayMonth, run.TodayDay)},
   };
 
   const ChartWindow& w = run.Window;
-  QJsonArray monthStarts;
-  for (std::uint16_t start : w.MonthStarts) monthStarts.append(start);
-  const QJsonObject window{
+  Json monthStarts = Json::array();
+  for (std::uint16_t start : w.MonthStarts) monthStarts.push_back(start);
+  const Json window{
       {"first", IsoDate(w.FirstYear, w.FirstMonth, 1)},
       {"last", IsoDate(w.LastYear, w.LastMonth, DaysOfMonth(w.LastMonth, w.LastYear))},
       {"day_count", w.DayCount},
@@ -47,36 +48,35 @@ QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
       {"today_index", w.TodayIndex},
   };
 
-  QJsonObject compatibility, barWidths;
+  Json compatibility = Json::object(), barWidths = Json::object();
   for (const CompatibilityEntry& e : CompatibilityItems) {
-    compatibility.insert(Lower(e.name), run.Compatibility.*e.percent);
-    barWidths.insert(Lower(e.name), results.BarWidth(e.item));
+    compatibility[Lower(e.name)] = run.Compatibility.*e.percent;
+    barWidths[Lower(e.name)] = results.BarWidth(e.item);
   }
 
-  QJsonArray curves;
+  Json curves = Json::array();
   for (const CurveRecord& curve : results.curves) {
-    QJsonArray values, points;
-    for (double v : curve.values) values.append(v);
-    for (const auto& [x, y] : curve.points) points.append(QJsonArray{x, y});
-    curves.append(QJsonObject{
+    Json values = Json::array(), points = Json::array();
+    for (double v : curve.values) values.push_back(v);
+    for (const auto& [x, y] : curve.points) points.push_back(Json::array({x, y}));
+    curves.push_back(Json{
         {"person", curve.person == Person::You ? "you" : "them"},
-        {"cycle",
-         QString::fromUtf8(curve.cycle.data(), static_cast<qsizetype>(curve.cycle.size()))},
+        {"cycle", curve.cycle},
         {"values", values},
         {"points", points},
     });
   }
 
-  const QJsonObject root{
-      {"version", QStringLiteral(OSCIVANT_VERSION)},
+  const Json root{
+      {"version", OSCIVANT_VERSION},
       {"input", input},
-      {"title", QString::fromStdString(results.title)},
+      {"title", results.title},
       {"window", window},
       {"compatibility", compatibility},
       {"bar_widths", barWidths},
       {"curves", curves},
   };
-  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+  return JsonDocument(root);
 }
 
 }  // namespace oscivant::output
