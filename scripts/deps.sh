@@ -11,6 +11,8 @@ RUN_PACKAGES=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-dejavu-core fonts-dejavu-extra
+  # The JSON documents (header-only; the one project configures it for all).
+  nlohmann-json3-dev
 )
 # Added for the tests; a new test's packages go here.
 TEST_PACKAGES=(
@@ -30,8 +32,8 @@ TEST_PACKAGES=(
   lintian devscripts xvfb xauth x11-utils binutils-mingw-w64-x86-64
 )
 # Not needed to build or test; the start-up and window comparisons
-# (bench/window) and redrawing the icon also use: xdotool imagemagick
-# librsvg2-bin hyperfine
+# (bench/window, bench/cli) and redrawing the icon also use: xdotool
+# imagemagick librsvg2-bin hyperfine
 
 case ${1:-test} in
   run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
