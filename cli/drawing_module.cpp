@@ -32,7 +32,13 @@ std::unique_ptr<QGuiApplication> StartGuiApplication() {
   static char* argv[] = {name, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtMessages);
-  return std::make_unique<QGuiApplication>(argc, argv);
+  auto application = std::make_unique<QGuiApplication>(argc, argv);
+  // With the platform loaded, Qt Gui has all the pictures need built in;
+  // saving a PNG would otherwise load every image-format plugin installed
+  // (GIF, JPEG, ...) to ask what each can write, and then use the built-in
+  // writer all the same.
+  QCoreApplication::setLibraryPaths({});
+  return application;
 }
 
 std::string Bytes(const QByteArray& bytes) {

@@ -18,6 +18,15 @@ std::string Scalar(const Json& value) {
 
 void Write(const Json& value, std::string& out, int level) {
   const bool object = value.is_object();
+  if (value.is_number_integer()) {
+    // Most of a chart's document: its points.
+    char text[24];
+    const auto written = value.is_number_unsigned()
+                             ? std::to_chars(text, text + sizeof text, value.get<std::uint64_t>())
+                             : std::to_chars(text, text + sizeof text, value.get<std::int64_t>());
+    out.append(text, written.ptr);
+    return;
+  }
   if (!object && !value.is_array()) {
     out += value.is_number_float() ? JsonNumber(value.get<double>()) : Scalar(value);
     return;

@@ -16,7 +16,8 @@ script would be charged the interpreter's memory until its exec.
 For each command it prints the median wall time and peak RSS with their
 quartiles and the ratio to the empty program: the median of the per-round
 ratios (with quartiles) and the ratio of the medians. The commands that
-draw nothing are held to an aim of 2 times the empty program.
+draw nothing are held to an aim of 2 times the empty program (the median
+of the per-round ratios).
 
 --baseline adds the same commands run by a second oscivant-chart (for
 example a build of the tree before a change) to the same rounds and prints
@@ -33,27 +34,31 @@ import sys
 import tempfile
 import time
 
-# name, arguments, exit status, draws (held to the aim when it does not).
-# Files named here are written into a scratch folder.
+# name, arguments, exit status, held to the aim. The pictures are compared
+# with the old program only, and so is the calendar written to a file: the
+# writer syncs it to the disk, which costs what the disk costs. Files named
+# here are written into a scratch folder.
 TODAY = ["--today", "2025-03-15"]
 PAIR = ["--you", "12/05/1990", "--them", "13/05/1990"] + TODAY
 COMMANDS = [
-    ("help", ["--help"], 0, False),
-    ("version", ["--version"], 0, False),
-    ("usage error", ["--frobnicate"], 2, False),
-    ("refused date", ["--you", "31/02/1990", "--them", "13/05/1990"] + TODAY, 1, False),
-    ("chart text", PAIR, 0, False),
-    ("chart json", PAIR + ["--json"], 0, False),
-    ("critical text", ["--critical", "--you", "12/05/1990"] + TODAY, 0, False),
-    ("critical csv", ["--critical", "--you", "12/05/1990", "--csv"] + TODAY, 0, False),
-    ("critical json", ["--critical", "--you", "12/05/1990", "--json"] + TODAY, 0, False),
+    ("help", ["--help"], 0, True),
+    ("version", ["--version"], 0, True),
+    ("usage error", ["--frobnicate"], 2, True),
+    ("refused date", ["--you", "31/02/1990", "--them", "13/05/1990"] + TODAY, 1, True),
+    ("chart text", PAIR, 0, True),
+    ("chart json", PAIR + ["--json"], 0, True),
+    ("critical text", ["--critical", "--you", "12/05/1990"] + TODAY, 0, True),
+    ("critical csv", ["--critical", "--you", "12/05/1990", "--csv"] + TODAY, 0, True),
+    ("critical json", ["--critical", "--you", "12/05/1990", "--json"] + TODAY, 0, True),
     ("critical ics", ["--critical", "--you", "12/05/1990", "--them", "13/05/1990",
-                      "--ics", "{dir}/days.ics"] + TODAY, 0, False),
-    ("batch", ["--batch", "{dir}/people.csv"] + TODAY, 0, False),
-    ("matrix", ["--batch", "{dir}/people.csv", "--matrix"] + TODAY, 0, False),
-    ("png", PAIR + ["--png", "{dir}/chart.png"], 0, True),
-    ("svg", PAIR + ["--svg", "{dir}/chart.svg"], 0, True),
-    ("pdf", PAIR + ["--pdf", "{dir}/report.pdf"], 0, True),
+                      "--ics", "-"] + TODAY, 0, True),
+    ("ics to a file", ["--critical", "--you", "12/05/1990", "--them", "13/05/1990",
+                       "--ics", "{dir}/days.ics"] + TODAY, 0, False),
+    ("batch", ["--batch", "{dir}/people.csv"] + TODAY, 0, True),
+    ("matrix", ["--batch", "{dir}/people.csv", "--matrix"] + TODAY, 0, True),
+    ("png", PAIR + ["--png", "{dir}/chart.png"], 0, False),
+    ("svg", PAIR + ["--svg", "{dir}/chart.svg"], 0, False),
+    ("pdf", PAIR + ["--pdf", "{dir}/report.pdf"], 0, False),
 ]
 AIM = 2.0
 
@@ -135,7 +140,7 @@ def main():
           f"{'/ empty':>7s} {'(quartiles)':>13s} {'of medians':>10s}"
           + ("  new / old" if args.baseline else ""))
     missed = []
-    for name, _, _, draws in table:
+    for name, _, _, held in table:
         q1, median, q3 = quartiles(times[name])
         ratios = [a / b for a, b in zip(times[name], times["empty"])]
         r1, ratio, r3 = quartiles(ratios)
@@ -148,7 +153,7 @@ def main():
             v1, against, v3 = quartiles(versus)
             line += (f"  {against:.3f} ({v1:.3f}-{v3:.3f}), old {statistics.median(old) * 1e3:.2f} ms"
                      f" {statistics.median(rss['old ' + name]):.0f} KiB")
-        if not draws and ratio > AIM:
+        if held and ratio > AIM:
             missed.append(name)
         print(line)
     print(f"aim for the commands that draw nothing, {AIM:.1f} x empty: "
