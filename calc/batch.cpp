@@ -1,6 +1,5 @@
 #include "calc/batch.h"
 
-
 #include "calc/birth_date.h"
 #include "calc/calculate.h"
 #include "calc/clock.h"

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/one_based.h"
 
@@ -30,6 +32,10 @@ std::int32_t DaysOfMonth(std::int32_t month, std::int32_t year);
 
 // "2025-03-04": four digits of year, two of month and of day.
 std::string IsoDateText(CalendarDate date);
+
+// The date IsoDateText writes, read back: "YYYY-MM-DD" naming a real
+// Gregorian date of the years 1 to 9999; nothing for any other text.
+std::optional<CalendarDate> ParseIsoDate(std::string_view text);
 
 using DayNo = std::int32_t;
 

@@ -44,8 +44,8 @@ output::CriticalRun RunCritical(const CriticalRequest& request, const Clock& clo
 
 Json CriticalJsonInput(const CriticalRequest& request, const output::CriticalRun& run) {
   return Json{
-      {"you", request.you},
-      {"them", request.them ? Json(*request.them) : Json()},
+      {WordsOf(Person::You).key, request.you},
+      {WordsOf(Person::Them).key, request.them ? Json(*request.them) : Json()},
       {"today", IsoDateText(run.today)},
       {"from", IsoDateText(CalendarDateOf(run.list.firstDay))},
       {"days", static_cast<std::int64_t>(run.list.lastDay) - run.list.firstDay + 1},

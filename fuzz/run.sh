@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 build=build/fuzz
-for target in birth_date calculate batch_list; do
+for target in birth_date calculate batch_list option_line; do
   fuzzer=$build/fuzz/${target}_fuzzer
   work=$build/fuzz-run/$target
   rm -rf "$work"

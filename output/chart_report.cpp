@@ -1,7 +1,5 @@
 #include "output/chart_report.h"
 
-#include <cctype>
-
 #include "calc/calendar.h"
 #include "oscivant/version.h"
 #include "output/json_document.h"
@@ -11,12 +9,6 @@ namespace {
 
 std::string IsoDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
   return IsoDateText({year, month, day});
-}
-
-std::string Lower(std::string_view name) {
-  std::string lower(name);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
 }
 
 }  // namespace
@@ -31,8 +23,8 @@ std::string TextReport(const ChartResults& results) {
 std::string JsonReport(const CalculationRun& run, const ChartResults& results,
                        std::string_view chartWord) {
   const Json input{
-      {"you", run.TextYour},
-      {"them", run.TextTheir},
+      {WordsOf(Person::You).key, run.TextYour},
+      {WordsOf(Person::Them).key, run.TextTheir},
       {"chart", chartWord},
       {"today", IsoDate(run.TodayYear, run.TodayMonth, run.TodayDay)},
   };
@@ -50,8 +42,8 @@ std::string JsonReport(const CalculationRun& run, const ChartResults& results,
 
   Json compatibility = Json::object(), barWidths = Json::object();
   for (const CompatibilityEntry& e : CompatibilityItems) {
-    compatibility[Lower(e.name)] = run.Compatibility.*e.percent;
-    barWidths[Lower(e.name)] = results.BarWidth(e.item);
+    compatibility[std::string(e.key)] = run.Compatibility.*e.percent;
+    barWidths[std::string(e.key)] = results.BarWidth(e.item);
   }
 
   Json curves = Json::array();
@@ -60,7 +52,7 @@ std::string JsonReport(const CalculationRun& run, const ChartResults& results,
     for (double v : curve.values) values.push_back(v);
     for (const auto& [x, y] : curve.points) points.push_back(Json::array({x, y}));
     curves.push_back(Json{
-        {"person", curve.person == Person::You ? "you" : "them"},
+        {"person", WordsOf(curve.person).key},
         {"cycle", curve.cycle},
         {"values", values},
         {"points", points},

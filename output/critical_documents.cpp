@@ -8,9 +8,9 @@
 namespace oscivant::output {
 namespace {
 
-std::string PersonName(Person person) {
-  return std::string(PersonNames[static_cast<std::size_t>(person)]);
-}
+std::string PersonName(Person person) { return std::string(WordsOf(person).name); }
+
+std::string PersonKey(Person person) { return std::string(WordsOf(person).key); }
 
 std::string KindName(CriticalKind kind) {
   return std::string(CriticalKindNames[static_cast<std::size_t>(kind)]);
@@ -85,7 +85,7 @@ std::string CriticalJson(const CriticalRun& run, const Json& input) {
   for (const CriticalDay& d : run.list.days) {
     days.push_back(Json{
         {"date", IsoDateText(d.date)},
-        {"person", PersonName(d.person)},
+        {"person", PersonKey(d.person)},
         {"cycles", CycleArray(d.cycles)},
         {"kind", KindName(d.kind)},
     });
@@ -120,8 +120,8 @@ std::string CriticalIcs(const CriticalRun& run) {
   for (const CriticalDay& d : run.list.days) {
     const bool yours = d.person == Person::You;
     const std::string name = PersonName(d.person);
-    const std::string uid = "critical-" + IcsDate(d.date) + "-" +
-                            (yours ? "you-" + you : "them-" + them) + "@oscivant.org";
+    const std::string uid = "critical-" + IcsDate(d.date) + "-" + PersonKey(d.person) + "-" +
+                            (yours ? you : them) + "@oscivant.org";
     const std::string summary =
         name + ": critical " + CycleList(d.cycles, ", ") + " (" + KindName(d.kind) + ")";
     const std::string description =
@@ -134,10 +134,12 @@ std::string CriticalIcs(const CriticalRun& run) {
   for (const SharedCriticalDay& s : run.list.shared) {
     const std::string uid =
         "critical-" + IcsDate(s.date) + "-shared-" + you + "-" + them + "@oscivant.org";
-    const std::string summary = "Shared: critical " + CycleList(s.cycles, ", ") + " (You and Them)";
+    const std::string summary = "Shared: critical " + CycleList(s.cycles, ", ") + " (" +
+                                PersonName(Person::You) + " and " + PersonName(Person::Them) + ")";
     const std::string description =
-        "Biorhythm critical day shared by You (born " + bornText(run.birthDayYour) +
-        ") and Them (born " + bornText(*run.birthDayTheir) +
+        "Biorhythm critical day shared by " + PersonName(Person::You) + " (born " +
+        bornText(run.birthDayYour) + ") and " + PersonName(Person::Them) + " (born " +
+        bornText(*run.birthDayTheir) +
         "): " + (s.cycles.Count() == 1 ? "this cycle crosses" : "these cycles cross") +
         " zero during the day for both.";
     AddEvent(out, uid, stamp, s.day, summary, description);

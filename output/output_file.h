@@ -18,15 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "output/output_name.h"
+
 namespace oscivant::output {
-
-inline constexpr const char* kStandardOutput = "-";
-
-// One output: the option that asked for it (for messages) and its name.
-struct OutputName {
-  std::string option;  // "--png"
-  std::string name;    // file name bytes, or "-"
-};
 
 struct OutputData {
   std::string name;  // file name bytes, or "-"

@@ -13,6 +13,8 @@
 #include "calc/critical_days.h"
 #include "calc/cycles.h"
 #include "chart/chart_drawing.h"
+#include "chart/qt_color.h"
+#include "chart/qt_text.h"
 
 namespace oscivant::output {
 namespace {
@@ -22,10 +24,6 @@ constexpr double kRightColumnWidth = kReportPageWidth - kReportMargin - kRightCo
 constexpr double kTableTop = 368;
 constexpr int kTableColumns = 4;
 constexpr double kRowHeight = 10.5;
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 // The desktop font in points (the painter works in points): outlines, not
 // hinted to any pixel grid, since the page is printed at any resolution.
@@ -54,9 +52,9 @@ void DrawFigures(QPainter& painter, const std::vector<ReportFigure>& figures) {
       DrawTextLine(painter, kRightColumnX, y, QStringLiteral("Compatibility"), PageFont(11, true)) +
       6;
   const QFont font = PageFont(10);
-  const double scale = kRightColumnWidth / 250.0;
+  const double scale = kRightColumnWidth / kFullBarWidth;
   for (const ReportFigure& f : figures) {
-    y += DrawTextLine(painter, kRightColumnX, y, Text(f.name + ": " + f.caption), font) + 2;
+    y += DrawTextLine(painter, kRightColumnX, y, ToQString(f.name + ": " + f.caption), font) + 2;
     // As in the window: a white frame with a black outline, the bar inside
     // it from the left, filled in the figure's colour, outlined in black.
     const QRectF frame(kRightColumnX, y, kRightColumnWidth, 10);
@@ -84,10 +82,10 @@ void DrawCriticalDays(QPainter& painter, const std::vector<ReportCriticalDay>& d
     const QFontMetricsF metrics(font);
     const double base = y + headingHeight - metrics.height() - 1;
     for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
-      const QString letter = Text(std::string(CycleNames[k].substr(0, 1)));
+      const QString letter = ToQString(CycleNames[k].substr(0, 1));
       DrawTextLine(painter, x, base, letter, head, ToQColor(CycleColors[k]));
       x += metrics.horizontalAdvance(letter) + 3;
-      const QString name = Text(std::string(CycleNames[k])) + QStringLiteral("   ");
+      const QString name = ToQString(CycleNames[k]) + QStringLiteral("   ");
       DrawTextLine(painter, x, base, name, font);
       x += metrics.horizontalAdvance(name);
     }
@@ -123,14 +121,14 @@ void DrawCriticalDays(QPainter& painter, const std::vector<ReportCriticalDay>& d
     const ReportCriticalDay& d = days[static_cast<std::size_t>(i)];
     const double x = kReportMargin + (i / rowsPerColumn) * columnWidth;
     const double rowY = y + kRowHeight * (1 + i % rowsPerColumn);
-    DrawTextLine(painter, x, rowY, Text(d.date), font);
-    DrawTextLine(painter, x + kWho, rowY, Text(d.who), font);
+    DrawTextLine(painter, x, rowY, ToQString(d.date), font);
+    DrawTextLine(painter, x + kWho, rowY, ToQString(d.who), font);
     for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
       if (!d.cycles[k - 1]) continue;
       DrawTextLine(painter, x + kCycles + kLetter * static_cast<double>(k - 1), rowY,
-                   Text(std::string(CycleNames[k].substr(0, 1))), head, ToQColor(CycleColors[k]));
+                   ToQString(CycleNames[k].substr(0, 1)), head, ToQColor(CycleColors[k]));
     }
-    DrawTextLine(painter, x + kKind, rowY, Text(d.kind), font);
+    DrawTextLine(painter, x + kKind, rowY, ToQString(d.kind), font);
   }
   if (overflow) {
     const double x = kReportMargin + (kTableColumns - 1) * columnWidth;
@@ -150,11 +148,9 @@ ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& res
   content.you = run.TextYour;
   content.them = run.TextTheir;
   content.day = IsoDateText({run.TodayYear, run.TodayMonth, run.TodayDay});
-  // The window's bar colours: the cycles' own, black for the average.
-  const Color colors[] = {CycleColors[1], CycleColors[2], CycleColors[3], kBlack};
   for (const CompatibilityEntry& entry : CompatibilityItems) {
     content.figures.push_back({std::string(entry.name), results.Caption(entry.item),
-                               results.BarWidth(entry.item), colors[SlotOf(entry.item)]});
+                               results.BarWidth(entry.item), FigureColors[SlotOf(entry.item)]});
   }
 
   // Both persons' days of the chart's window, each shared day after them.
@@ -170,8 +166,8 @@ ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& res
   for (const CriticalDay& d : list.days) {
     addShared(d.day);
     content.criticalDays.push_back(
-        {IsoDateText(d.date), std::string(PersonNames[static_cast<std::size_t>(d.person)]),
-         Flags(d.cycles), std::string(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
+        {IsoDateText(d.date), std::string(WordsOf(d.person).name), Flags(d.cycles),
+         std::string(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
   }
   addShared(run.Window.LastDay + 1);
   return content;
@@ -196,10 +192,12 @@ QByteArray PdfReportPage::Finish(const ReportContent& content) {
   chart_.reset();  // gives the painter back as it was
 
   double y = kReportMargin;
-  y += DrawTextLine(painter_, kReportMargin, y, Text(content.title), PageFont(15, true)) + 4;
+  y += DrawTextLine(painter_, kReportMargin, y, ToQString(content.title), PageFont(15, true)) + 4;
   DrawTextLine(painter_, kReportMargin, y,
-               QStringLiteral("You: %1      Them: %2      Chart for: %3")
-                   .arg(Text(content.you), Text(content.them), Text(content.day)),
+               QStringLiteral("%1: %2      %3: %4      Chart for: %5")
+                   .arg(ToQString(WordsOf(Person::You).name), ToQString(content.you),
+                        ToQString(WordsOf(Person::Them).name), ToQString(content.them),
+                        ToQString(content.day)),
                PageFont(10));
   DrawFigures(painter_, content.figures);
   DrawCriticalDays(painter_, content.criticalDays);

@@ -125,7 +125,7 @@ TEST(CriticalJson, CarriesTheInputAndBothLists) {
   const QJsonArray days = root["critical_days"].toArray();
   ASSERT_EQ(days.size(), 3);
   EXPECT_EQ(days[1].toObject(), (QJsonObject{{"date", "2000-02-12"},
-                                             {"person", "You"},
+                                             {"person", "you"},
                                              {"cycles", QJsonArray{"Physical"}},
                                              {"kind", "single"}}));
   EXPECT_EQ(days[2].toObject()["cycles"].toArray(),
