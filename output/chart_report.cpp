@@ -1,5 +1,7 @@
 #include "output/chart_report.h"
 
+#include <utility>
+
 #include "calc/calendar.h"
 #include "oscivant/version.h"
 #include "output/json_document.h"
@@ -22,7 +24,7 @@ std::string TextReport(const ChartResults& results) {
 
 std::string JsonReport(const CalculationRun& run, const ChartResults& results,
                        std::string_view chartWord) {
-  const Json input{
+  Json input{
       {WordsOf(Person::You).key, run.TextYour},
       {WordsOf(Person::Them).key, run.TextTheir},
       {"chart", chartWord},
@@ -32,11 +34,11 @@ std::string JsonReport(const CalculationRun& run, const ChartResults& results,
   const ChartWindow& w = run.Window;
   Json monthStarts = Json::array();
   for (std::uint16_t start : w.MonthStarts) monthStarts.push_back(start);
-  const Json window{
+  Json window{
       {"first", IsoDate(w.FirstYear, w.FirstMonth, 1)},
       {"last", IsoDate(w.LastYear, w.LastMonth, DaysOfMonth(w.LastMonth, w.LastYear))},
       {"day_count", w.DayCount},
-      {"month_starts", monthStarts},
+      {"month_starts", std::move(monthStarts)},
       {"today_index", w.TodayIndex},
   };
 
@@ -54,19 +56,19 @@ std::string JsonReport(const CalculationRun& run, const ChartResults& results,
     curves.push_back(Json{
         {"person", WordsOf(curve.person).key},
         {"cycle", curve.cycle},
-        {"values", values},
-        {"points", points},
+        {"values", std::move(values)},
+        {"points", std::move(points)},
     });
   }
 
   const Json root{
       {"version", OSCIVANT_VERSION},
-      {"input", input},
+      {"input", std::move(input)},
       {"title", results.title},
-      {"window", window},
-      {"compatibility", compatibility},
-      {"bar_widths", barWidths},
-      {"curves", curves},
+      {"window", std::move(window)},
+      {"compatibility", std::move(compatibility)},
+      {"bar_widths", std::move(barWidths)},
+      {"curves", std::move(curves)},
   };
   return JsonDocument(root);
 }

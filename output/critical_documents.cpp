@@ -1,5 +1,7 @@
 #include "output/critical_documents.h"
 
+#include <utility>
+
 #include "chart/chart_drawing.h"
 #include "oscivant/version.h"
 #include "output/ics.h"
@@ -99,8 +101,8 @@ std::string CriticalJson(const CriticalRun& run, const Json& input) {
       {"input", input},
       {"from", IsoDateText(CalendarDateOf(run.list.firstDay))},
       {"to", IsoDateText(CalendarDateOf(run.list.lastDay))},
-      {"critical_days", days},
-      {"shared", shared},
+      {"critical_days", std::move(days)},
+      {"shared", std::move(shared)},
   };
   return JsonDocument(root);
 }

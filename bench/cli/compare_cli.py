@@ -151,8 +151,9 @@ def main():
             old = times["old " + name]
             versus = [a / b for a, b in zip(times[name], old)]
             v1, against, v3 = quartiles(versus)
+            old_ratio = statistics.median([a / b for a, b in zip(old, times["empty"])])
             line += (f"  {against:.3f} ({v1:.3f}-{v3:.3f}), old {statistics.median(old) * 1e3:.2f} ms"
-                     f" {statistics.median(rss['old ' + name]):.0f} KiB")
+                     f" = {old_ratio:.2f} x empty, {statistics.median(rss['old ' + name]):.0f} KiB")
         if held and ratio > AIM:
             missed.append(name)
         print(line)
