@@ -35,9 +35,11 @@ import tempfile
 import time
 
 # name, arguments, exit status, held to the aim. The pictures are compared
-# with the old program only, and so is the calendar written to a file: the
-# writer syncs it to the disk, which costs what the disk costs. Files named
-# here are written into a scratch folder.
+# with the old program only. Outputs go to standard output (/dev/null): a
+# file is synced to the disk by the writer, which costs what the disk costs
+# at that moment (milliseconds on a busy machine), so the one row that
+# writes a file, the calendar, is listed and not held to the aim. Files
+# named here are written into a scratch folder.
 TODAY = ["--today", "2025-03-15"]
 PAIR = ["--you", "12/05/1990", "--them", "13/05/1990"] + TODAY
 COMMANDS = [
@@ -56,9 +58,9 @@ COMMANDS = [
                        "--ics", "{dir}/days.ics"] + TODAY, 0, False),
     ("batch", ["--batch", "{dir}/people.csv"] + TODAY, 0, True),
     ("matrix", ["--batch", "{dir}/people.csv", "--matrix"] + TODAY, 0, True),
-    ("png", PAIR + ["--png", "{dir}/chart.png"], 0, False),
-    ("svg", PAIR + ["--svg", "{dir}/chart.svg"], 0, False),
-    ("pdf", PAIR + ["--pdf", "{dir}/report.pdf"], 0, False),
+    ("png", PAIR + ["--png", "-"], 0, False),
+    ("svg", PAIR + ["--svg", "-"], 0, False),
+    ("pdf", PAIR + ["--pdf", "-"], 0, False),
 ]
 AIM = 2.0
 
