@@ -12,7 +12,7 @@
 #include "calc/calendar.h"
 #include "output/batch_documents.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 using namespace oscivant::output;
@@ -240,4 +240,4 @@ TEST(BatchPairs, AFailingStreamIsReported) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

@@ -9,7 +9,7 @@
 
 #include "tests/support/fake_view.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 constexpr CalendarDate kMidJune2025{2025, 6, 15};
@@ -263,4 +263,4 @@ TEST(Validation, AnyNulOrNonAsciiByteAnywhereIsRefused) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

@@ -8,7 +8,7 @@
 
 #include "calc/calendar.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 constexpr CycleSet P{1}, I{2}, E{4};
@@ -219,4 +219,4 @@ TEST(CriticalDays, EmptyAndOneDayRanges) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

@@ -12,10 +12,11 @@
 #include "cli/critical_command.h"
 #include "output/ics.h"
 
-namespace oscivant::cli {
+namespace oscivant::tests {
 namespace {
 
-using namespace oscivant::output;
+using cli::RunCritical;
+using namespace output;
 
 // Born 1 and 12 February 2000; today in March 2000, so both are accepted.
 const FixedClock kMarch2000({2000, 3, 15});
@@ -195,4 +196,4 @@ TEST(CriticalIcs, EventsAreAllDayWithUniqueUidsAndNoLongLine) {
 }
 
 }  // namespace
-}  // namespace oscivant::cli
+}  // namespace oscivant::tests

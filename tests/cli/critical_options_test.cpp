@@ -8,8 +8,10 @@
 #include "cli/options.h"
 #include "output/output_file.h"
 
-namespace oscivant::cli {
+namespace oscivant::tests {
 namespace {
+
+using namespace cli;
 
 using Args = std::vector<std::string>;
 
@@ -110,4 +112,4 @@ TEST(CriticalOptions, CalendarAndListsCountAsOutputs) {
 }
 
 }  // namespace
-}  // namespace oscivant::cli
+}  // namespace oscivant::tests

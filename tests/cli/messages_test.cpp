@@ -7,8 +7,10 @@
 
 #include <string>
 
-namespace oscivant::output {
+namespace oscivant::tests {
 namespace {
+
+using namespace output;
 
 TEST(QuoteForMessage, CutsLongValuesOnACharacter) {
   EXPECT_EQ(QuoteForMessage("short"), "'short'");
@@ -57,4 +59,4 @@ TEST(MessageLine, OnePrefixOneLine) {
 }
 
 }  // namespace
-}  // namespace oscivant::output
+}  // namespace oscivant::tests

@@ -10,8 +10,10 @@
 #include <utility>
 #include <vector>
 
-namespace oscivant::cli {
+namespace oscivant::tests {
 namespace {
+
+using namespace cli;
 
 using Args = std::vector<std::string>;
 
@@ -344,4 +346,4 @@ TEST(OptionLine, HelpGroupsTheOptionsByCommand) {
 }
 
 }  // namespace
-}  // namespace oscivant::cli
+}  // namespace oscivant::tests

@@ -19,8 +19,10 @@
 #include "chart_run.h"
 #include "output/descriptor_stream.h"
 
-namespace oscivant::output {
+namespace oscivant::tests {
 namespace {
+
+using namespace output;
 
 class OutputFileTest : public ::testing::Test, protected tests::ScratchFolder {};
 
@@ -108,4 +110,4 @@ TEST_F(OutputFileTest, SameOutputTwiceNamesTheOptions) {
 }
 
 }  // namespace
-}  // namespace oscivant::output
+}  // namespace oscivant::tests

@@ -11,7 +11,7 @@
 #include "calc/birth_date.h"
 #include "calc/calendar.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 std::string Typed(unsigned day, unsigned month, int year) {
@@ -110,4 +110,4 @@ TEST(IsoDateTest, EveryFourDigitDayReadsBackExactlyWhenReal) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests
