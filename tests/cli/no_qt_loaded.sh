@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # What oscivant-chart does without drawing loads no Qt library: none among
-# the program's needed libraries (readelf, and ldd for what they need in
-# turn), and none that the loader opens while a command runs (LD_DEBUG=files
-# lists every object it loads). A command that draws does load Qt, which
-# shows that the listing sees it. $1 is the program.
+# what its libraries need in turn (ldd; its own needed libraries are
+# qt_free.sh's check), and none that the loader opens while a command runs
+# (LD_DEBUG=files lists every object it loads). A command that draws does
+# load Qt, which shows that the listing sees it. $1 is the program.
 set -euo pipefail
 program=$1
 
@@ -15,7 +15,6 @@ fail() {
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-if readelf -d "$program" | grep -E '\(NEEDED\).*libQt'; then fail "$program needs Qt"; fi
 if ldd "$program" | grep -E 'libQt'; then fail "$program needs Qt through its libraries"; fi
 
 printf 'Ann,12/05/1990\nBob,13/05/1990\nCy,01/01/1980\n' >"$scratch/people.csv"
