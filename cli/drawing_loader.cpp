@@ -82,10 +82,13 @@ std::variant<const DrawingModuleEntry*, std::string> Load() {
   const std::string path = DrawingModulePath(*program);
   if (const auto problem = CheckObjectFile(path))
     return "cannot load the drawing module: " + path + ": " + *problem;
-  // Resolved now, so that a module lacking a symbol fails here and not in
-  // the middle of a drawing; kept to itself, so it cannot interpose on
-  // anything the program uses.
-  void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // Kept to itself, so it cannot interpose on anything the program uses.
+  // The module and Qt are linked to be bound at once (-z now), so a module
+  // lacking a symbol fails here and not in the middle of a drawing; RTLD_NOW
+  // would also bind every library they bring that is not (the C++ library,
+  // fontconfig, GLib...), thousands of lookups the run never needs, which
+  // the program did not do when it was linked to Qt.
+  void* module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
   if (module == nullptr) return std::string("cannot load the drawing module: ") + ::dlerror();
   const auto* entry = static_cast<const DrawingModuleEntry*>(::dlsym(module, kDrawingEntryName));
   if (entry == nullptr || entry->interfaceRevision != kDrawingInterfaceRevision ||
