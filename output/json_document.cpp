@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <system_error>
 
 namespace oscivant::output {
@@ -28,7 +29,11 @@ void Write(const Json& value, std::string& out, int level) {
     return;
   }
   if (!object && !value.is_array()) {
-    out += value.is_number_float() ? JsonNumber(value.get<double>()) : Scalar(value);
+    if (value.is_number_float()) {
+      AppendJsonNumber(out, value.get<double>());
+    } else {
+      out += Scalar(value);
+    }
     return;
   }
   out += object ? "{\n" : "[\n";
@@ -55,32 +60,55 @@ std::string JsonDocument(const Json& value) {
 }
 
 std::string JsonNumber(double value) {
-  if (!std::isfinite(value)) return "null";
-  constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
-  if (value == std::trunc(value) && std::fabs(value) < kExactIntegers)
-    return std::to_string(static_cast<std::int64_t>(value));  // -0.0 too
+  std::string out;
+  AppendJsonNumber(out, value);
+  return out;
+}
 
-  // The shortest digits that read back as value, as d.ddde+XX.
+void AppendJsonNumber(std::string& out, double value) {
+  if (!std::isfinite(value)) {
+    out += "null";
+    return;
+  }
   char text[64];
-  const std::to_chars_result written =
+  constexpr double kExactIntegers = 9007199254740992.0;  // 2^53
+  if (value == std::trunc(value) && std::fabs(value) < kExactIntegers) {
+    // -0.0 too.
+    const auto written = std::to_chars(text, text + sizeof text, static_cast<std::int64_t>(value));
+    out.append(text, written.ptr);
+    return;
+  }
+  if (value < 0) out += '-';
+  // The shortest digits that read back as value, as d.ddde+XX.
+  const auto written =
       std::to_chars(text, text + sizeof text, std::fabs(value), std::chars_format::scientific);
-  const std::string scientific(text, written.ptr);
+  const std::string_view scientific(text, static_cast<std::size_t>(written.ptr - text));
   const std::size_t e = scientific.find('e');
-  const int exponent = std::stoi(scientific.substr(e + 1));
-  std::string digits = scientific.substr(0, e);
+  int exponent = 0;
+  const std::string_view power = scientific.substr(e + 1);
+  std::from_chars(power.data() + (power[0] == '+' ? 1 : 0), power.data() + power.size(), exponent);
+  std::string digits(scientific.substr(0, e));
   if (digits.size() > 1) digits.erase(1, 1);  // the point
   const int count = static_cast<int>(digits.size());
 
-  std::string fixed;
-  if (exponent < 0) {
-    fixed = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  const int fixedLength = exponent < 0            ? 1 - exponent + count
+                          : exponent >= count - 1 ? exponent + 1
+                                                  : count + 1;
+  if (fixedLength > static_cast<int>(scientific.size())) {
+    out += scientific;
+  } else if (exponent < 0) {
+    out += "0.";
+    out.append(static_cast<std::size_t>(-exponent - 1), '0');
+    out += digits;
   } else if (exponent >= count - 1) {
-    fixed = digits + std::string(static_cast<std::size_t>(exponent - count + 1), '0');
+    out += digits;
+    out.append(static_cast<std::size_t>(exponent - count + 1), '0');
   } else {
     const auto point = static_cast<std::size_t>(exponent + 1);
-    fixed = digits.substr(0, point) + "." + digits.substr(point);
+    out.append(digits, 0, point);
+    out += '.';
+    out.append(digits, point);
   }
-  return (value < 0 ? "-" : "") + (fixed.size() <= scientific.size() ? fixed : scientific);
 }
 
 }  // namespace oscivant::output

@@ -23,5 +23,6 @@ std::string JsonDocument(const Json& value);
 
 // One double as a document writes it, e.g. 0.5, -0.1234, 1e-05, 3.
 std::string JsonNumber(double value);
+void AppendJsonNumber(std::string& out, double value);
 
 }  // namespace oscivant::output
