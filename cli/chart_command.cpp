@@ -41,7 +41,7 @@ int RunChartCommand(const Options& options, const Clock& clock) {
   if (request.png || request.svg || request.pdf) {
     const auto module = LoadDrawingModule();
     if (const std::string* reason = std::get_if<std::string>(&module))
-      return Fail(kExitWriteFailed, *reason);
+      return Fail(kExitWriteFailed, EscapeControls(*reason));
     pictures = std::get<const DrawingModuleEntry*>(module)->open(request);
   }
 

@@ -30,6 +30,14 @@ std::optional<std::string> ProgramPath() {
   }
 }
 
+// Where the module of this program is, from the program's own path.
+std::string DrawingModulePath(const std::string& programPath) {
+  // The program's path has its links resolved, so ".." can be taken away
+  // by the letter.
+  const std::filesystem::path folder = std::filesystem::path(programPath).parent_path();
+  return (folder / OSCIVANT_DRAWING_MODULE).lexically_normal().string();
+}
+
 template <typename T>
 bool ReadAt(int fd, T& value, std::uint64_t offset) {
   return ::pread(fd, &value, sizeof value, static_cast<off_t>(offset)) ==
@@ -101,13 +109,6 @@ std::variant<const DrawingModuleEntry*, std::string> Load() {
 }
 
 }  // namespace
-
-std::string DrawingModulePath(const std::string& programPath) {
-  // The program's path has its links resolved, so ".." can be taken away
-  // by the letter.
-  const std::filesystem::path folder = std::filesystem::path(programPath).parent_path();
-  return (folder / OSCIVANT_DRAWING_MODULE).lexically_normal().string();
-}
 
 std::variant<const DrawingModuleEntry*, std::string> LoadDrawingModule() {
   static const std::variant<const DrawingModuleEntry*, std::string> loaded = Load();

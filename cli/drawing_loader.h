@@ -16,11 +16,9 @@
 
 namespace oscivant::cli {
 
-// Where the module of this program is, from the program's own path.
-std::string DrawingModulePath(const std::string& programPath);
-
-// The module's entry, or a one-line reason why it cannot be used (missing,
-// damaged, or of another build). Loads it once; later calls return the same.
+// The module's entry, or the reason why it cannot be used (missing,
+// damaged, or of another build), naming the file. Loads it once; later
+// calls return the same.
 std::variant<const DrawingModuleEntry*, std::string> LoadDrawingModule();
 
 }  // namespace oscivant::cli

@@ -70,6 +70,15 @@ for other in "$foreign" "$unrelated"; do
     "$tree/bin/oscivant-chart"
 done
 
+# A folder name with a newline cannot split the message.
+odd=$scratch/odd$'\n'tree
+mkdir -p "$odd/bin"
+cp "$program" "$odd/bin/oscivant-chart"
+status=0
+"$odd/bin/oscivant-chart" "${dates[@]}" --svg "$scratch/chart.svg" >/dev/null 2>"$scratch/err" || status=$?
+[[ $status -eq 3 && $(wc -l <"$scratch/err") -eq 1 ]] || fail "exit $status, message: $(cat "$scratch/err")"
+grep -qF 'odd\ntree' "$scratch/err" || fail "the newline is not shown escaped: $(cat "$scratch/err")"
+
 # The real module: the copied tree draws, also when started through a
 # symlink from another folder.
 cp "$module" "$place"
