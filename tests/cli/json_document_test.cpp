@@ -1,8 +1,8 @@
 // The JSON documents are written without Qt but must keep the bytes they had
 // when QJsonDocument wrote them (Indented): the layout, the escaping and,
 // above all, the numbers, where the JSON library's own shortest form differs
-// from Qt's for about one double in a hundred. Each case is checked against
-// QJsonDocument itself.
+// from Qt's for about 3 in 10 000 cycle values and a few per cent of
+// arbitrary doubles. Each case is checked against QJsonDocument itself.
 #include "output/json_document.h"
 
 #include <gtest/gtest.h>
