@@ -177,7 +177,8 @@ bool ChartCommands::WriteFile(QWidget* parent, const QString& path, const QByteA
                               const QString& what) {
   // Always a path, never "-" (standard output for the writer).
   const QString absolute = QFileInfo(path).absoluteFilePath();
-  const auto error = output::WriteOutputFile(QFile::encodeName(absolute).toStdString(), data);
+  const auto error = output::WriteOutputFile(QFile::encodeName(absolute).toStdString(),
+                                             std::string(data.constData(), data.size()));
   if (!error) return true;
   messages_.ShowError(
       parent, what,

@@ -2,63 +2,66 @@
 
 #include <iostream>
 #include <memory>
+#include <variant>
 
-#include "chart/qimage_canvas.h"
-#include "chart/svg_canvas.h"
+#include "cli/drawing_loader.h"
 #include "output/messages.h"
 #include "output/output_file.h"
-#include "output/pdf_report.h"
 
 namespace oscivant::cli {
 
 using namespace oscivant::output;
 
-output::ChartInputs ChartInputsOf(const Options& options) {
-  output::ChartInputs inputs;
-  inputs.you = options.you;
-  inputs.them = options.them;
-  const std::optional<std::uint32_t> cycle = OneCycleOf(options.chart);
-  inputs.mode = options.chart == ChartChoice::Your    ? ChartMode::YourCycles
-                : options.chart == ChartChoice::Their ? ChartMode::TheirCycles
-                                                      : ChartMode::OneCycle;
-  inputs.cycle = cycle.value_or(1);
-  return inputs;
+CliView::CliView(const Options& options, std::vector<ChartCanvas*> canvases)
+    : you_(options.you), them_(options.them), chart_(options.chart), stages_(std::move(canvases)) {}
+
+std::string CliView::BirthDateText(Person person) const {
+  return person == Person::You ? you_ : them_;
+}
+
+void CliView::ShowPercentLabel(CompatibilityItem item, std::string_view caption) {
+  results_.captions[SlotOf(item)] = caption;
+}
+
+void CliView::ShowBar(CompatibilityItem item, std::int32_t width) {
+  results_.barWidths[SlotOf(item)] = width;
+}
+
+ChartResults CliView::Results() const {
+  ChartResults results = results_;
+  results.curves = stages_.Curves();
+  return results;
 }
 
 int RunChartCommand(const Options& options, const Clock& clock) {
-  std::unique_ptr<QImageCanvas> raster;
-  std::unique_ptr<SvgCanvas> vector;
-  std::vector<ChartCanvas*> canvases;
-  if (options.pngPath)
-    canvases.push_back(
-        (raster = std::make_unique<QImageCanvas>(kChartSize.width, kChartSize.height)).get());
-  if (options.svgPath)
-    canvases.push_back(
-        (vector = std::make_unique<SvgCanvas>(kChartSize.width, kChartSize.height)).get());
-
-  std::unique_ptr<PdfReportPage> page;
-  if (options.pdfPath) {
-    page = std::make_unique<PdfReportPage>(kChartSize.width, kChartSize.height);
-    canvases.push_back(&page->Chart());
+  // Only the pictures need the drawing module, and with it Qt.
+  const PictureRequest request{options.pngPath.has_value(), options.svgPath.has_value(),
+                               options.pdfPath.has_value()};
+  std::unique_ptr<ChartPictures> pictures;
+  if (request.png || request.svg || request.pdf) {
+    const auto module = LoadDrawingModule();
+    if (const std::string* reason = std::get_if<std::string>(&module))
+      return Fail(kExitWriteFailed, EscapeControls(*reason));
+    pictures = std::get<const DrawingModuleEntry*>(module)->open(request);
   }
 
-  CliView view(options, canvases);
+  CliView view(options, pictures ? pictures->Canvases() : std::vector<ChartCanvas*>{});
   const std::optional<CalculationRun> run = CalculateCommand(view, clock);
   if (!run) return RefusedDate(view.Refused().value_or(Person::You), view.ErrorText());
   const ChartResults results = view.Results();
 
   std::vector<OutputData> outputs;
-  if (raster) {
-    const std::optional<QByteArray> png = PngFile(raster->Image());
+  if (request.png) {
+    std::optional<std::string> png = pictures->Png();
     if (!png) {
       return Fail(kExitWriteFailed, "cannot write " + QuoteForMessage(*options.pngPath) +
                                         ": the PNG could not be encoded");
     }
-    outputs.push_back({*options.pngPath, *png});
+    outputs.push_back({*options.pngPath, std::move(*png)});
   }
-  if (vector) outputs.push_back({*options.svgPath, vector->Document()});
-  if (page) outputs.push_back({*options.pdfPath, page->Finish(ReportContentOf(*run, results))});
-  std::optional<QByteArray> machineReport;
+  if (request.svg) outputs.push_back({*options.svgPath, pictures->Svg()});
+  if (request.pdf) outputs.push_back({*options.pdfPath, pictures->Pdf(*run, results)});
+  std::optional<std::string> machineReport;
   if (options.json) machineReport = JsonReport(*run, results, ChartWord(options.chart));
   if (const auto error =
           WriteOutputsAndReport(std::move(outputs), machineReport, TextReport(results), std::cerr))

@@ -2,8 +2,6 @@
 // iCalendar file; the command line hands them out, and the window can.
 #pragma once
 
-#include <QByteArray>
-#include <QJsonObject>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +10,7 @@
 #include "calc/calendar.h"
 #include "calc/critical_days.h"
 #include "calc/cycles.h"
+#include "output/json_document.h"
 
 namespace oscivant::output {
 
@@ -35,7 +34,7 @@ std::string CriticalText(const CriticalRun& run);
 std::string CriticalCsv(const CriticalRun& run);
 
 // version, input (as given by the caller), from, to, critical_days, shared.
-QByteArray CriticalJson(const CriticalRun& run, const QJsonObject& input);
+std::string CriticalJson(const CriticalRun& run, const Json& input);
 
 // An iCalendar file of all-day events, one per critical day and one per
 // shared day. Two runs on the same inputs give the same bytes: the stamp is

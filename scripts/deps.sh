@@ -15,6 +15,8 @@ RUN_PACKAGES=(
   # The window's printing (its headers come with qt6-base-dev).
   libqt6printsupport6
   fonts-dejavu-core fonts-dejavu-extra
+  # The JSON documents (header-only; the one project configures it for all).
+  nlohmann-json3-dev
 )
 # Added for the tests; a new test's packages go here.
 TEST_PACKAGES=(
@@ -45,8 +47,9 @@ TEST_PACKAGES=(
   at-spi2-core python3-pyatspi dbus-daemon openbox
 )
 # Not needed to build or test; the start-up and window comparisons
-# (bench/window) and redrawing the icon also use: xdotool imagemagick
-# librsvg2-bin hyperfine; the release check of the package: piuparts
+# (bench/window, bench/cli) and redrawing the icon also use: xdotool
+# imagemagick librsvg2-bin hyperfine; the release check of the package:
+# piuparts
 
 set -- "${1:-test}"
 case $1 in

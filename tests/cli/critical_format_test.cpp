@@ -115,12 +115,12 @@ TEST(CriticalCsv, OneRowPerEntryCyclesJoinedWithPlus) {
 }
 
 TEST(CriticalJson, CarriesTheInputAndBothLists) {
-  const QJsonObject input{{"you", "01/02/2000"}};
+  const output::Json input{{"you", "01/02/2000"}};
   const QJsonObject root =
-      QJsonDocument::fromJson(
-          CriticalJson(RunFor("12/02/2000", CalendarDate{2000, 2, 1}, 12), input))
+      QJsonDocument::fromJson(QByteArray::fromStdString(CriticalJson(
+                                  RunFor("12/02/2000", CalendarDate{2000, 2, 1}, 12), input)))
           .object();
-  EXPECT_EQ(root["input"].toObject(), input);
+  EXPECT_EQ(root["input"].toObject(), (QJsonObject{{"you", "01/02/2000"}}));
   EXPECT_EQ(root["from"].toString(), "2000-02-01");
   EXPECT_EQ(root["to"].toString(), "2000-02-12");
   const QJsonArray days = root["critical_days"].toArray();
