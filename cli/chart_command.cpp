@@ -12,25 +12,15 @@ namespace oscivant::cli {
 
 using namespace oscivant::output;
 
-CliView::CliView(const Options& options, std::vector<ChartCanvas*> canvases)
-    : you_(options.you), them_(options.them), chart_(options.chart), stages_(std::move(canvases)) {}
-
-std::string CliView::BirthDateText(Person person) const {
-  return person == Person::You ? you_ : them_;
-}
-
-void CliView::ShowPercentLabel(CompatibilityItem item, std::string_view caption) {
-  results_.captions[SlotOf(item)] = caption;
-}
-
-void CliView::ShowBar(CompatibilityItem item, std::int32_t width) {
-  results_.barWidths[SlotOf(item)] = width;
-}
-
-ChartResults CliView::Results() const {
-  ChartResults results = results_;
-  results.curves = stages_.Curves();
-  return results;
+output::ChartInputs ChartInputsOf(const Options& options) {
+  output::ChartInputs inputs;
+  inputs.you = options.you;
+  inputs.them = options.them;
+  inputs.mode = options.chart == ChartChoice::Your    ? ChartMode::YourCycles
+                : options.chart == ChartChoice::Their ? ChartMode::TheirCycles
+                                                      : ChartMode::OneCycle;
+  inputs.cycle = OneCycleOf(options.chart).value_or(1);
+  return inputs;
 }
 
 int RunChartCommand(const Options& options, const Clock& clock) {

@@ -1,6 +1,5 @@
 // oscivant-chart's drawing module: the PNG, the SVG and the report page,
 // drawn with Qt. Built as a shared module that exports its entry alone.
-#include <QBuffer>
 #include <QGuiApplication>
 #include <iostream>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "chart/svg_canvas.h"
 #include "cli/chart_pictures.h"
 #include "oscivant/version.h"
+#include "output/chart_documents.h"
 #include "output/messages.h"
 #include "output/pdf_report.h"
 
@@ -64,11 +64,9 @@ class QtChartPictures final : public ChartPictures {
   }
 
   std::optional<std::string> Png() override {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!raster_->Image().save(&buffer, "PNG")) return std::nullopt;
-    return Bytes(png);
+    const std::optional<QByteArray> png = output::PngFile(raster_->Image());
+    if (!png) return std::nullopt;
+    return Bytes(*png);
   }
 
   std::string Svg() override { return Bytes(vector_->Document()); }

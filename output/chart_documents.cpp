@@ -12,39 +12,6 @@
 
 namespace oscivant::output {
 
-ChartInputs InputsOf(const CalculationRun& run) {
-  return {run.TextYour,
-          run.TextTheir,
-          run.Mode,
-          run.Mode == ChartMode::OneCycle ? run.Cycle : 1,
-          {run.TodayYear, run.TodayMonth, run.TodayDay}};
-}
-
-DocumentView::DocumentView(const ChartInputs& inputs, std::vector<ChartCanvas*> canvases)
-    : you_(inputs.you),
-      them_(inputs.them),
-      mode_(inputs.mode),
-      cycle_(inputs.cycle),
-      stages_(std::move(canvases)) {}
-
-std::string DocumentView::BirthDateText(Person person) const {
-  return person == Person::You ? you_ : them_;
-}
-
-void DocumentView::ShowPercentLabel(CompatibilityItem item, std::string_view caption) {
-  results_.captions[SlotOf(item)] = caption;
-}
-
-void DocumentView::ShowBar(CompatibilityItem item, std::int32_t width) {
-  results_.barWidths[SlotOf(item)] = width;
-}
-
-ChartResults DocumentView::Results() const {
-  ChartResults results = results_;
-  results.curves = stages_.Curves();
-  return results;
-}
-
 std::optional<QByteArray> PngFile(const QImage& image) {
   QByteArray png;
   QBuffer buffer(&png);
