@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/batch.h"
+#include "calc/calendar.h"
 #include "calc/person_name.h"
 #include "fuzz/fuzz_input.h"
 
