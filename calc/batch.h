@@ -1,5 +1,6 @@
-// A list of people, one "name,dd/mm/yyyy" a line, and the compatibility of
-// every pair of them, written as CSV while it is computed.
+// A list of people, one "name,dd/mm/yyyy" a line. Reading it is the
+// birth-date rule applied to each line, so it lives with the rules; the CSV
+// made from it is in output/batch_documents.h.
 #pragma once
 
 #include <cstddef>
@@ -51,23 +52,5 @@ struct BatchList {
 // mark before the first line is ignored, and so is a header as the first
 // line that is not skipped.
 BatchList ReadBatchList(std::istream& in, CalendarDate today);
-
-// The text as one CSV field: quoted, with quotes doubled, when it holds a
-// comma, a quote or a line break; as it is otherwise.
-std::string CsvField(std::string_view text);
-
-// "you,them" and the four figures' names in display order, in lower case.
-std::string PairHeader();
-
-// The header, then one row per unordered pair in list order: the first
-// person with the second, third, ..., then the second with the third, ...
-// Rows are written as they are computed; nothing is kept but a small
-// buffer. Returns whether the stream took everything.
-bool WritePairRows(std::ostream& out, const std::vector<BatchPerson>& people);
-
-// An N x N table of the average figure: a header row of the names after an
-// empty corner cell, then per person its name and its average with each
-// person, itself included.
-bool WriteAverageMatrix(std::ostream& out, const std::vector<BatchPerson>& people);
 
 }  // namespace oscivant

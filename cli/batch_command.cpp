@@ -6,55 +6,25 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 #include "calc/batch.h"
-#include "cli/options.h"
-#include "cli/output_file.h"
+#include "output/batch_documents.h"
+#include "output/descriptor_stream.h"
+#include "output/messages.h"
 
 namespace oscivant::cli {
+
+using namespace oscivant::output;
+
 namespace {
 
 int Unreadable(std::ostream& err, const std::string& list, int error) {
-  err << "oscivant-chart: cannot read " << QuoteForMessage(list) << ": " << std::strerror(error)
-      << '\n';
+  err << MessageLine("cannot read " + QuoteForMessage(list) + ": " + std::strerror(error));
   return kExitUsage;
 }
 
 }  // namespace
-
-DescriptorBuffer::DescriptorBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
-
-DescriptorBuffer::~DescriptorBuffer() { sync(); }
-
-bool DescriptorBuffer::WriteAll(const char* data, std::size_t size) {
-  if (error_ == 0) error_ = WriteToDescriptor(fd_, data, size);
-  return error_ == 0;
-}
-
-int DescriptorBuffer::sync() {
-  const bool ok = WriteAll(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-  setp(buffer_, buffer_ + sizeof buffer_);
-  return ok ? 0 : -1;
-}
-
-DescriptorBuffer::int_type DescriptorBuffer::overflow(int_type c) {
-  if (sync() != 0) return traits_type::eof();
-  if (!traits_type::eq_int_type(c, traits_type::eof())) {
-    *pptr() = traits_type::to_char_type(c);
-    pbump(1);
-  }
-  return traits_type::not_eof(c);
-}
-
-std::streamsize DescriptorBuffer::xsputn(const char* data, std::streamsize size) {
-  if (size <= epptr() - pptr()) {
-    std::memcpy(pptr(), data, static_cast<std::size_t>(size));
-    pbump(static_cast<int>(size));
-    return size;
-  }
-  if (sync() != 0 || !WriteAll(data, static_cast<std::size_t>(size))) return 0;
-  return size;
-}
 
 int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, std::ostream& err) {
   BatchList list;
@@ -72,7 +42,8 @@ int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, s
     if (file.bad()) return Unreadable(err, request.list, EIO);
   }
   if (list.error) {
-    err << request.list << ':' << list.error->line << ": " << list.error->reason << '\n';
+    err << EscapeControls(request.list) << ':' << list.error->line << ": " << list.error->reason
+        << '\n';
     return kExitRefused;
   }
   if (request.matrix) {
@@ -81,6 +52,19 @@ int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, s
     WritePairRows(out, list.people);
   }
   return kExitDone;
+}
+
+int RunBatchCommand(const Options& options, CalendarDate today) {
+  const BatchRequest request{*options.batchPath, options.matrix, today};
+  DescriptorBuffer buffer(STDOUT_FILENO);
+  std::ostream out(&buffer);
+  const int status = RunBatch(request, std::cin, out, std::cerr);
+  out.flush();
+  if (buffer.Error() != 0) {
+    return Fail(kExitWriteFailed,
+                std::string("cannot write standard output: ") + std::strerror(buffer.Error()));
+  }
+  return status;
 }
 
 }  // namespace oscivant::cli

@@ -4,36 +4,12 @@
 
 #include <istream>
 #include <ostream>
-#include <streambuf>
 #include <string>
 
 #include "calc/calendar.h"
+#include "cli/options.h"
 
 namespace oscivant::cli {
-
-// A file descriptor as a stream, with a buffer of its own; keeps the
-// system's reason when a write fails.
-class DescriptorBuffer final : public std::streambuf {
- public:
-  explicit DescriptorBuffer(int fd);
-  ~DescriptorBuffer() override;
-  DescriptorBuffer(const DescriptorBuffer&) = delete;
-  DescriptorBuffer& operator=(const DescriptorBuffer&) = delete;
-
-  // 0, or the errno value of the first failed write.
-  int Error() const { return error_; }
-
- protected:
-  int_type overflow(int_type c) override;
-  std::streamsize xsputn(const char* data, std::streamsize size) override;
-  int sync() override;
-
- private:
-  bool WriteAll(const char* data, std::size_t size);
-  int fd_;
-  int error_ = 0;
-  char buffer_[1 << 16];
-};
 
 struct BatchRequest {
   std::string list;  // file name bytes, or "-" for standard input
@@ -46,5 +22,9 @@ struct BatchRequest {
 // kExitRefused. A list that cannot be read is kExitUsage. out gets the CSV;
 // whether it took everything is for the caller to check. in stands for "-".
 int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, std::ostream& err);
+
+// The command: the rows go out while they are computed, straight to
+// standard output, whose failure ends it.
+int RunBatchCommand(const Options& options, CalendarDate today);
 
 }  // namespace oscivant::cli

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <iostream>
 #include <utility>
 
 #include "calc/calendar.h"
-#include "cli/critical.h"
+#include "cli/critical_command.h"
+#include "output/messages.h"
 
 namespace oscivant::cli {
+
+using output::QuoteForMessage;
+
 namespace {
 
 using Reason = std::optional<std::string>;
@@ -166,6 +171,21 @@ Reason CriticalConflict(const Options& o, const IsGiven& isGiven) {
 
 std::span<const OptionRow> OptionTable() { return kOptions; }
 
+int Fail(int status, std::string_view reason) {
+  std::cerr << output::MessageLine(reason);
+  return status;
+}
+
+int UsageError(std::string_view reason) {
+  std::cerr << output::MessageLine(reason) << "Run 'oscivant-chart --help' to see the options.\n";
+  return kExitUsage;
+}
+
+int RefusedDate(Person who, std::string_view reason) {
+  const char* option = who == Person::Them ? "--them" : "--you";
+  return Fail(kExitRefused, std::string(option) + ": " + std::string(reason));
+}
+
 ParseResult ParseArguments(const std::vector<std::string>& args) {
   ParseResult result;
   Options& o = result.options;
@@ -292,14 +312,14 @@ std::string UsageText() {
   return text;
 }
 
-std::vector<OutputName> OutputNames(const Options& options) {
-  std::vector<OutputName> names;
+std::vector<output::OutputName> OutputNames(const Options& options) {
+  std::vector<output::OutputName> names;
   if (options.pngPath) names.push_back({"--png", *options.pngPath});
   if (options.svgPath) names.push_back({"--svg", *options.svgPath});
   if (options.pdfPath) names.push_back({"--pdf", *options.pdfPath});
   if (options.icsPath) names.push_back({"--ics", *options.icsPath});
-  if (options.json) names.push_back({"--json", kStandardOutput});
-  if (options.csv) names.push_back({"--csv", kStandardOutput});
+  if (options.json) names.push_back({"--json", output::kStandardOutput});
+  if (options.csv) names.push_back({"--csv", output::kStandardOutput});
   return names;
 }
 

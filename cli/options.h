@@ -19,7 +19,8 @@
 #include <vector>
 
 #include "calc/clock.h"
-#include "cli/output_file.h"
+#include "calc/cycles.h"
+#include "output/output_file.h"
 
 namespace oscivant::cli {
 
@@ -28,6 +29,16 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitRefused = 1;      // a birth date (or a --batch line) was refused
 inline constexpr int kExitUsage = 2;        // the command line (or its --batch list) is unusable
 inline constexpr int kExitWriteFailed = 3;  // an output could not be written
+
+// reason on standard error, as one line with the program's prefix; returns
+// status.
+int Fail(int status, std::string_view reason);
+
+// Fail with kExitUsage, pointing at --help.
+int UsageError(std::string_view reason);
+
+// A refused birth date, named by its option.
+int RefusedDate(Person who, std::string_view reason);
 
 enum class ChartChoice { Your, Their, Physical, Intellectual, Emotional };
 
@@ -84,7 +95,7 @@ std::string UsageText();
 
 // Where the options send output, for SameOutputTwice; --json and --csv
 // count as standard output.
-std::vector<OutputName> OutputNames(const Options& options);
+std::vector<output::OutputName> OutputNames(const Options& options);
 
 // The --chart word of a choice.
 std::string_view ChartWord(ChartChoice choice);

@@ -12,10 +12,12 @@
 #include "calc/calendar.h"
 #include "calc/person_name.h"
 #include "fuzz/fuzz_input.h"
+#include "output/batch_documents.h"
 
 namespace {
 
 using namespace oscivant;
+using namespace oscivant::output;
 
 // Few enough that the pairs of one input stay quick.
 constexpr std::size_t kMaxPeopleWritten = 40;

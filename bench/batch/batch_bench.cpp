@@ -9,9 +9,12 @@
 
 #include "calc/batch.h"
 #include "calc/calendar.h"
+#include "output/batch_documents.h"
 
 namespace oscivant {
 namespace {
+
+using namespace oscivant::output;
 
 class DiscardingBuffer : public std::streambuf {
  public:

@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "calc/calendar.h"
+#include "output/batch_documents.h"
 
 namespace oscivant {
 namespace {
+
+using namespace oscivant::output;
 
 constexpr CalendarDate kToday{2025, 3, 15};
 

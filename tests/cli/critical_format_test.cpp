@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/critical.h"
+#include "cli/critical_command.h"
+#include "output/ics.h"
 
 namespace oscivant::cli {
 namespace {
+
+using namespace oscivant::output;
 
 // Born 1 and 12 February 2000; today in March 2000, so both are accepted.
 const FixedClock kMarch2000({2000, 3, 15});

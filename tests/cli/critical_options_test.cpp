@@ -94,7 +94,7 @@ TEST(CriticalOptions, AcceptedLinesSetTheOptions) {
 TEST(CriticalOptions, CalendarAndListsCountAsOutputs) {
   const ParseResult parsed = ParseArguments(Critical({"--ics", "a.ics", "--csv"}));
   ASSERT_FALSE(parsed.error.has_value());
-  const std::vector<OutputName> names = OutputNames(parsed.options);
+  const std::vector<output::OutputName> names = OutputNames(parsed.options);
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0].option + " " + names[0].name, "--ics a.ics");
   EXPECT_EQ(names[1].option + " " + names[1].name, "--csv -");

@@ -139,7 +139,7 @@ TEST(ChartOptions, AcceptedLinesSetTheOptions) {
 TEST(ChartOptions, OutputNamesCountJsonAsStandardOutput) {
   const ParseResult parsed = ParseArguments(WithDates({"--svg", "a.svg", "--json", "--png", "-"}));
   ASSERT_FALSE(parsed.error.has_value());
-  const std::vector<OutputName> names = OutputNames(parsed.options);
+  const std::vector<output::OutputName> names = OutputNames(parsed.options);
   ASSERT_EQ(names.size(), 3u);
   EXPECT_EQ(names[0].option + " " + names[0].name, "--png -");
   EXPECT_EQ(names[1].option + " " + names[1].name, "--svg a.svg");
@@ -180,7 +180,7 @@ TEST(ChartOptions, ThePdfIsAnOutputLikeThePictures) {
   const ParseResult parsed = ParseArguments(WithDates({"--pdf", "-", "--png", "a.png"}));
   ASSERT_FALSE(parsed.error.has_value()) << *parsed.error;
   EXPECT_EQ(parsed.options.pdfPath, "-");
-  const std::vector<OutputName> names = OutputNames(parsed.options);
+  const std::vector<output::OutputName> names = OutputNames(parsed.options);
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[1].option + " " + names[1].name, "--pdf -");
 }

@@ -1,7 +1,7 @@
 // The output writer in-process: all or nothing over several outputs, a
 // socket written through a connection, the same-file check, and how values
 // are quoted in messages.
-#include "cli/output_file.h"
+#include "output/output_file.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -18,8 +18,10 @@
 #include <thread>
 
 #include "chart_run.h"
+#include "output/descriptor_stream.h"
+#include "output/messages.h"
 
-namespace oscivant::cli {
+namespace oscivant::output {
 namespace {
 
 class OutputFileTest : public ::testing::Test, protected tests::ScratchFolder {};
@@ -118,4 +120,4 @@ TEST(QuoteForMessage, CutsLongValuesOnACharacter) {
 }
 
 }  // namespace
-}  // namespace oscivant::cli
+}  // namespace oscivant::output

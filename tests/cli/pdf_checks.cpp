@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "cli/pdf_report.h"
+#include "output/pdf_report.h"
 
 namespace oscivant::tests {
 namespace {
@@ -31,10 +31,12 @@ QString Run(const QString& program, const QStringList& args) {
 
 // Page pixels of a point of the chart's pixel grid.
 double PageX(double chartX) {
-  return (cli::kReportChartArea.left() + chartX * cli::kReportChartArea.width() / 800) * kDpi / 72;
+  return (output::kReportChartArea.left() + chartX * output::kReportChartArea.width() / 800) *
+         kDpi / 72;
 }
 double PageY(double chartY) {
-  return (cli::kReportChartArea.top() + chartY * cli::kReportChartArea.height() / 350) * kDpi / 72;
+  return (output::kReportChartArea.top() + chartY * output::kReportChartArea.height() / 350) *
+         kDpi / 72;
 }
 
 bool NearColour(const QImage& image, double x, double y, double radius, QRgb colour) {

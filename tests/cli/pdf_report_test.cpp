@@ -1,7 +1,7 @@
 // The report's table of critical days, read back with pdftotext: every day
 // of the window, and a table too long for the page cut with a note. (The
 // page as a whole, against the PNG: cli_pdf_test.cpp.)
-#include "cli/pdf_report.h"
+#include "output/pdf_report.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 
 #include "calc/calculate.h"
 #include "calc/clock.h"
-#include "cli/cli_view.h"
+#include "cli/chart_command.h"
 #include "cli/options.h"
 #include "pdf_checks.h"
 
@@ -21,8 +21,8 @@ namespace {
 
 using cli::CliView;
 using cli::Options;
-using cli::PdfReportPage;
-using cli::ReportContent;
+using output::PdfReportPage;
+using output::ReportContent;
 
 QByteArray MakeReport(const Options& options, CalendarDate today) {
   PdfReportPage page(kChartSize.width, kChartSize.height);
@@ -30,7 +30,7 @@ QByteArray MakeReport(const Options& options, CalendarDate today) {
   const auto run = CalculateCommand(view, FixedClock(today));
   EXPECT_TRUE(run.has_value());
   if (!run) return {};
-  return page.Finish(cli::ReportContentOf(*run, view));
+  return page.Finish(output::ReportContentOf(*run, view.Results()));
 }
 
 class PdfReport : public ::testing::Test {

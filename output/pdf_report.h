@@ -19,9 +19,9 @@
 #include "chart/chart_canvas.h"
 #include "chart/color.h"
 #include "chart/pdf_canvas.h"
-#include "cli/cli_view.h"
+#include "output/chart_report.h"
 
-namespace oscivant::cli {
+namespace oscivant::output {
 
 // One of the four figures: "Physical" with "99%", and the window's bar.
 struct ReportFigure {
@@ -49,7 +49,7 @@ struct ReportContent {
 };
 
 // The title, dates, figures and critical days of a finished run.
-ReportContent ReportContentOf(const CalculationRun& run, const CliView& view);
+ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& results);
 
 // Where the page's parts lie, in points from the page's top-left corner.
 inline constexpr double kReportPageWidth = 842;  // A4 landscape, as the writer rounds it
@@ -81,4 +81,4 @@ class PdfReportPage {
   std::unique_ptr<PdfCanvas> chart_;
 };
 
-}  // namespace oscivant::cli
+}  // namespace oscivant::output

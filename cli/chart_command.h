@@ -1,9 +1,8 @@
-// The Calculate command's view for the command line: the texts come from the
-// options, the results are kept for printing, and the chart is drawn on every
-// canvas the run asked for.
+// oscivant-chart's chart: the Calculate command run against a view of the
+// options, drawn on every canvas an output asked for, then the outputs and
+// the report written.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,12 +10,17 @@
 #include <vector>
 
 #include "calc/calculate.h"
+#include "calc/clock.h"
 #include "chart/chart_canvas.h"
 #include "chart/fan_out_stages.h"
 #include "cli/options.h"
+#include "output/chart_report.h"
 
 namespace oscivant::cli {
 
+// The Calculate command's view for the command line: the texts come from the
+// options, the results are kept for printing, and the chart is drawn on every
+// canvas the run asked for.
 class CliView final : public CalculateView {
  public:
   CliView(const Options& options, std::vector<ChartCanvas*> canvases);
@@ -29,17 +33,15 @@ class CliView final : public CalculateView {
   std::uint32_t SelectedCycle() const override { return OneCycleOf(chart_).value_or(1); }
   std::int32_t ChartWidth() const override { return kChartSize.width; }
   std::int32_t ChartHeight() const override { return kChartSize.height; }
-  void SetTitle(std::string_view title) override { title_ = title; }
+  void SetTitle(std::string_view title) override { results_.title = title; }
   ChartStages& Chart() override { return stages_; }
   void ShowPercentLabel(CompatibilityItem item, std::string_view caption) override;
   void ShowBar(CompatibilityItem item, std::int32_t width) override;
 
   std::optional<Person> Refused() const { return refused_; }
   const std::string& ErrorText() const { return error_; }
-  const std::string& Title() const { return title_; }
-  const std::string& Caption(CompatibilityItem item) const;
-  std::int32_t BarWidth(CompatibilityItem item) const;
-  const std::vector<CurveRecord>& Curves() const { return stages_.Curves(); }
+  // What the run showed, for the reports; valid while the view lives.
+  output::ChartResults Results() const;
 
  private:
   std::string you_;
@@ -48,9 +50,10 @@ class CliView final : public CalculateView {
   FanOutChartStages stages_;
   std::optional<Person> refused_;
   std::string error_;
-  std::string title_;
-  std::array<std::string, CompatibilityItems.size()> captions_;
-  std::array<std::int32_t, CompatibilityItems.size()> widths_{};
+  output::ChartResults results_;
 };
+
+// Needs a QGuiApplication for the fonts of the PNG and PDF; makes none.
+int RunChartCommand(const Options& options, const Clock& clock);
 
 }  // namespace oscivant::cli

@@ -1,4 +1,4 @@
-// Writing oscivant-chart's outputs without harming what they are pointed at.
+// Writing the outputs without harming what they are pointed at.
 //
 // A name is bytes, exactly as given on the command line (it need not be
 // UTF-8). "-" is standard output. A symlink is followed; what it ends at is
@@ -15,10 +15,11 @@
 
 #include <QByteArray>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-namespace oscivant::cli {
+namespace oscivant::output {
 
 inline constexpr const char* kStandardOutput = "-";
 
@@ -41,9 +42,14 @@ struct OutputData {
 // "cannot write 'out/chart.png': No such file or directory".
 std::optional<std::string> WriteOutputFiles(const std::vector<OutputData>& outputs);
 
-// Writes all of data to fd, going on after an interrupted write; 0, or the
-// errno value of the write that failed.
-int WriteToDescriptor(int fd, const char* data, std::size_t size);
+// Writes the outputs and a report beside them. Standard output holds one
+// thing only: with a file bound for it, the text report goes to err instead
+// and a machine report (JSON, CSV) must not be given (a usage error the
+// caller checks first, see SameOutputTwice). Returns the reason of the
+// first failure.
+std::optional<std::string> WriteOutputsAndReport(std::vector<OutputData> outputs,
+                                                 const std::optional<QByteArray>& machineReport,
+                                                 const std::string& textReport, std::ostream& err);
 
 // One output alone, by the same rules.
 std::optional<std::string> WriteOutputFile(const std::string& name, const QByteArray& data);
@@ -66,8 +72,4 @@ bool WritesToStandardOutput(const std::string& name);
 // closed standard output fails instead. Call first thing in main.
 void OccupyClosedStandardStreams();
 
-// Quotes a value for a message: 'value', cut to limit characters with an
-// ellipsis, so that a huge argument gives a readable line.
-std::string QuoteForMessage(const std::string& value, std::size_t limit = 80);
-
-}  // namespace oscivant::cli
+}  // namespace oscivant::output

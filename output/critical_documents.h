@@ -1,5 +1,5 @@
-// oscivant-chart --critical: the critical days of a range, validated like
-// the chart, as text, CSV, JSON or an iCalendar file.
+// The critical days of a range as documents: text, CSV, JSON and an
+// iCalendar file; the command line hands them out, and the window can.
 #pragma once
 
 #include <QByteArray>
@@ -10,21 +10,10 @@
 #include <string_view>
 
 #include "calc/calendar.h"
-#include "calc/clock.h"
 #include "calc/critical_days.h"
 #include "calc/cycles.h"
 
-namespace oscivant::cli {
-
-inline constexpr std::int32_t kMaxCriticalDays = 3660;
-
-struct CriticalRequest {
-  std::string you;
-  std::optional<std::string> them;
-  // Both or neither; without them the chart's three months of today.
-  std::optional<CalendarDate> from;
-  std::int32_t days = 0;
-};
+namespace oscivant::output {
 
 struct CriticalRun {
   // The first refused birth date, you before them; nothing else is set then.
@@ -34,9 +23,6 @@ struct CriticalRun {
   std::optional<DayNo> birthDayTheir;
   CriticalDayList list;
 };
-
-// Reads today once from the clock, for the validation and the range.
-CriticalRun RunCritical(const CriticalRequest& request, const Clock& clock);
 
 // The names of the cycles in cycle order, joined by separator.
 std::string CycleList(CycleSet cycles, std::string_view separator);
@@ -48,10 +34,6 @@ std::string CriticalText(const CriticalRun& run);
 // "date,person,cycles,kind", then a row per entry of the list.
 std::string CriticalCsv(const CriticalRun& run);
 
-// The inputs as given or used: you, them (null when not given), today, and
-// the range as from and days.
-QJsonObject CriticalJsonInput(const CriticalRequest& request, const CriticalRun& run);
-
 // version, input (as given by the caller), from, to, critical_days, shared.
 QByteArray CriticalJson(const CriticalRun& run, const QJsonObject& input);
 
@@ -61,11 +43,4 @@ QByteArray CriticalJson(const CriticalRun& run, const QJsonObject& input);
 // birth dates.
 std::string CriticalIcs(const CriticalRun& run);
 
-// A content line with its CRLF, folded so that no line exceeds 75 octets
-// (a continuation starts with a space); never splits a UTF-8 sequence.
-std::string FoldIcsLine(std::string_view line);
-
-// Backslash, semicolon, comma and newline escaped for an iCalendar TEXT.
-std::string EscapeIcsText(std::string_view text);
-
-}  // namespace oscivant::cli
+}  // namespace oscivant::output

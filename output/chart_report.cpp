@@ -1,4 +1,4 @@
-#include "cli/report.h"
+#include "output/chart_report.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,7 +7,7 @@
 #include "calc/calendar.h"
 #include "oscivant/version.h"
 
-namespace oscivant::cli {
+namespace oscivant::output {
 namespace {
 
 QString IsoDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
@@ -20,15 +20,15 @@ QString Lower(std::string_view name) {
 
 }  // namespace
 
-std::string TextReport(const CliView& view) {
-  std::string out = view.Title() + "\n";
+std::string TextReport(const ChartResults& results) {
+  std::string out = results.title + "\n";
   for (const CompatibilityEntry& e : CompatibilityItems)
-    out += std::string(e.name) + ": " + view.Caption(e.item) + "\n";
+    out += std::string(e.name) + ": " + results.Caption(e.item) + "\n";
   return out;
 }
 
-QByteArray JsonReport(const CalculationRun& run, const CliView& view, const Options& options) {
-  const std::string_view chartWord = ChartWord(options.chart);
+QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
+                      std::string_view chartWord) {
   const QJsonObject input{
       {"you", QString::fromStdString(run.TextYour)},
       {"them", QString::fromStdString(run.TextTheir)},
@@ -50,11 +50,11 @@ QByteArray JsonReport(const CalculationRun& run, const CliView& view, const Opti
   QJsonObject compatibility, barWidths;
   for (const CompatibilityEntry& e : CompatibilityItems) {
     compatibility.insert(Lower(e.name), run.Compatibility.*e.percent);
-    barWidths.insert(Lower(e.name), view.BarWidth(e.item));
+    barWidths.insert(Lower(e.name), results.BarWidth(e.item));
   }
 
   QJsonArray curves;
-  for (const CurveRecord& curve : view.Curves()) {
+  for (const CurveRecord& curve : results.curves) {
     QJsonArray values, points;
     for (double v : curve.values) values.append(v);
     for (const auto& [x, y] : curve.points) points.append(QJsonArray{x, y});
@@ -70,7 +70,7 @@ QByteArray JsonReport(const CalculationRun& run, const CliView& view, const Opti
   const QJsonObject root{
       {"version", QStringLiteral(OSCIVANT_VERSION)},
       {"input", input},
-      {"title", QString::fromStdString(view.Title())},
+      {"title", QString::fromStdString(results.title)},
       {"window", window},
       {"compatibility", compatibility},
       {"bar_widths", barWidths},
@@ -79,4 +79,4 @@ QByteArray JsonReport(const CalculationRun& run, const CliView& view, const Opti
   return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-}  // namespace oscivant::cli
+}  // namespace oscivant::output

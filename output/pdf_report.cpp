@@ -1,4 +1,4 @@
-#include "cli/pdf_report.h"
+#include "output/pdf_report.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -14,7 +14,7 @@
 #include "calc/cycles.h"
 #include "chart/chart_drawing.h"
 
-namespace oscivant::cli {
+namespace oscivant::output {
 namespace {
 
 constexpr double kRightColumnX = 676;  // beside the chart
@@ -39,8 +39,8 @@ QFont PageFont(int points, bool bold = false) {
 }
 
 // One line of text whose top-left is at (x, y); returns the line's height.
-double DrawLine(QPainter& painter, double x, double y, const QString& text, const QFont& font,
-                QColor color = Qt::black) {
+double DrawTextLine(QPainter& painter, double x, double y, const QString& text, const QFont& font,
+                    QColor color = Qt::black) {
   painter.setFont(font);
   painter.setPen(color);
   const QFontMetricsF metrics(font);
@@ -50,11 +50,13 @@ double DrawLine(QPainter& painter, double x, double y, const QString& text, cons
 
 void DrawFigures(QPainter& painter, const std::vector<ReportFigure>& figures) {
   double y = kReportChartArea.top();
-  y += DrawLine(painter, kRightColumnX, y, QStringLiteral("Compatibility"), PageFont(11, true)) + 6;
+  y +=
+      DrawTextLine(painter, kRightColumnX, y, QStringLiteral("Compatibility"), PageFont(11, true)) +
+      6;
   const QFont font = PageFont(10);
   const double scale = kRightColumnWidth / 250.0;
   for (const ReportFigure& f : figures) {
-    y += DrawLine(painter, kRightColumnX, y, Text(f.name + ": " + f.caption), font) + 2;
+    y += DrawTextLine(painter, kRightColumnX, y, Text(f.name + ": " + f.caption), font) + 2;
     // As in the window: a white frame with a black outline, the bar inside
     // it from the left, filled in the figure's colour, outlined in black.
     const QRectF frame(kRightColumnX, y, kRightColumnWidth, 10);
@@ -73,7 +75,7 @@ void DrawFigures(QPainter& painter, const std::vector<ReportFigure>& figures) {
 void DrawCriticalDays(QPainter& painter, const std::vector<ReportCriticalDay>& days) {
   double y = kTableTop;
   const double headingHeight =
-      DrawLine(painter, kReportMargin, y, QStringLiteral("Critical days"), PageFont(11, true));
+      DrawTextLine(painter, kReportMargin, y, QStringLiteral("Critical days"), PageFont(11, true));
   const QFont font = PageFont(8);
   const QFont head = PageFont(8, true);
   // A key to the cycle letters, after the heading.
@@ -83,18 +85,19 @@ void DrawCriticalDays(QPainter& painter, const std::vector<ReportCriticalDay>& d
     const double base = y + headingHeight - metrics.height() - 1;
     for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
       const QString letter = Text(std::string(CycleNames[k].substr(0, 1)));
-      DrawLine(painter, x, base, letter, head, ToQColor(CycleColors[k]));
+      DrawTextLine(painter, x, base, letter, head, ToQColor(CycleColors[k]));
       x += metrics.horizontalAdvance(letter) + 3;
       const QString name = Text(std::string(CycleNames[k])) + QStringLiteral("   ");
-      DrawLine(painter, x, base, name, font);
+      DrawTextLine(painter, x, base, name, font);
       x += metrics.horizontalAdvance(name);
     }
-    DrawLine(painter, x, base,
-             QStringLiteral("Both: the same cycle is critical for both persons that day."), font);
+    DrawTextLine(painter, x, base,
+                 QStringLiteral("Both: the same cycle is critical for both persons that day."),
+                 font);
   }
   y += headingHeight + 4;
   if (days.empty()) {
-    DrawLine(painter, kReportMargin, y, QStringLiteral("None in this window."), font);
+    DrawTextLine(painter, kReportMargin, y, QStringLiteral("None in this window."), font);
     return;
   }
   const double columnWidth = (kReportPageWidth - 2 * kReportMargin) / kTableColumns;
@@ -111,29 +114,29 @@ void DrawCriticalDays(QPainter& painter, const std::vector<ReportCriticalDay>& d
   const int columns = std::min(kTableColumns, (shown + rowsPerColumn - 1) / rowsPerColumn);
   for (int c = 0; c < columns; ++c) {
     const double x = kReportMargin + c * columnWidth;
-    DrawLine(painter, x, y, QStringLiteral("Date"), head);
-    DrawLine(painter, x + kWho, y, QStringLiteral("Who"), head);
-    DrawLine(painter, x + kCycles, y, QStringLiteral("Cycles"), head);
-    DrawLine(painter, x + kKind, y, QStringLiteral("Kind"), head);
+    DrawTextLine(painter, x, y, QStringLiteral("Date"), head);
+    DrawTextLine(painter, x + kWho, y, QStringLiteral("Who"), head);
+    DrawTextLine(painter, x + kCycles, y, QStringLiteral("Cycles"), head);
+    DrawTextLine(painter, x + kKind, y, QStringLiteral("Kind"), head);
   }
   for (int i = 0; i < shown; ++i) {
     const ReportCriticalDay& d = days[static_cast<std::size_t>(i)];
     const double x = kReportMargin + (i / rowsPerColumn) * columnWidth;
     const double rowY = y + kRowHeight * (1 + i % rowsPerColumn);
-    DrawLine(painter, x, rowY, Text(d.date), font);
-    DrawLine(painter, x + kWho, rowY, Text(d.who), font);
+    DrawTextLine(painter, x, rowY, Text(d.date), font);
+    DrawTextLine(painter, x + kWho, rowY, Text(d.who), font);
     for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
       if (!d.cycles[k - 1]) continue;
-      DrawLine(painter, x + kCycles + kLetter * static_cast<double>(k - 1), rowY,
-               Text(std::string(CycleNames[k].substr(0, 1))), head, ToQColor(CycleColors[k]));
+      DrawTextLine(painter, x + kCycles + kLetter * static_cast<double>(k - 1), rowY,
+                   Text(std::string(CycleNames[k].substr(0, 1))), head, ToQColor(CycleColors[k]));
     }
-    DrawLine(painter, x + kKind, rowY, Text(d.kind), font);
+    DrawTextLine(painter, x + kKind, rowY, Text(d.kind), font);
   }
   if (overflow) {
     const double x = kReportMargin + (kTableColumns - 1) * columnWidth;
-    DrawLine(painter, x, y + kRowHeight * rowsPerColumn,
-             QStringLiteral("and %1 more").arg(days.size() - static_cast<std::size_t>(shown)),
-             font);
+    DrawTextLine(painter, x, y + kRowHeight * rowsPerColumn,
+                 QStringLiteral("and %1 more").arg(days.size() - static_cast<std::size_t>(shown)),
+                 font);
   }
 }
 
@@ -141,7 +144,7 @@ std::array<bool, 3> Flags(CycleSet cycles) { return {cycles.Has(1), cycles.Has(2
 
 }  // namespace
 
-ReportContent ReportContentOf(const CalculationRun& run, const CliView& view) {
+ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& results) {
   ReportContent content;
   content.title = run.Title;
   content.you = run.TextYour;
@@ -150,8 +153,8 @@ ReportContent ReportContentOf(const CalculationRun& run, const CliView& view) {
   // The window's bar colours: the cycles' own, black for the average.
   const Color colors[] = {CycleColors[1], CycleColors[2], CycleColors[3], kBlack};
   for (const CompatibilityEntry& entry : CompatibilityItems) {
-    content.figures.push_back({std::string(entry.name), view.Caption(entry.item),
-                               view.BarWidth(entry.item), colors[SlotOf(entry.item)]});
+    content.figures.push_back({std::string(entry.name), results.Caption(entry.item),
+                               results.BarWidth(entry.item), colors[SlotOf(entry.item)]});
   }
 
   // Both persons' days of the chart's window, each shared day after them.
@@ -193,11 +196,11 @@ QByteArray PdfReportPage::Finish(const ReportContent& content) {
   chart_.reset();  // gives the painter back as it was
 
   double y = kReportMargin;
-  y += DrawLine(painter_, kReportMargin, y, Text(content.title), PageFont(15, true)) + 4;
-  DrawLine(painter_, kReportMargin, y,
-           QStringLiteral("You: %1      Them: %2      Chart for: %3")
-               .arg(Text(content.you), Text(content.them), Text(content.day)),
-           PageFont(10));
+  y += DrawTextLine(painter_, kReportMargin, y, Text(content.title), PageFont(15, true)) + 4;
+  DrawTextLine(painter_, kReportMargin, y,
+               QStringLiteral("You: %1      Them: %2      Chart for: %3")
+                   .arg(Text(content.you), Text(content.them), Text(content.day)),
+               PageFont(10));
   DrawFigures(painter_, content.figures);
   DrawCriticalDays(painter_, content.criticalDays);
   painter_.end();
@@ -205,4 +208,4 @@ QByteArray PdfReportPage::Finish(const ReportContent& content) {
   return bytes_;
 }
 
-}  // namespace oscivant::cli
+}  // namespace oscivant::output

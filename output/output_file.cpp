@@ -1,4 +1,4 @@
-#include "cli/output_file.h"
+#include "output/output_file.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -6,6 +6,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
@@ -14,20 +15,11 @@
 #include <memory>
 #include <utility>
 
-namespace oscivant::cli {
+#include "output/descriptor_stream.h"
+#include "output/messages.h"
 
-int WriteToDescriptor(int fd, const char* data, std::size_t size) {
-  while (size > 0) {
-    const ssize_t n = ::write(fd, data, size);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-  }
-  return 0;
-}
+namespace oscivant::output {
+
 namespace {
 
 // What a name ends at once its symlinks are followed.
@@ -390,6 +382,22 @@ std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& output
   return std::nullopt;
 }
 
+std::optional<std::string> WriteOutputsAndReport(std::vector<OutputData> outputs,
+                                                 const std::optional<QByteArray>& machineReport,
+                                                 const std::string& textReport, std::ostream& err) {
+  const bool fileOnStandardOutput =
+      std::any_of(outputs.begin(), outputs.end(),
+                  [](const OutputData& o) { return WritesToStandardOutput(o.name); });
+  if (machineReport) {
+    outputs.push_back({kStandardOutput, *machineReport});
+  } else if (!fileOnStandardOutput) {
+    outputs.push_back({kStandardOutput, QByteArray::fromStdString(textReport)});
+  }
+  if (auto error = WriteOutputFiles(outputs)) return error;
+  if (fileOnStandardOutput && !machineReport) err << textReport << std::flush;
+  return std::nullopt;
+}
+
 void OccupyClosedStandardStreams() {
   for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
     if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
@@ -399,16 +407,4 @@ void OccupyClosedStandardStreams() {
   }
 }
 
-std::string QuoteForMessage(const std::string& value, std::size_t limit) {
-  // Counted in UTF-8 characters, and never cut inside one.
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const bool startsCharacter = (static_cast<unsigned char>(value[i]) & 0xC0) != 0x80;
-    if (startsCharacter && ++characters > limit) {
-      return "'" + value.substr(0, i) + "\u2026'";
-    }
-  }
-  return "'" + value + "'";
-}
-
-}  // namespace oscivant::cli
+}  // namespace oscivant::output

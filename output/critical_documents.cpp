@@ -1,15 +1,13 @@
-#include "cli/critical.h"
+#include "output/critical_documents.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <cstdio>
 
-#include "calc/birth_date.h"
-#include "calc/chart_window.h"
 #include "chart/chart_drawing.h"
 #include "oscivant/version.h"
+#include "output/ics.h"
 
-namespace oscivant::cli {
+namespace oscivant::output {
 namespace {
 
 std::string PersonName(Person person) {
@@ -29,14 +27,6 @@ QJsonArray CycleArray(CycleSet cycles) {
   return names;
 }
 
-// 20250304, as iCalendar writes a DATE.
-std::string IcsDate(CalendarDate date) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%04u%02u%02u", unsigned{date.year}, unsigned{date.month},
-                unsigned{date.day});
-  return text;
-}
-
 void AddLine(std::string& out, std::string_view line) { out += FoldIcsLine(line); }
 
 void AddEvent(std::string& out, const std::string& uid, const std::string& stamp, DayNo day,
@@ -54,36 +44,6 @@ void AddEvent(std::string& out, const std::string& uid, const std::string& stamp
 }
 
 }  // namespace
-
-CriticalRun RunCritical(const CriticalRequest& request, const Clock& clock) {
-  CriticalRun run;
-  // One reading of the clock for both dates and the range.
-  run.today = clock.Today();
-  const FixedClock today(run.today);
-  if (!IsValidBirthDate(request.you, today)) {
-    run.refused = Person::You;
-    return run;
-  }
-  if (request.them && !IsValidBirthDate(*request.them, today)) {
-    run.refused = Person::Them;
-    return run;
-  }
-  run.birthDayYour = BirthDayNumber(request.you);
-  if (request.them) run.birthDayTheir = BirthDayNumber(*request.them);
-
-  DayNo first = 0;
-  std::int32_t count = 0;
-  if (request.from) {
-    first = DayNumber(request.from->year, request.from->month, request.from->day);
-    count = request.days;
-  } else {
-    const ChartWindow window = ComputeChartWindow(run.today.year, run.today.month, run.today.day);
-    first = window.FirstDay;
-    count = window.DayCount;
-  }
-  run.list = ListCriticalDays(first, count, run.birthDayYour, run.birthDayTheir);
-  return run;
-}
 
 std::string CycleList(CycleSet cycles, std::string_view separator) {
   std::string out;
@@ -122,16 +82,6 @@ std::string CriticalCsv(const CriticalRun& run) {
            KindName(d.kind) + "\n";
   }
   return out;
-}
-
-QJsonObject CriticalJsonInput(const CriticalRequest& request, const CriticalRun& run) {
-  return QJsonObject{
-      {"you", Q(request.you)},
-      {"them", request.them ? QJsonValue(Q(*request.them)) : QJsonValue()},
-      {"today", Q(IsoDateText(run.today))},
-      {"from", Q(IsoDateText(CalendarDateOf(run.list.firstDay)))},
-      {"days", static_cast<qint64>(run.list.lastDay) - run.list.firstDay + 1},
-  };
 }
 
 QByteArray CriticalJson(const CriticalRun& run, const QJsonObject& input) {
@@ -200,45 +150,4 @@ std::string CriticalIcs(const CriticalRun& run) {
   return out;
 }
 
-std::string FoldIcsLine(std::string_view line) {
-  constexpr std::size_t kMaxOctets = 75;
-  std::string out;
-  std::size_t room = kMaxOctets;
-  std::size_t i = 0;
-  while (line.size() - i > room) {
-    std::size_t cut = i + room;
-    // Back off to the first byte of a UTF-8 sequence.
-    while (cut > i && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-    if (cut == i) cut = i + room;  // not UTF-8: cut where it is
-    out.append(line.substr(i, cut - i));
-    out += "\r\n ";
-    i = cut;
-    room = kMaxOctets - 1;
-  }
-  out.append(line.substr(i));
-  out += "\r\n";
-  return out;
-}
-
-std::string EscapeIcsText(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '\\':
-      case ';':
-      case ',':
-        out += '\\';
-        out += c;
-        break;
-      case '\n':
-        out += "\\n";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
-}  // namespace oscivant::cli
+}  // namespace oscivant::output

@@ -1,0 +1,38 @@
+// What a finished chart run hands out besides its pictures: four lines of
+// text, or one JSON object.
+#pragma once
+
+#include <QByteArray>
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calc/calculate.h"
+#include "calc/compatibility.h"
+#include "chart/fan_out_stages.h"
+
+namespace oscivant::output {
+
+// What the Calculate command showed: the title, each figure's caption and
+// bar, and the curves as drawn. Slots follow CompatibilityItems.
+struct ChartResults {
+  std::string title;
+  std::array<std::string, CompatibilityItems.size()> captions;
+  std::array<std::int32_t, CompatibilityItems.size()> barWidths{};
+  std::span<const CurveRecord> curves;
+
+  const std::string& Caption(CompatibilityItem item) const { return captions[SlotOf(item)]; }
+  std::int32_t BarWidth(CompatibilityItem item) const { return barWidths[SlotOf(item)]; }
+};
+
+// The title, then "Physical: 99%" and so on, one per line.
+std::string TextReport(const ChartResults& results);
+
+// Also reports the inputs as given or used (chartWord is the chart asked
+// for, as --chart spells it), and the program's version.
+QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
+                      std::string_view chartWord);
+
+}  // namespace oscivant::output
