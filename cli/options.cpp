@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "calc/calendar.h"
+#include "calc/person_name.h"
 #include "cli/critical_command.h"
 #include "output/messages.h"
 
@@ -74,6 +75,14 @@ Reason SetDays(Options& o, const std::string& value) {
          std::to_string(kMaxCriticalDays);
 }
 
+Reason SetName(std::optional<std::string>& slot, std::string_view option,
+               const std::string& value) {
+  if (auto problem = PersonNameProblem(value))
+    return std::string(option) + ": " + QuoteForMessage(value) + ": " + *problem;
+  slot = value;
+  return std::nullopt;
+}
+
 Reason SetFlag(bool& flag) {
   flag = true;
   return std::nullopt;
@@ -99,9 +108,14 @@ constexpr OptionRow kOptions[] = {
        o.themGiven = true;
        return std::nullopt;
      }},
+    {"--you-name", '\0', "NAME", "call you NAME in the critical days and the report page",
+     [](Options& o, const std::string& v) { return SetName(o.youName, "--you-name", v); }},
+    {"--them-name", '\0', "NAME", "call your partner NAME there",
+     [](Options& o, const std::string& v) { return SetName(o.themName, "--them-name", v); }},
     {"--chart", '\0', "MODE", "your, their, physical, intellectual or emotional (default: your)",
      SetChart},
-    {"--today", '\0', "DATE", "chart the three months from this day, YYYY-MM-DD (default: today)",
+    {"--today", '\0', "DATE",
+     "the day to chart, YYYY-MM-DD (default: today); see below",
      SetToday},
     {"--png", '\0', "FILE", "write the 800 x 350 chart as PNG",
      [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
@@ -260,6 +274,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
   }
   if (o.matrix) {
     result.error = "--matrix needs --batch";
+  } else if (o.themName && !isGiven("--them")) {
+    result.error = "--them-name needs --them";
   } else if (!isGiven("--you")) {
     result.error = "missing --you";
   } else if (o.critical) {
@@ -294,6 +310,9 @@ std::string UsageText() {
     text += left + std::string(row.help) + "\n";
   }
   text +=
+      "\n"
+      "The chart starts on the first of the month of --today (or of today) and covers\n"
+      "that month and the two after it, with the day itself marked.\n"
       "\n"
       "An output FILE of - is standard output; the text report then goes to standard\n"
       "error. An existing FILE is replaced whole and keeps its permissions; a device\n"

@@ -45,6 +45,9 @@ enum class ChartChoice { Your, Their, Physical, Intellectual, Emotional };
 struct Options {
   std::string you;
   std::string them;
+  // What the documents call the persons instead of You and Them.
+  std::optional<std::string> youName;
+  std::optional<std::string> themName;
   ChartChoice chart = ChartChoice::Your;
   std::optional<CalendarDate> today;
   std::optional<std::string> pngPath;  // file name bytes, or "-"

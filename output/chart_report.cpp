@@ -1,11 +1,11 @@
 #include "output/chart_report.h"
 
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include "calc/calendar.h"
 #include "oscivant/version.h"
+#include "output/json_text.h"
 
 namespace oscivant::output {
 namespace {
@@ -76,7 +76,7 @@ QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
       {"bar_widths", barWidths},
       {"curves", curves},
   };
-  return QJsonDocument(root).toJson(QJsonDocument::Indented);
+  return IndentedJson(root);
 }
 
 }  // namespace oscivant::output

@@ -152,10 +152,20 @@ TEST(CriticalCli, CsvFollowsTheRule) {
     SCOPED_TRACE(c.name);
     const ChartRun run = RunChart(kPair + c.args + QStringList{"--csv"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // A shared day's row follows the persons' rows of its day.
+    const RuleLists rule = Rule(kYou, kThem, c.first, c.count);
     std::string expected = "date,person,cycles,kind\n";
-    for (const RuleEntry& e : Rule(kYou, kThem, c.first, c.count).days)
-      expected += e.date + "," + e.person + "," + Join(e.cycles, "+") + "," +
-                  KindOf(e.cycles.size()) + "\n";
+    auto shared = rule.shared.begin();
+    auto row = [&](const RuleEntry& e, const std::string& person) {
+      expected +=
+          e.date + "," + person + "," + Join(e.cycles, "+") + "," + KindOf(e.cycles.size()) + "\n";
+    };
+    for (const RuleEntry& e : rule.days) {
+      for (; shared != rule.shared.end() && shared->date < e.date; ++shared) row(*shared, "shared");
+      row(e, e.person);
+    }
+    for (; shared != rule.shared.end(); ++shared) row(*shared, "shared");
+    EXPECT_GT(rule.shared.size(), 0U);
     EXPECT_EQ(run.out.toStdString(), expected);
   }
 }
