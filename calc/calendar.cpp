@@ -19,6 +19,13 @@ std::string IsoDateText(CalendarDate date) {
   return text;
 }
 
+std::string DayMonthYearText(CalendarDate date) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02u/%02u/%04u", unsigned{date.day}, unsigned{date.month},
+                unsigned{date.year});
+  return text;
+}
+
 DayNo DayNumber(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
   // Counts from 1 March so that the leap day ends its year; eras of 400
   // years repeat exactly.

@@ -31,6 +31,10 @@ std::int32_t DaysOfMonth(std::int32_t month, std::int32_t year);
 // "2025-03-04": four digits of year, two of month and of day.
 std::string IsoDateText(CalendarDate date);
 
+// "04/03/2025": a birth date as it is typed, two digits of day and month
+// and four of year.
+std::string DayMonthYearText(CalendarDate date);
+
 using DayNo = std::int32_t;
 
 // Proleptic Gregorian day count with 1 January 1970 as day 0. Valid for

@@ -69,7 +69,9 @@ int RunChartCommand(const Options& options, const Clock& clock) {
     outputs.push_back({*options.pngPath, png});
   }
   if (vector) outputs.push_back({*options.svgPath, vector->Document()});
-  if (page) outputs.push_back({*options.pdfPath, page->Finish(ReportContentOf(*run, results))});
+  if (page)
+    outputs.push_back({*options.pdfPath, page->Finish(ReportContentOf(
+                                             *run, results, {options.youName, options.themName}))});
   std::optional<QByteArray> machineReport;
   if (options.json) machineReport = JsonReport(*run, results, ChartWord(options.chart));
   if (const auto error =

@@ -1,18 +1,23 @@
 #include "output/pdf_report.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QString>
 #include <algorithm>
 
 #include "calc/calendar.h"
+#include "calc/chart_window.h"
 #include "calc/compatibility.h"
 #include "calc/critical_days.h"
 #include "calc/cycles.h"
 #include "chart/chart_drawing.h"
+#include "chart/pdf_canvas.h"
 
 namespace oscivant::output {
 namespace {
@@ -20,7 +25,6 @@ namespace {
 constexpr double kRightColumnX = 676;  // beside the chart
 constexpr double kRightColumnWidth = kReportPageWidth - kReportMargin - kRightColumnX;
 constexpr double kTableTop = 368;
-constexpr int kTableColumns = 4;
 constexpr double kRowHeight = 10.5;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
@@ -72,71 +76,119 @@ void DrawFigures(QPainter& painter, const std::vector<ReportFigure>& figures) {
   }
 }
 
-void DrawCriticalDays(QPainter& painter, const std::vector<ReportCriticalDay>& days) {
-  double y = kTableTop;
-  const double headingHeight =
-      DrawTextLine(painter, kReportMargin, y, QStringLiteral("Critical days"), PageFont(11, true));
+// Month names under the chart, each from its first day's tick; below the
+// chart's own area, which keeps the PNG's geometry.
+void DrawMonthLabels(QPainter& painter, const std::vector<ReportMonthLabel>& months,
+                     std::int32_t chartWidth) {
+  const double scale = kReportChartArea.width() / chartWidth;
+  const QFont font = PageFont(8);
+  for (const ReportMonthLabel& m : months) {
+    DrawTextLine(painter, kReportChartArea.left() + m.chartX * scale, kReportChartArea.bottom() + 2,
+                 Text(m.text), font);
+  }
+}
+
+// The table's columns: date, who, the three cycle letters and the kind.
+// The who column is as wide as the widest person's label (up to a limit,
+// past which a label is cut with an ellipsis; the dates line names them in
+// full), and as many columns stand side by side as the page's width holds.
+struct TableLayout {
+  double who = 0;  // offsets within a column
+  double cycles = 0;
+  double kind = 0;
+  double columnWidth = 0;
+  double whoWidth = 0;
+  int columns = 1;
+};
+
+constexpr double kLetter = 11;
+constexpr double kColumnGap = 6;
+constexpr double kMaxWhoWidth = 200;
+
+TableLayout LayOutTable(const std::vector<ReportCriticalDay>& days, const QFont& font,
+                        const QFont& head) {
+  const QFontMetricsF metrics(font);
+  const QFontMetricsF headMetrics(head);
+  TableLayout t;
+  t.who = metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 12;
+  double who = headMetrics.horizontalAdvance(QStringLiteral("Who"));
+  double kind = headMetrics.horizontalAdvance(QStringLiteral("Kind"));
+  for (const ReportCriticalDay& d : days) {
+    who = std::max(who, metrics.horizontalAdvance(Text(d.who)));
+    kind = std::max(kind, metrics.horizontalAdvance(Text(d.kind)));
+  }
+  t.whoWidth = std::min(who, kMaxWhoWidth);
+  t.cycles = t.who + t.whoWidth + 8;
+  t.kind = t.cycles + 3 * kLetter + 6;
+  t.columnWidth = t.kind + kind + kColumnGap;
+  const double room = kReportPageWidth - 2 * kReportMargin + kColumnGap;
+  t.columns = std::max(1, static_cast<int>(room / t.columnWidth));
+  return t;
+}
+
+// The heading with a key to the cycle letters; returns its height.
+double DrawTableHeading(QPainter& painter, double y, const QString& heading, const QFont& font,
+                        const QFont& head) {
+  const double headingHeight = DrawTextLine(painter, kReportMargin, y, heading, PageFont(11, true));
+  const QFontMetricsF metrics(font);
+  double x = kReportMargin + QFontMetricsF(PageFont(11, true)).horizontalAdvance(heading) + 20;
+  const double base = y + headingHeight - metrics.height() - 1;
+  for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
+    const QString letter = Text(std::string(CycleNames[k].substr(0, 1)));
+    DrawTextLine(painter, x, base, letter, head, ToQColor(CycleColors[k]));
+    x += metrics.horizontalAdvance(letter) + 3;
+    const QString name = Text(std::string(CycleNames[k])) + QStringLiteral("   ");
+    DrawTextLine(painter, x, base, name, font);
+    x += metrics.horizontalAdvance(name);
+  }
+  DrawTextLine(painter, x, base,
+               QStringLiteral("Both: the same cycle is critical for both persons that day."), font);
+  return headingHeight + 4;
+}
+
+// Every critical day, in columns from y down to the bottom margin, going on
+// on new pages as long as there are rows left.
+void DrawCriticalDays(QPainter& painter, QPdfWriter& writer,
+                      const std::vector<ReportCriticalDay>& days) {
   const QFont font = PageFont(8);
   const QFont head = PageFont(8, true);
-  // A key to the cycle letters, after the heading.
-  {
-    double x = kReportMargin + 90;
-    const QFontMetricsF metrics(font);
-    const double base = y + headingHeight - metrics.height() - 1;
-    for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
-      const QString letter = Text(std::string(CycleNames[k].substr(0, 1)));
-      DrawTextLine(painter, x, base, letter, head, ToQColor(CycleColors[k]));
-      x += metrics.horizontalAdvance(letter) + 3;
-      const QString name = Text(std::string(CycleNames[k])) + QStringLiteral("   ");
-      DrawTextLine(painter, x, base, name, font);
-      x += metrics.horizontalAdvance(name);
-    }
-    DrawTextLine(painter, x, base,
-                 QStringLiteral("Both: the same cycle is critical for both persons that day."),
-                 font);
-  }
-  y += headingHeight + 4;
+  double y = kTableTop;
+  y += DrawTableHeading(painter, y, QStringLiteral("Critical days"), font, head);
   if (days.empty()) {
     DrawTextLine(painter, kReportMargin, y, QStringLiteral("None in this window."), font);
     return;
   }
-  const double columnWidth = (kReportPageWidth - 2 * kReportMargin) / kTableColumns;
-  // Date, person, the three cycle letters and the kind within one column.
-  constexpr double kWho = 54;
-  constexpr double kCycles = 84;
-  constexpr double kLetter = 11;
-  constexpr double kKind = kCycles + 3 * kLetter + 6;
-  const int rowsPerColumn =
-      static_cast<int>((kReportPageHeight - kReportMargin - y) / kRowHeight) - 1;
-  const int capacity = rowsPerColumn * kTableColumns;
-  const bool overflow = static_cast<int>(days.size()) > capacity;
-  const int shown = overflow ? capacity - 1 : static_cast<int>(days.size());
-  const int columns = std::min(kTableColumns, (shown + rowsPerColumn - 1) / rowsPerColumn);
-  for (int c = 0; c < columns; ++c) {
-    const double x = kReportMargin + c * columnWidth;
-    DrawTextLine(painter, x, y, QStringLiteral("Date"), head);
-    DrawTextLine(painter, x + kWho, y, QStringLiteral("Who"), head);
-    DrawTextLine(painter, x + kCycles, y, QStringLiteral("Cycles"), head);
-    DrawTextLine(painter, x + kKind, y, QStringLiteral("Kind"), head);
-  }
-  for (int i = 0; i < shown; ++i) {
-    const ReportCriticalDay& d = days[static_cast<std::size_t>(i)];
-    const double x = kReportMargin + (i / rowsPerColumn) * columnWidth;
-    const double rowY = y + kRowHeight * (1 + i % rowsPerColumn);
-    DrawTextLine(painter, x, rowY, Text(d.date), font);
-    DrawTextLine(painter, x + kWho, rowY, Text(d.who), font);
-    for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
-      if (!d.cycles[k - 1]) continue;
-      DrawTextLine(painter, x + kCycles + kLetter * static_cast<double>(k - 1), rowY,
-                   Text(std::string(CycleNames[k].substr(0, 1))), head, ToQColor(CycleColors[k]));
+  const TableLayout t = LayOutTable(days, font, head);
+  const QFontMetricsF metrics(font);
+  std::size_t next = 0;
+  for (;;) {
+    const int rowsPerColumn =
+        std::max(1, static_cast<int>((kReportPageHeight - kReportMargin - y) / kRowHeight) - 1);
+    for (int c = 0; c < t.columns && next < days.size(); ++c) {
+      const double x = kReportMargin + c * t.columnWidth;
+      DrawTextLine(painter, x, y, QStringLiteral("Date"), head);
+      DrawTextLine(painter, x + t.who, y, QStringLiteral("Who"), head);
+      DrawTextLine(painter, x + t.cycles, y, QStringLiteral("Cycles"), head);
+      DrawTextLine(painter, x + t.kind, y, QStringLiteral("Kind"), head);
+      for (int r = 0; r < rowsPerColumn && next < days.size(); ++r, ++next) {
+        const ReportCriticalDay& d = days[next];
+        const double rowY = y + kRowHeight * (1 + r);
+        DrawTextLine(painter, x, rowY, Text(d.date), font);
+        DrawTextLine(painter, x + t.who, rowY,
+                     metrics.elidedText(Text(d.who), Qt::ElideRight, t.whoWidth), font);
+        for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
+          if (!d.cycles[k - 1]) continue;
+          DrawTextLine(painter, x + t.cycles + kLetter * static_cast<double>(k - 1), rowY,
+                       Text(std::string(CycleNames[k].substr(0, 1))), head,
+                       ToQColor(CycleColors[k]));
+        }
+        DrawTextLine(painter, x + t.kind, rowY, Text(d.kind), font);
+      }
     }
-    DrawTextLine(painter, x + kKind, rowY, Text(d.kind), font);
-  }
-  if (overflow) {
-    const double x = kReportMargin + (kTableColumns - 1) * columnWidth;
-    DrawTextLine(painter, x, y + kRowHeight * rowsPerColumn,
-                 QStringLiteral("and %1 more").arg(days.size() - static_cast<std::size_t>(shown)),
-                 font);
+    if (next >= days.size()) return;
+    writer.newPage();
+    y = kReportMargin;
+    y += DrawTableHeading(painter, y, QStringLiteral("Critical days, continued"), font, head);
   }
 }
 
@@ -144,12 +196,22 @@ std::array<bool, 3> Flags(CycleSet cycles) { return {cycles.Has(1), cycles.Has(2
 
 }  // namespace
 
-ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& results) {
+ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& results,
+                              const PersonLabels& labels) {
   ReportContent content;
   content.title = run.Title;
-  content.you = run.TextYour;
-  content.them = run.TextTheir;
+  content.labels = labels;
+  // The dates as dates, whatever blanks or prefixes they were typed with.
+  content.you = DayMonthYearText(CalendarDateOf(run.BirthDayYour));
+  content.them = DayMonthYearText(CalendarDateOf(run.BirthDayTheir));
   content.day = IsoDateText({run.TodayYear, run.TodayMonth, run.TodayDay});
+  const PlotGeometry plot = DerivePlotGeometry(kChartSize.width, kChartSize.height);
+  for (const std::uint16_t start : run.Window.MonthStarts) {
+    const CalendarDate first = CalendarDateOf(run.Window.FirstDay + start - 1);
+    content.months.push_back(
+        {DayX(start, plot.DayOriginX, plot.DayStepX),
+         std::string(MonthNames[first.month]) + " " + std::to_string(first.year)});
+  }
   // The window's bar colours: the cycles' own, black for the average.
   const Color colors[] = {CycleColors[1], CycleColors[2], CycleColors[3], kBlack};
   for (const CompatibilityEntry& entry : CompatibilityItems) {
@@ -170,42 +232,46 @@ ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& res
   for (const CriticalDay& d : list.days) {
     addShared(d.day);
     content.criticalDays.push_back(
-        {IsoDateText(d.date), std::string(PersonNames[static_cast<std::size_t>(d.person)]),
-         Flags(d.cycles), std::string(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
+        {IsoDateText(d.date), labels.Of(d.person), Flags(d.cycles),
+         std::string(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
   }
   addShared(run.Window.LastDay + 1);
   return content;
 }
 
-PdfReportPage::PdfReportPage(std::int32_t chartWidth, std::int32_t chartHeight) : buffer_(&bytes_) {
-  buffer_.open(QIODevice::WriteOnly);
-  writer_ = std::make_unique<QPdfWriter>(&buffer_);
-  writer_->setCreator(QStringLiteral("oscivant-chart"));
-  writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-  painter_.begin(writer_.get());
-  // From here on the painter's unit is the point, from the page's corner.
-  painter_.scale(writer_->resolution() / 72.0, writer_->resolution() / 72.0);
-  painter_.setRenderHint(QPainter::Antialiasing, false);
-  chart_ = std::make_unique<PdfCanvas>(painter_, kReportChartArea, chartWidth, chartHeight);
-}
-
-PdfReportPage::~PdfReportPage() = default;
-
 QByteArray PdfReportPage::Finish(const ReportContent& content) {
-  chart_.reset();  // gives the painter back as it was
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  // The document's information is written when the page opens.
+  writer.setTitle(Text(content.title));
+  writer.setCreator(QString::fromLatin1(kReportCreator));
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                   QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+  QPainter painter(&writer);
+  // From here on the painter's unit is the point, from the page's corner.
+  painter.scale(writer.resolution() / 72.0, writer.resolution() / 72.0);
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  {
+    PdfCanvas canvas(painter, kReportChartArea, chartWidth_, chartHeight_);
+    chart_.ReplayOn(canvas);
+  }  // gives the painter back as it was
 
   double y = kReportMargin;
-  y += DrawTextLine(painter_, kReportMargin, y, Text(content.title), PageFont(15, true)) + 4;
-  DrawTextLine(painter_, kReportMargin, y,
-               QStringLiteral("You: %1      Them: %2      Chart for: %3")
-                   .arg(Text(content.you), Text(content.them), Text(content.day)),
-               PageFont(10));
-  DrawFigures(painter_, content.figures);
-  DrawCriticalDays(painter_, content.criticalDays);
-  painter_.end();
-  buffer_.close();
-  return bytes_;
+  y += DrawTextLine(painter, kReportMargin, y, Text(content.title), PageFont(15, true)) + 4;
+  DrawTextLine(
+      painter, kReportMargin, y,
+      QStringLiteral("%1: %2      %3: %4      Chart for: %5")
+          .arg(Text(content.labels.Of(Person::You)), Text(content.you),
+               Text(content.labels.Of(Person::Them)), Text(content.them), Text(content.day)),
+      PageFont(10));
+  DrawMonthLabels(painter, content.months, chartWidth_);
+  DrawFigures(painter, content.figures);
+  DrawCriticalDays(painter, writer, content.criticalDays);
+  painter.end();
+  buffer.close();
+  return bytes;
 }
 
 }  // namespace oscivant::output
