@@ -76,7 +76,7 @@ int RunChartCommand(const Options& options, const Clock& clock) {
   if (options.json) machineReport = JsonReport(*run, results, ChartWord(options.chart));
   if (const auto error =
           WriteOutputsAndReport(std::move(outputs), machineReport, TextReport(results), std::cerr))
-    return Fail(kExitWriteFailed, *error);
+    return WriteFailed(*error);
   return kExitDone;
 }
 

@@ -75,7 +75,7 @@ int RunCriticalCommand(const Options& options, const Clock& clock) {
     machineReport = QByteArray::fromStdString(CriticalCsv(run));
   if (const auto error =
           WriteOutputsAndReport(std::move(outputs), machineReport, CriticalText(run), std::cerr))
-    return Fail(kExitWriteFailed, *error);
+    return WriteFailed(*error);
   return kExitDone;
 }
 

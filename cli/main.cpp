@@ -23,7 +23,7 @@ using namespace oscivant::cli;
 int Print(const std::string& text) {
   const auto error =
       output::WriteOutputFile(output::kStandardOutput, QByteArray::fromStdString(text));
-  return error ? Fail(kExitWriteFailed, *error) : kExitDone;
+  return error ? WriteFailed(*error) : kExitDone;
 }
 
 // Standard error carries one line of our own; Qt's notices (such as a
@@ -38,7 +38,8 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
 
 int main(int argc, char** argv) {
   output::OccupyClosedStandardStreams();
-  // A reader that goes away is reported as a failed write, not a silent death.
+  // A reader that goes away fails a write, so that the writer can clean up
+  // first; WriteFailed then ends the program by SIGPIPE after all.
   std::signal(SIGPIPE, SIG_IGN);
 
   const ParseResult parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));

@@ -1,7 +1,10 @@
 #include "cli/options.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <iostream>
 #include <utility>
 
@@ -114,9 +117,7 @@ constexpr OptionRow kOptions[] = {
      [](Options& o, const std::string& v) { return SetName(o.themName, "--them-name", v); }},
     {"--chart", '\0', "MODE", "your, their, physical, intellectual or emotional (default: your)",
      SetChart},
-    {"--today", '\0', "DATE",
-     "the day to chart, YYYY-MM-DD (default: today); see below",
-     SetToday},
+    {"--today", '\0', "DATE", "the day to chart, YYYY-MM-DD (default: today); see below", SetToday},
     {"--png", '\0', "FILE", "write the 800 x 350 chart as PNG",
      [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
     {"--svg", '\0', "FILE", "write the chart as SVG",
@@ -193,6 +194,20 @@ int Fail(int status, std::string_view reason) {
 int UsageError(std::string_view reason) {
   std::cerr << output::MessageLine(reason) << "Run 'oscivant-chart --help' to see the options.\n";
   return kExitUsage;
+}
+
+int WriteFailed(const output::WriteFailure& failure) {
+  if (failure.ReaderGone()) {
+    // Ignored until now so that every write could fail and be cleaned up
+    // after; the writer has removed its temporary files by now.
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+    std::raise(SIGPIPE);
+  }
+  return Fail(kExitWriteFailed, failure.message);
 }
 
 int RefusedDate(Person who, std::string_view reason) {

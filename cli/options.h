@@ -40,6 +40,11 @@ int UsageError(std::string_view reason);
 // A refused birth date, named by its option.
 int RefusedDate(Person who, std::string_view reason);
 
+// A failed write: kExitWriteFailed with its message; but when the reader of
+// a pipe went away, the program ends quietly by SIGPIPE, as a filter ends
+// under `| head`.
+int WriteFailed(const output::WriteFailure& failure);
+
 enum class ChartChoice { Your, Their, Physical, Intellectual, Emotional };
 
 struct Options {

@@ -17,6 +17,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace oscivant::output {
@@ -27,6 +28,22 @@ inline constexpr const char* kStandardOutput = "-";
 struct OutputName {
   std::string option;  // "--png"
   std::string name;    // file name bytes, or "-"
+};
+
+// Why an output could not be written: one line naming the file and the
+// system's reason, and that reason's errno value.
+struct WriteFailure {
+  std::string message;
+  int error = 0;
+
+  // The reader of a pipe or socket went away, as when `| head` has read
+  // what it wants.
+  bool ReaderGone() const;
+
+  friend bool operator==(const WriteFailure& f, std::string_view text) { return f.message == text; }
+  friend std::ostream& operator<<(std::ostream& out, const WriteFailure& f) {
+    return out << f.message;
+  }
 };
 
 struct OutputData {
@@ -40,19 +57,19 @@ struct OutputData {
 // standard output) succeeded. Returns the one-line reason of the first
 // failure, naming the file and the system's reason, e.g.
 // "cannot write 'out/chart.png': No such file or directory".
-std::optional<std::string> WriteOutputFiles(const std::vector<OutputData>& outputs);
+std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outputs);
 
 // Writes the outputs and a report beside them. Standard output holds one
 // thing only: with a file bound for it, the text report goes to err instead
 // and a machine report (JSON, CSV) must not be given (a usage error the
 // caller checks first, see SameOutputTwice). Returns the reason of the
 // first failure.
-std::optional<std::string> WriteOutputsAndReport(std::vector<OutputData> outputs,
-                                                 const std::optional<QByteArray>& machineReport,
-                                                 const std::string& textReport, std::ostream& err);
+std::optional<WriteFailure> WriteOutputsAndReport(std::vector<OutputData> outputs,
+                                                  const std::optional<QByteArray>& machineReport,
+                                                  const std::string& textReport, std::ostream& err);
 
 // One output alone, by the same rules.
-std::optional<std::string> WriteOutputFile(const std::string& name, const QByteArray& data);
+std::optional<WriteFailure> WriteOutputFile(const std::string& name, const QByteArray& data);
 
 // Names one file under two names: standard output twice (see
 // WritesToStandardOutput), or two names of one file (the
