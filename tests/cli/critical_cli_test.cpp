@@ -276,6 +276,30 @@ TEST(CriticalCli, RefusalsAndUsageErrors) {
        nullptr},
       {"a chart option with --critical", you + QStringList{"--png", chartFile}, 2, nullptr},
       {"an empty calendar file name", you + QStringList{"--ics", ""}, 2, nullptr},
+      // The three months of a --today in November or December 9999 would
+      // run into year 10000, which calendars cannot read: refused as a
+      // given range is, before the dates are looked at.
+      {"today's months past 9999-12-31",
+       {"--critical", "--you", "01/01/9950", "--today", "9999-12-31", "--ics", "-"},
+       2,
+       "oscivant-chart: the three months from 9999-12-01 run past 9999-12-31; give --from and "
+       "--days"},
+      {"today's months past 9999-12-31, a refused date too",
+       {"--critical", "--you", "31/02/9950", "--today", "9999-11-01"},
+       2,
+       "oscivant-chart: the three months from 9999-11-01 run past 9999-12-31; give --from and "
+       "--days"},
+      {"given range past 9999-12-31",
+       {"--critical", "--you", "01/01/9950", "--today", "9999-12-31", "--from", "9999-12-25",
+        "--days", "10"},
+       2,
+       "oscivant-chart: --from and --days run past 9999-12-31"},
+      {"an empty name", you + QStringList{"--you-name", ""}, 2,
+       "oscivant-chart: --you-name: '': missing name"},
+      {"a name of two lines", you + QStringList{"--you-name", "Ann\nBob"}, 2,
+       "oscivant-chart: --you-name: 'Ann\\nBob': control character U+000A in the name"},
+      {"their name without them", you + QStringList{"--them-name", "Bob"}, 2,
+       "oscivant-chart: --them-name needs --them"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,6 +317,14 @@ TEST(CriticalCli, RefusalsAndUsageErrors) {
     EXPECT_EQ(err.size() == first.size(), c.status == 1) << err;
   }
   EXPECT_FALSE(QFile::exists(chartFile));
+}
+
+TEST(CriticalCli, TheLastMonthsOfYear9999StillList) {
+  // October to December 9999 end on the last day a four-digit year holds.
+  const ChartRun run =
+      RunChart({"--critical", "--you", "01/01/9950", "--today", "9999-10-31", "--csv"});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.startsWith("date,person,cycles,kind\n9999-10-")) << run.out.toStdString();
 }
 
 TEST(CriticalCli, RefusedDateWritesNoCalendar) {
