@@ -202,6 +202,9 @@ TEST(ChartOptions, HelpListsEveryOptionAndTheExitStatuses) {
     EXPECT_NE(usage.find(status), std::string::npos) << status;
   }
   EXPECT_NE(usage.find("An output FILE of - is standard output"), std::string::npos);
+  // Where the chart starts: not on --today, but on the first of its month.
+  EXPECT_NE(usage.find("The chart starts on the first of the month of --today"),
+            std::string::npos);
 }
 
 }  // namespace
