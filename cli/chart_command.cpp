@@ -73,7 +73,9 @@ int RunChartCommand(const Options& options, const Clock& clock) {
     outputs.push_back({*options.pdfPath, page->Finish(ReportContentOf(
                                              *run, results, {options.youName, options.themName}))});
   std::optional<QByteArray> machineReport;
-  if (options.json) machineReport = JsonReport(*run, results, ChartWord(options.chart));
+  if (options.json)
+    machineReport =
+        JsonReport(*run, results, ChartWord(options.chart), {options.youName, options.themName});
   if (const auto error =
           WriteOutputsAndReport(std::move(outputs), machineReport, TextReport(results), std::cerr))
     return WriteFailed(*error);

@@ -28,12 +28,17 @@ std::string TextReport(const ChartResults& results) {
 }
 
 QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
-                      std::string_view chartWord) {
+                      std::string_view chartWord, const PersonLabels& labels) {
+  auto name = [](const std::optional<std::string>& given) {
+    return given ? QJsonValue(QString::fromStdString(*given)) : QJsonValue();
+  };
   const QJsonObject input{
       {"you", QString::fromStdString(run.TextYour)},
       {"them", QString::fromStdString(run.TextTheir)},
       {"chart", QString::fromLatin1(chartWord.data(), static_cast<qsizetype>(chartWord.size()))},
       {"today", IsoDate(run.TodayYear, run.TodayMonth, run.TodayDay)},
+      {"you_name", name(labels.you)},
+      {"them_name", name(labels.them)},
   };
 
   const ChartWindow& w = run.Window;

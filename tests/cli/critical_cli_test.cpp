@@ -126,6 +126,8 @@ TEST(CriticalCli, JsonFollowsTheRule) {
     EXPECT_EQ(input["you"].toString(), "14/03/1985");
     EXPECT_EQ(input["them"].toString(), "02/11/1990");
     EXPECT_EQ(input["today"].toString(), "2025-06-15");
+    EXPECT_TRUE(input["you_name"].isNull());
+    EXPECT_TRUE(input["them_name"].isNull());
 
     const QJsonArray days = root["critical_days"].toArray();
     ASSERT_EQ(static_cast<std::size_t>(days.size()), rule.days.size());

@@ -203,8 +203,7 @@ TEST(ChartOptions, HelpListsEveryOptionAndTheExitStatuses) {
   }
   EXPECT_NE(usage.find("An output FILE of - is standard output"), std::string::npos);
   // Where the chart starts: not on --today, but on the first of its month.
-  EXPECT_NE(usage.find("The chart starts on the first of the month of --today"),
-            std::string::npos);
+  EXPECT_NE(usage.find("The chart starts on the first of the month of --today"), std::string::npos);
 }
 
 }  // namespace
