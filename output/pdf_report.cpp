@@ -110,7 +110,7 @@ TableLayout LayOutTable(const std::vector<ReportCriticalDay>& days, const QFont&
   const QFontMetricsF metrics(font);
   const QFontMetricsF headMetrics(head);
   TableLayout t;
-  t.who = metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 12;
+  t.who = metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 10;
   double who = headMetrics.horizontalAdvance(QStringLiteral("Who"));
   double kind = headMetrics.horizontalAdvance(QStringLiteral("Kind"));
   for (const ReportCriticalDay& d : days) {
@@ -118,11 +118,13 @@ TableLayout LayOutTable(const std::vector<ReportCriticalDay>& days, const QFont&
     kind = std::max(kind, metrics.horizontalAdvance(Text(d.kind)));
   }
   t.whoWidth = std::min(who, kMaxWhoWidth);
-  t.cycles = t.who + t.whoWidth + 8;
+  t.cycles = t.who + t.whoWidth + 6;
   t.kind = t.cycles + 3 * kLetter + 6;
   t.columnWidth = t.kind + kind + kColumnGap;
   const double room = kReportPageWidth - 2 * kReportMargin + kColumnGap;
   t.columns = std::max(1, static_cast<int>(room / t.columnWidth));
+  // The columns spread over the page's width.
+  t.columnWidth = room / t.columns;
   return t;
 }
 
