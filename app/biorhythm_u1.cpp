@@ -15,10 +15,12 @@
 #include <string>
 
 #include "app/shape_box.h"
+#include "app/window_layout.h"
 #include "app/window_palette.h"
 #include "calc/calculate.h"
 #include "chart/chart_drawing.h"
 #include "chart/qimage_canvas.h"
+#include "chart/qt_text.h"
 #include "ui_biorhythm_u1.h"
 
 TfBiorhythm* fBiorhythm = nullptr;
@@ -42,22 +44,15 @@ const char* const kAboutText =
 
 namespace {
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// The layout puts the percentages at left 1104, which leaves 41 pixels of
-// the 1145-pixel client area: too few for "100%" in common faces. A label
-// that would pass the edge moves left just enough to end 2 pixels inside,
-// never onto the frames, whose last column is 1089.
-constexpr int kPercentLeft = 1104;
-constexpr int kClientWidth = 1145;
+// The layout's percentage column leaves 41 pixels of the client area: too
+// few for "100%" in common faces. A label that would pass the edge moves
+// left just enough to end 2 pixels inside, never onto the frames.
 constexpr int kPercentEdgeMargin = 2;
-constexpr int kFramesRight = 1089;
 
 int PercentLabelLeft(int labelWidth) {
-  return std::max(kFramesRight + 1,
-                  std::min(kPercentLeft, kClientWidth - kPercentEdgeMargin - labelWidth));
+  return std::max(
+      oscivant::kFramesRight + 1,
+      std::min(oscivant::kPercentLeft, oscivant::kClientWidth - kPercentEdgeMargin - labelWidth));
 }
 
 }  // namespace
@@ -74,7 +69,7 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     Edit(person)->setFocus(Qt::OtherFocusReason);
   }
   void ShowErrorDialog(std::string_view caption, std::string_view text) override {
-    w_.dialogs_.ShowError(&w_, FromUtf8(caption), FromUtf8(text));
+    w_.dialogs_.ShowError(&w_, oscivant::ToQString(caption), oscivant::ToQString(text));
   }
   bool BiorhythmYourChecked() const override { return w_.ui_->rbBiorhythmYour->isChecked(); }
   bool BiorhythmTheirChecked() const override { return w_.ui_->rbBiorhythmTheir->isChecked(); }
@@ -82,19 +77,19 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
   std::int32_t ChartWidth() const override { return w_.ChartWidth; }
   std::int32_t ChartHeight() const override { return w_.ChartHeight; }
   void SetTitle(std::string_view title) override {
-    w_.ui_->stTitle->setText(FromUtf8(title));
+    w_.ui_->stTitle->setText(oscivant::ToQString(title));
     w_.ui_->stTitle->adjustSize();
   }
   oscivant::ChartStages& Chart() override { return *w_.stages_; }
   void ShowPercentLabel(oscivant::CompatibilityItem item, std::string_view caption) override {
     const Row row = RowOf(item);
-    row.label->setText(FromUtf8(caption));
+    row.label->setText(oscivant::ToQString(caption));
     row.label->adjustSize();
     row.label->move(PercentLabelLeft(row.label->width()), row.label->y());
     row.label->setVisible(true);
     // Screen readers get the value with the bar it belongs to.
-    const QString spoken =
-        FromUtf8(row.name) + QStringLiteral(" compatibility ") + FromUtf8(caption);
+    const QString spoken = oscivant::ToQString(row.name) + QStringLiteral(" compatibility ") +
+                           oscivant::ToQString(caption);
     row.bar->setAccessibleName(spoken);
     row.bar->setAccessibleDescription(spoken);
     row.label->setAccessibleDescription(spoken);
@@ -178,8 +173,8 @@ void TfBiorhythm::ApplyLayoutDetails() {
   }
 
   setAutoFillBackground(true);
-  // The client area below the menu bar is 1145 x 564; the window stays sizeable.
-  resize(kClientWidth, 564 + ui_->mMenu->sizeHint().height());
+  // The client area below the menu bar; the window stays sizeable.
+  resize(oscivant::kClientWidth, oscivant::kClientHeight + ui_->mMenu->sizeHint().height());
   move(70, 73);
 }
 

@@ -20,7 +20,6 @@ class CanvasChartStages;
 }  // namespace oscivant
 class QImage;
 
-inline constexpr char kWindowCaption[] = "Biorhythm partner compatibility";
 inline constexpr char kInitialTitle[] = "Biorhythm charts.";
 inline constexpr char kDocumentName[] = "biorhythms.pdf";
 extern const char* const kHelpTitle;

@@ -1,16 +1,10 @@
 #include "app/window_palette.h"
 
 #include "chart/color_contrast.h"
+#include "chart/qt_color.h"
 
 namespace oscivant {
 namespace {
-
-Color ToColor(const QColor& c) {
-  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-          static_cast<std::uint8_t>(c.blue())};
-}
-
-QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 bool Readable(const QColor& text, const QColor& background) {
   return ContrastRatio(ToColor(text), ToColor(background)) >= kReadableContrast;

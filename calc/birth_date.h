@@ -29,6 +29,9 @@ BirthDateFields ReadBirthDateFields(std::string_view text);
 // afresh on every call that gets that far.
 bool IsValidBirthDate(std::string_view text, const Clock& clock);
 
+// What a refused birth date is told with, wherever it was typed.
+inline constexpr std::string_view kDateErrorText = "Birthdate specified is not valid!";
+
 // The day number of a text that IsValidBirthDate has accepted.
 DayNo BirthDayNumber(std::string_view text);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/birth_date.h"
 #include "calc/calendar.h"
 #include "calc/chart_stages.h"
 #include "calc/chart_window.h"
@@ -17,7 +18,6 @@
 namespace oscivant {
 
 inline constexpr std::string_view kDateErrorCaption = "Date error";
-inline constexpr std::string_view kDateErrorText = "Birthdate specified is not valid!";
 
 // Values handed from step to step of one run. The command returns the
 // finished record, so a caller can report what the run computed; the command

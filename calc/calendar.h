@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "calc/one_based.h"
 
@@ -34,6 +36,10 @@ std::string IsoDateText(CalendarDate date);
 // "04/03/2025": a birth date as it is typed, two digits of day and month
 // and four of year.
 std::string DayMonthYearText(CalendarDate date);
+
+// The date IsoDateText writes, read back: "YYYY-MM-DD" naming a real
+// Gregorian date of the years 1 to 9999; nothing for any other text.
+std::optional<CalendarDate> ParseIsoDate(std::string_view text);
 
 using DayNo = std::int32_t;
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calc/calendar.h"
+#include "calc/cycles.h"
 
 namespace oscivant {
 
@@ -25,19 +26,22 @@ struct CompatibilityResult {
   friend bool operator==(const CompatibilityResult&, const CompatibilityResult&) = default;
 };
 
-// One figure: which it is, its name, and where a result holds it.
+// One figure: which it is, its name, its key in the documents (the name in
+// lower case), and where a result holds it.
 struct CompatibilityEntry {
   CompatibilityItem item;
   std::string_view name;
+  std::string_view key;
   std::int32_t CompatibilityResult::*percent;
 };
 
 // The four figures in display order; whatever lists them walks this table.
 inline constexpr std::array<CompatibilityEntry, 4> CompatibilityItems{{
-    {CompatibilityItem::Physical, "Physical", &CompatibilityResult::Physical},
-    {CompatibilityItem::Intellectual, "Intellectual", &CompatibilityResult::Intellectual},
-    {CompatibilityItem::Emotional, "Emotional", &CompatibilityResult::Emotional},
-    {CompatibilityItem::Average, "Average", &CompatibilityResult::Average},
+    {CompatibilityItem::Physical, "Physical", "physical", &CompatibilityResult::Physical},
+    {CompatibilityItem::Intellectual, "Intellectual", "intellectual",
+     &CompatibilityResult::Intellectual},
+    {CompatibilityItem::Emotional, "Emotional", "emotional", &CompatibilityResult::Emotional},
+    {CompatibilityItem::Average, "Average", "average", &CompatibilityResult::Average},
 }};
 
 // Position of an item in CompatibilityItems, for views that keep one slot per figure.
@@ -50,6 +54,17 @@ constexpr const CompatibilityEntry& EntryOf(CompatibilityItem item) {
 static_assert([] {
   for (std::size_t i = 0; i < CompatibilityItems.size(); ++i)
     if (SlotOf(CompatibilityItems[i].item) != i) return false;
+  return true;
+}());
+// A cycle's figure has the cycle's name and key; every key is its name in
+// lower case.
+static_assert([] {
+  for (std::size_t k = 1; k <= CycleNames.size(); ++k)
+    if (CompatibilityItems[k - 1].name != CycleNames[k] ||
+        CompatibilityItems[k - 1].key != CycleKeys[k])
+      return false;
+  for (const CompatibilityEntry& e : CompatibilityItems)
+    if (!IsLowerCaseOf(e.key, e.name)) return false;
   return true;
 }());
 

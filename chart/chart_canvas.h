@@ -42,6 +42,32 @@ class ChartCanvas {
 // Pen widths below 1 count as 1 on the canvases that paint pixels.
 constexpr std::int32_t EffectivePenWidth(std::int32_t width) { return width < 1 ? 1 : width; }
 
+// What the Set operations leave for the drawing ones; every canvas starts
+// with a black pen one pixel wide, a white fill and black text.
+struct PenState {
+  std::int32_t width = 1;
+  Color color = kBlack;
+  Color fill = kWhite;
+  Color font = kBlack;
+};
+
+// A canvas that keeps the pen state in the one way all canvases keep it.
+class PenStateCanvas : public ChartCanvas {
+ public:
+  void SetPenWidth(std::int32_t width) override { pen_.width = width; }
+  void SetPenColor(Color color) override { pen_.color = color; }
+  void SetFillColor(Color color) override { pen_.fill = color; }
+  void SetFontColor(Color color) override { pen_.font = color; }
+
+ protected:
+  const PenState& Pen() const { return pen_; }
+  // The width the painter canvases paint with.
+  std::int32_t PaintedPenWidth() const { return EffectivePenWidth(pen_.width); }
+
+ private:
+  PenState pen_;
+};
+
 // How DrawRectangle(x1, y1, x2, y2) is painted with a pen of penWidth on a
 // painter whose pen is centred on the path: nothing for an empty area; the
 // whole area in the pen colour where it is narrower than two pen widths, as

@@ -61,9 +61,9 @@ void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int3
   canvas.SetFontColor(kBlack);
   if (mode == ChartMode::OneCycle) {
     canvas.DrawTextAt(g.PlotLeft, g.LegendY, kCycleCaption);
-    for (std::size_t k = 1; k <= PersonNames.size(); ++k) {
+    for (std::size_t k = 1; k <= PersonWords.size(); ++k) {
       canvas.SetFontColor(PersonColors[k]);
-      canvas.DrawTextAt(g.PlotLeft + PersonLegendOffsets[k], g.LegendY, PersonNames[k]);
+      canvas.DrawTextAt(g.PlotLeft + PersonLegendOffsets[k], g.LegendY, PersonWords[k].name);
     }
   } else {
     canvas.DrawTextAt(g.PlotLeft, g.LegendY, kCyclesCaption);
@@ -80,8 +80,8 @@ std::vector<LegendRoom> LegendRooms() {
     rooms.push_back({CycleNames[k], CycleLegendOffsets[k + 1] - CycleLegendOffsets[k]});
   }
   rooms.push_back({kCycleCaption, PersonLegendOffsets[1]});
-  for (std::size_t k = 1; k < PersonNames.size(); ++k) {
-    rooms.push_back({PersonNames[k], PersonLegendOffsets[k + 1] - PersonLegendOffsets[k]});
+  for (std::size_t k = 1; k < PersonWords.size(); ++k) {
+    rooms.push_back({PersonWords[k].name, PersonLegendOffsets[k + 1] - PersonLegendOffsets[k]});
   }
   return rooms;
 }

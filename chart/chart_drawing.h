@@ -29,7 +29,6 @@ struct PlotGeometry {
 
 inline constexpr std::int32_t kCurveMargin = 10;
 // Legend words of the one-cycle chart, indexed like Person.
-inline constexpr OneBasedTable<std::string_view, 2> PersonNames{{"You", "Them"}};
 inline constexpr OneBasedTable<std::int32_t, 3> CycleLegendOffsets{{45, 96, 163}};
 inline constexpr OneBasedTable<std::int32_t, 2> PersonLegendOffsets{{40, 68}};
 inline constexpr std::string_view kCyclesCaption = "Cycles: ";

@@ -2,6 +2,7 @@
 // colour of each cycle and each person on the chart.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "calc/one_based.h"
@@ -26,5 +27,9 @@ inline constexpr Color kMagenta{255, 0, 255};
 // Indexed like CycleNames and Person.
 inline constexpr OneBasedTable<Color, 3> CycleColors{{kGreen, kBlue, kRed}};
 inline constexpr OneBasedTable<Color, 2> PersonColors{{kBlue, kGreen}};
+// The compatibility bars, in the slots of CompatibilityItems: each cycle's
+// own colour, black for the average.
+inline constexpr std::array<Color, 4> FigureColors{
+    {CycleColors[1], CycleColors[2], CycleColors[3], kBlack}};
 
 }  // namespace oscivant

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "chart/chart_drawing.h"
+#include "chart/qt_text.h"
 
 namespace oscivant {
 namespace {
@@ -18,8 +19,7 @@ constexpr int kSmallestLegendPixels = 6;
 
 bool LegendFits(const QFont& font) {
   for (const LegendRoom& r : LegendRooms()) {
-    const QString text =
-        QString::fromUtf8(r.text.data(), static_cast<qsizetype>(r.text.size())).trimmed();
+    const QString text = ToQString(r.text).trimmed();
     if (LegendTextExtent(font, text) + kLegendGap > r.room) return false;
   }
   return true;

@@ -6,13 +6,11 @@
 
 #include "chart/chart_pen.h"
 #include "chart/legend_font.h"
+#include "chart/qt_color.h"
+#include "chart/qt_text.h"
 
 namespace oscivant {
-namespace {
-
-QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
-
-}  // namespace
+namespace {}  // namespace
 
 PdfCanvas::PdfCanvas(QPainter& painter, const QRectF& target, std::int32_t width,
                      std::int32_t height)
@@ -33,20 +31,20 @@ PdfCanvas::~PdfCanvas() { painter_.restore(); }
 
 QPointF PdfCanvas::StrokePoint(std::int32_t x, std::int32_t y) const {
   // An odd width has a pixel in the middle, whose centre is half a pixel on.
-  const qreal shift = (penWidth_ % 2 == 1) ? 0.5 : 0.0;
+  const qreal shift = (PaintedPenWidth() % 2 == 1) ? 0.5 : 0.0;
   return {x + shift, y + shift};
 }
 
 void PdfCanvas::DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
-  const RectanglePaint paint = PaintOfRectangle(x1, y1, x2, y2, penWidth_);
+  const RectanglePaint paint = PaintOfRectangle(x1, y1, x2, y2, PaintedPenWidth());
   if (paint.kind == RectanglePaint::Kind::Nothing) return;
   const QRectF area(paint.x, paint.y, paint.width, paint.height);
   if (paint.kind == RectanglePaint::Kind::OutlineOnly) {
-    painter_.fillRect(area, ToQColor(penColor_));
+    painter_.fillRect(area, ToQColor(Pen().color));
     return;
   }
-  painter_.fillRect(area, ToQColor(fillColor_));
-  painter_.setPen(ChartPen(ToQColor(penColor_), penWidth_));
+  painter_.fillRect(area, ToQColor(Pen().fill));
+  painter_.setPen(ChartPen(ToQColor(Pen().color), PaintedPenWidth()));
   painter_.drawRect(QRectF(paint.lineX, paint.lineY, paint.lineWidth, paint.lineHeight));
 }
 
@@ -56,14 +54,14 @@ void PdfCanvas::MovePenTo(std::int32_t x, std::int32_t y) {
 }
 
 void PdfCanvas::DrawLineTo(std::int32_t x, std::int32_t y) {
-  painter_.setPen(ChartPen(ToQColor(penColor_), penWidth_));
+  painter_.setPen(ChartPen(ToQColor(Pen().color), PaintedPenWidth()));
   painter_.drawLine(QLineF(StrokePoint(penX_, penY_), StrokePoint(x, y)));
   MovePenTo(x, y);
 }
 
 void PdfCanvas::DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text) {
-  painter_.setPen(ToQColor(fontColor_));
-  const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  painter_.setPen(ToQColor(Pen().font));
+  const QString qtext = ToQString(text);
   QRectF used;
   painter_.drawText(QRectF(x, y, width_, height_),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qtext, &used);

@@ -20,7 +20,7 @@
 
 namespace oscivant {
 
-class PdfCanvas final : public ChartCanvas {
+class PdfCanvas final : public PenStateCanvas {
  public:
   // painter is active on its device; target is in that device's units.
   // The painter's state is kept and given back when the canvas ends; draw
@@ -30,10 +30,6 @@ class PdfCanvas final : public ChartCanvas {
   PdfCanvas(const PdfCanvas&) = delete;
   PdfCanvas& operator=(const PdfCanvas&) = delete;
 
-  void SetPenWidth(std::int32_t width) override { penWidth_ = EffectivePenWidth(width); }
-  void SetPenColor(Color color) override { penColor_ = color; }
-  void SetFillColor(Color color) override { fillColor_ = color; }
-  void SetFontColor(Color color) override { fontColor_ = color; }
   void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
   void MovePenTo(std::int32_t x, std::int32_t y) override;
   void DrawLineTo(std::int32_t x, std::int32_t y) override;
@@ -47,10 +43,6 @@ class PdfCanvas final : public ChartCanvas {
   std::int32_t width_;
   std::int32_t height_;
   QFont font_;
-  std::int32_t penWidth_ = 1;
-  Color penColor_ = kBlack;
-  Color fillColor_ = kWhite;
-  Color fontColor_ = kBlack;
   std::int32_t penX_ = 0;
   std::int32_t penY_ = 0;
 };

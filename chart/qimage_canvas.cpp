@@ -6,6 +6,7 @@
 
 #include "chart/chart_pen.h"
 #include "chart/legend_font.h"
+#include "chart/qt_text.h"
 
 namespace oscivant {
 namespace {
@@ -55,18 +56,18 @@ void QImageCanvas::UsePen(Color color, std::int32_t width) {
 
 void QImageCanvas::DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                  std::int32_t y2) {
-  const RectanglePaint paint = PaintOfRectangle(x1, y1, x2, y2, penWidth_);
+  const RectanglePaint paint = PaintOfRectangle(x1, y1, x2, y2, PaintedPenWidth());
   if (paint.kind == RectanglePaint::Kind::Nothing) return;
   QPainter& painter = Painter();
   const QRect area(paint.x, paint.y, paint.width, paint.height);
   if (paint.kind == RectanglePaint::Kind::OutlineOnly) {
-    painter.fillRect(area, QColor::fromRgb(ToRgb(penColor_)));
+    painter.fillRect(area, QColor::fromRgb(ToRgb(Pen().color)));
     return;
   }
   // fillRect is a plain span fill, much cheaper than filling the path.
-  painter.fillRect(area, QColor::fromRgb(ToRgb(fillColor_)));
+  painter.fillRect(area, QColor::fromRgb(ToRgb(Pen().fill)));
   // The painter keeps its default empty brush, so this paints the outline only.
-  UsePen(penColor_, penWidth_);
+  UsePen(Pen().color, PaintedPenWidth());
   painter.drawRect(QRectF(paint.lineX, paint.lineY, paint.lineWidth, paint.lineHeight));
 }
 
@@ -76,7 +77,7 @@ void QImageCanvas::MovePenTo(std::int32_t x, std::int32_t y) {
 }
 
 void QImageCanvas::DrawLineTo(std::int32_t x, std::int32_t y) {
-  UsePen(penColor_, penWidth_);
+  UsePen(Pen().color, PaintedPenWidth());
   painter_.drawLine(QLine(penX_, penY_, x, y));
   MovePenTo(x, y);
 }
@@ -91,8 +92,8 @@ void QImageCanvas::DrawTextAt(std::int32_t x, std::int32_t y, std::string_view t
     painter_.setFont(*font_);
     painterHasFont_ = true;
   }
-  UsePen(fontColor_, painterPen_.width == 0 ? 1 : painterPen_.width);
-  const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  UsePen(Pen().font, painterPen_.width == 0 ? 1 : painterPen_.width);
+  const QString qtext = ToQString(text);
   const QRect bounds(x, y, width_, height_);
   QRect used;
   painter_.drawText(bounds, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qtext, &used);

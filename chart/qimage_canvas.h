@@ -30,7 +30,7 @@
 
 namespace oscivant {
 
-class QImageCanvas final : public ChartCanvas {
+class QImageCanvas final : public PenStateCanvas {
  public:
   // A new surface: pen width 1, black pen, white fill, pixels white. The
   // pixels are allocated when first drawn on or asked for, so a canvas that
@@ -43,10 +43,6 @@ class QImageCanvas final : public ChartCanvas {
   // Everything drawn so far.
   const QImage& Image() const;
 
-  void SetPenWidth(std::int32_t width) override { penWidth_ = EffectivePenWidth(width); }
-  void SetPenColor(Color color) override { penColor_ = color; }
-  void SetFillColor(Color color) override { fillColor_ = color; }
-  void SetFontColor(Color color) override { fontColor_ = color; }
   void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
   void MovePenTo(std::int32_t x, std::int32_t y) override;
   void DrawLineTo(std::int32_t x, std::int32_t y) override;
@@ -73,10 +69,6 @@ class QImageCanvas final : public ChartCanvas {
   PainterPen painterPen_;
   bool painterHasFont_ = false;
   std::optional<QFont> font_;
-  std::int32_t penWidth_ = 1;
-  Color penColor_ = kBlack;
-  Color fillColor_ = kWhite;
-  Color fontColor_ = kBlack;
   std::int32_t penX_ = 0;
   std::int32_t penY_ = 0;
 };

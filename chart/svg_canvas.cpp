@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "chart/legend_font.h"
+#include "chart/qt_text.h"
 
 namespace oscivant {
 namespace {
@@ -30,13 +31,13 @@ SvgCanvas::SvgCanvas(std::int32_t width, std::int32_t height)
 }
 
 void SvgCanvas::SetPenWidth(std::int32_t width) {
-  if (width != penWidth_) strokeOpen_ = false;
-  penWidth_ = width;
+  if (width != Pen().width) strokeOpen_ = false;
+  PenStateCanvas::SetPenWidth(width);
 }
 
 void SvgCanvas::SetPenColor(Color color) {
-  if (!(color == penColor_)) strokeOpen_ = false;
-  penColor_ = color;
+  if (!(color == Pen().color)) strokeOpen_ = false;
+  PenStateCanvas::SetPenColor(color);
 }
 
 SvgCanvas::Item* SvgCanvas::OpenStroke() {
@@ -51,8 +52,8 @@ void SvgCanvas::DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
   // A rectangle over the whole surface hides everything before it.
   if (area.contains(QRect(0, 0, width_, height_))) items_.clear();
   // Like the raster canvas, the outline lies inside the area.
-  const std::int32_t outline = std::max(0, std::min({penWidth_, area.width(), area.height()}));
-  items_.push_back(Item{Item::Kind::Rect, area, fillColor_, penColor_, outline, {}, {}, {}});
+  const std::int32_t outline = std::max(0, std::min({Pen().width, area.width(), area.height()}));
+  items_.push_back(Item{Item::Kind::Rect, area, Pen().fill, Pen().color, outline, {}, {}, {}});
 }
 
 void SvgCanvas::DrawLineTo(std::int32_t x, std::int32_t y) {
@@ -62,7 +63,7 @@ void SvgCanvas::DrawLineTo(std::int32_t x, std::int32_t y) {
     open->points.push_back(to);
   } else {
     items_.push_back(
-        Item{Item::Kind::Stroke, {}, kWhite, penColor_, penWidth_, {pen_, to}, {}, {}});
+        Item{Item::Kind::Stroke, {}, kWhite, Pen().color, Pen().width, {pen_, to}, {}, {}});
     strokeOpen_ = true;
   }
   pen_ = to;
@@ -71,8 +72,8 @@ void SvgCanvas::DrawLineTo(std::int32_t x, std::int32_t y) {
 void SvgCanvas::DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text) {
   strokeOpen_ = false;
   items_.push_back(
-      Item{Item::Kind::Text, {}, kWhite, fontColor_, 0, {}, QPoint(x, y), std::string(text)});
-  const QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+      Item{Item::Kind::Text, {}, kWhite, Pen().font, 0, {}, QPoint(x, y), std::string(text)});
+  const QString qtext = ToQString(text);
   pen_ = QPoint(x + QFontMetrics(font_).horizontalAdvance(qtext), y);
 }
 
@@ -140,7 +141,7 @@ QByteArray SvgCanvas::Document() const {
       w.writeAttribute(QStringLiteral("font-family"), fontInfo.family());
       w.writeAttribute(QStringLiteral("font-size"), Num(fontInfo.pixelSize()));
       w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-      w.writeCharacters(QString::fromStdString(t->text));
+      w.writeCharacters(ToQString(t->text));
       w.writeEndElement();
     }
   }

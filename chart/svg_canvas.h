@@ -13,7 +13,7 @@
 
 namespace oscivant {
 
-class SvgCanvas final : public ChartCanvas {
+class SvgCanvas final : public PenStateCanvas {
  public:
   // Needs a QGuiApplication: text is placed with the legend font's metrics.
   SvgCanvas(std::int32_t width, std::int32_t height);
@@ -22,8 +22,6 @@ class SvgCanvas final : public ChartCanvas {
 
   void SetPenWidth(std::int32_t width) override;
   void SetPenColor(Color color) override;
-  void SetFillColor(Color color) override { fillColor_ = color; }
-  void SetFontColor(Color color) override { fontColor_ = color; }
   void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
   void MovePenTo(std::int32_t x, std::int32_t y) override { pen_ = QPoint(x, y); }
   void DrawLineTo(std::int32_t x, std::int32_t y) override;
@@ -51,10 +49,6 @@ class SvgCanvas final : public ChartCanvas {
   // A stroke stays open for extension until something else is drawn or the
   // pen changes.
   bool strokeOpen_ = false;
-  std::int32_t penWidth_ = 1;
-  Color penColor_ = kBlack;
-  Color fillColor_ = kWhite;
-  Color fontColor_ = kBlack;
   QPoint pen_;
 };
 

@@ -6,6 +6,7 @@
 #include "calc/birth_date.h"
 #include "calc/calculate.h"
 #include "calc/critical_days.h"
+#include "chart/qt_text.h"
 #include "output/output_file.h"
 
 namespace oscivant::cli {
@@ -36,15 +37,14 @@ output::CriticalRun RunCritical(const CriticalRequest& request, const Clock& clo
 
 QJsonObject CriticalJsonInput(const CriticalRequest& request, const output::CriticalRun& run) {
   return QJsonObject{
-      {"you", QString::fromStdString(request.you)},
-      {"them", request.them ? QJsonValue(QString::fromStdString(*request.them)) : QJsonValue()},
-      {"today", QString::fromStdString(IsoDateText(run.today))},
-      {"from", QString::fromStdString(IsoDateText(CalendarDateOf(run.list.firstDay)))},
+      {ToQString(WordsOf(Person::You).key), ToQString(request.you)},
+      {ToQString(WordsOf(Person::Them).key),
+       request.them ? QJsonValue(ToQString(*request.them)) : QJsonValue()},
+      {"today", ToQString(IsoDateText(run.today))},
+      {"from", ToQString(IsoDateText(CalendarDateOf(run.list.firstDay)))},
       {"days", static_cast<qint64>(run.list.lastDay) - run.list.firstDay + 1},
-      {"you_name",
-       run.labels.you ? QJsonValue(QString::fromStdString(*run.labels.you)) : QJsonValue()},
-      {"them_name",
-       run.labels.them ? QJsonValue(QString::fromStdString(*run.labels.them)) : QJsonValue()},
+      {"you_name", run.labels.you ? QJsonValue(ToQString(*run.labels.you)) : QJsonValue()},
+      {"them_name", run.labels.them ? QJsonValue(ToQString(*run.labels.them)) : QJsonValue()},
   };
 }
 

@@ -14,8 +14,6 @@
 
 namespace oscivant::cli {
 
-inline constexpr std::int32_t kMaxCriticalDays = 3660;
-
 struct CriticalRequest {
   std::string you;
   std::optional<std::string> them;

@@ -52,8 +52,14 @@ int main(int argc, char** argv) {
   const SystemClock systemClock;
   const FixedClock fixedClock(options.today.value_or(CalendarDate{}));
   const Clock& clock = options.today ? static_cast<const Clock&>(fixedClock) : systemClock;
-  if (options.batchPath) return RunBatchCommand(options, clock.Today());
-  if (options.critical) return RunCriticalCommand(options, clock);
+  switch (parsed.command) {
+    case Command::Batch:
+      return RunBatchCommand(options, clock.Today());
+    case Command::Critical:
+      return RunCriticalCommand(options, clock);
+    case Command::Chart:
+      break;
+  }
 
   // Never shows a window, so it must not need a display; text still needs
   // fonts, hence a GUI application. Qt gets no arguments to interpret.

@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "calc/calendar.h"
+#include "calc/critical_days.h"
 #include "calc/person_name.h"
-#include "cli/critical_command.h"
 #include "output/messages.h"
 
 namespace oscivant::cli {
@@ -24,9 +24,9 @@ using Reason = std::optional<std::string>;
 constexpr std::array<std::pair<std::string_view, ChartChoice>, 5> kCharts{{
     {"your", ChartChoice::Your},
     {"their", ChartChoice::Their},
-    {"physical", ChartChoice::Physical},
-    {"intellectual", ChartChoice::Intellectual},
-    {"emotional", ChartChoice::Emotional},
+    {CycleKeys[1], ChartChoice::Physical},
+    {CycleKeys[2], ChartChoice::Intellectual},
+    {CycleKeys[3], ChartChoice::Emotional},
 }};
 
 bool IsDigits(std::string_view s) {
@@ -99,50 +99,120 @@ Reason SetFile(std::optional<std::string>& slot, std::string_view option,
   return std::nullopt;
 }
 
+constexpr CommandSet kChart{static_cast<unsigned>(Command::Chart)};
+constexpr CommandSet kCritical{static_cast<unsigned>(Command::Critical)};
+constexpr CommandSet kBatch{static_cast<unsigned>(Command::Batch)};
+constexpr CommandSet kPersons = Command::Chart | Command::Critical;
+
+constexpr std::string_view kYou = WordsOf(Person::You).option;
+constexpr std::string_view kThem = WordsOf(Person::Them).option;
+
 constexpr OptionRow kOptions[] = {
-    {"--you", '\0', "DATE", "your birth date, dd/mm/yyyy",
-     [](Options& o, const std::string& v) -> Reason {
+    {.name = kYou,
+     .valueName = "DATE",
+     .help = "your birth date, dd/mm/yyyy",
+     .commands = kPersons,
+     .apply = [](Options& o, const std::string& v) -> Reason {
        o.you = v;
        return std::nullopt;
      }},
-    {"--them", '\0', "DATE", "your partner's birth date, dd/mm/yyyy",
-     [](Options& o, const std::string& v) -> Reason {
+    {.name = kThem,
+     .valueName = "DATE",
+     .help = "your partner's birth date, dd/mm/yyyy",
+     .commands = kPersons,
+     .apply = [](Options& o, const std::string& v) -> Reason {
        o.them = v;
        o.themGiven = true;
        return std::nullopt;
      }},
-    {"--you-name", '\0', "NAME", "call you NAME in the critical days and the report page",
-     [](Options& o, const std::string& v) { return SetName(o.youName, "--you-name", v); }},
-    {"--them-name", '\0', "NAME", "call your partner NAME there",
-     [](Options& o, const std::string& v) { return SetName(o.themName, "--them-name", v); }},
-    {"--chart", '\0', "MODE", "your, their, physical, intellectual or emotional (default: your)",
-     SetChart},
-    {"--today", '\0', "DATE", "the day to chart, YYYY-MM-DD (default: today); see below", SetToday},
-    {"--png", '\0', "FILE", "write the 800 x 350 chart as PNG",
-     [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
-    {"--svg", '\0', "FILE", "write the chart as SVG",
-     [](Options& o, const std::string& v) { return SetFile(o.svgPath, "--svg", v); }},
-    {"--pdf", '\0', "FILE", "write a printable A4 report: chart, figures and critical days",
-     [](Options& o, const std::string& v) { return SetFile(o.pdfPath, "--pdf", v); }},
-    {"--batch", '\0', "FILE", "rate every pair of a list of name,dd/mm/yyyy lines as CSV",
-     [](Options& o, const std::string& v) { return SetFile(o.batchPath, "--batch", v); }},
-    {"--matrix", '\0', "", "with --batch: an N x N table of the average instead",
-     [](Options& o, const std::string&) { return SetFlag(o.matrix); }},
-    {"--json", '\0', "", "print the results as one JSON object",
-     [](Options& o, const std::string&) { return SetFlag(o.json); }},
-    {"--critical", '\0', "", "list the critical days instead of making the chart",
-     [](Options& o, const std::string&) { return SetFlag(o.critical); }},
-    {"--from", '\0', "DATE", "with --critical: list from this day, YYYY-MM-DD (needs --days)",
-     SetFrom},
-    {"--days", '\0', "N", "with --critical: list N days, 1 to 3660 (needs --from)", SetDays},
-    {"--csv", '\0', "", "with --critical: print the list as CSV",
-     [](Options& o, const std::string&) { return SetFlag(o.csv); }},
-    {"--ics", '\0', "FILE", "with --critical: write the list as an iCalendar file",
-     [](Options& o, const std::string& v) { return SetFile(o.icsPath, "--ics", v); }},
-    {"--help", 'h', "", "print this help and exit",
-     [](Options& o, const std::string&) { return SetFlag(o.help); }},
-    {"--version", 'V', "", "print the version and exit",
-     [](Options& o, const std::string&) { return SetFlag(o.version); }},
+    {.name = "--you-name",
+     .valueName = "NAME",
+     .help = "call you NAME in the critical days and on the report page",
+     .commands = kPersons,
+     .apply = [](Options& o, const std::string& v) { return SetName(o.youName, "--you-name", v); }},
+    {.name = "--them-name",
+     .valueName = "NAME",
+     .help = "call your partner NAME there (needs --them)",
+     .commands = kPersons,
+     .apply = [](Options& o,
+                 const std::string& v) { return SetName(o.themName, "--them-name", v); }},
+    {.name = "--chart",
+     .valueName = "MODE",
+     .help = "your, their, physical, intellectual or emotional (default: your)",
+     .commands = kChart,
+     .apply = SetChart},
+    {.name = "--today",
+     .valueName = "DATE",
+     .help = "take this day as today, YYYY-MM-DD (default: today)",
+     .commands = kAnyCommand,
+     .apply = SetToday},
+    {.name = "--png",
+     .valueName = "FILE",
+     .help = "write the 800 x 350 chart as PNG",
+     .commands = kChart,
+     .apply = [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
+    {.name = "--svg",
+     .valueName = "FILE",
+     .help = "write the chart as SVG",
+     .commands = kChart,
+     .apply = [](Options& o, const std::string& v) { return SetFile(o.svgPath, "--svg", v); }},
+    {.name = "--pdf",
+     .valueName = "FILE",
+     .help = "write a printable A4 report: chart, figures and critical days",
+     .commands = kChart,
+     .apply = [](Options& o, const std::string& v) { return SetFile(o.pdfPath, "--pdf", v); }},
+    {.name = "--batch",
+     .valueName = "FILE",
+     .help = "rate every pair of a list of name,dd/mm/yyyy lines as CSV",
+     .commands = kBatch,
+     .selects = Command::Batch,
+     .apply = [](Options& o, const std::string& v) { return SetFile(o.batchPath, "--batch", v); }},
+    {.name = "--matrix",
+     .help = "an N x N table of the average instead",
+     .commands = kBatch,
+     .apply = [](Options& o, const std::string&) { return SetFlag(o.matrix); }},
+    {.name = "--json",
+     .help = "print the results as one JSON object",
+     .commands = kPersons,
+     .excludes = "--csv",
+     .apply = [](Options& o, const std::string&) { return SetFlag(o.json); }},
+    {.name = "--critical",
+     .help = "list the critical days instead of making the chart",
+     .commands = kCritical,
+     .selects = Command::Critical,
+     .apply = [](Options&, const std::string&) -> Reason { return std::nullopt; }},
+    {.name = "--from",
+     .valueName = "DATE",
+     .help = "list from this day, YYYY-MM-DD (needs --days)",
+     .commands = kCritical,
+     .needs = "--days",
+     .apply = SetFrom},
+    {.name = "--days",
+     .valueName = "N",
+     .help = "list N days, 1 to 3660 (needs --from)",
+     .commands = kCritical,
+     .needs = "--from",
+     .apply = SetDays},
+    {.name = "--csv",
+     .help = "print the list as CSV",
+     .commands = kCritical,
+     .excludes = "--json",
+     .apply = [](Options& o, const std::string&) { return SetFlag(o.csv); }},
+    {.name = "--ics",
+     .valueName = "FILE",
+     .help = "write the list as an iCalendar file",
+     .commands = kCritical,
+     .apply = [](Options& o, const std::string& v) { return SetFile(o.icsPath, "--ics", v); }},
+    {.name = "--help",
+     .shortName = 'h',
+     .help = "print this help and exit",
+     .commands = kAnyCommand,
+     .apply = [](Options& o, const std::string&) { return SetFlag(o.help); }},
+    {.name = "--version",
+     .shortName = 'V',
+     .help = "print the version and exit",
+     .commands = kAnyCommand,
+     .apply = [](Options& o, const std::string&) { return SetFlag(o.version); }},
 };
 
 const OptionRow* FindLong(std::string_view name) {
@@ -151,10 +221,9 @@ const OptionRow* FindLong(std::string_view name) {
   return nullptr;
 }
 
-const OptionRow* FindShort(std::string_view arg) {
-  if (arg.size() != 2 || arg[0] != '-') return nullptr;
+const OptionRow* FindShort(char letter) {
   for (const OptionRow& row : kOptions)
-    if (row.shortName != '\0' && row.shortName == arg[1]) return &row;
+    if (row.shortName != '\0' && row.shortName == letter) return &row;
   return nullptr;
 }
 
@@ -166,25 +235,87 @@ std::string LeftColumn(const OptionRow& row) {
   return left;
 }
 
-// What a --critical line must not hold or must hold together.
-template <class IsGiven>
-Reason CriticalConflict(const Options& o, const IsGiven& isGiven) {
-  for (const char* name : {"--chart", "--png", "--svg", "--pdf"}) {
-    if (isGiven(name)) return std::string(name) + " makes a chart; --critical lists days";
+// "the chart", "the chart and --critical", ...
+std::string CommandList(CommandSet commands) {
+  std::string list;
+  std::size_t left = 0;
+  for (Command c : kCommands) left += commands.Has(c) ? 1 : 0;
+  for (Command c : kCommands) {
+    if (!commands.Has(c)) continue;
+    list += CommandName(c);
+    --left;
+    if (left > 1) list += ", ";
+    if (left == 1) list += " and ";
   }
-  if (isGiven("--from") != isGiven("--days")) return "--from and --days go together";
-  // Dates are written with four-digit years.
-  if (o.from && o.days &&
-      DayNumber(o.from->year, o.from->month, o.from->day) + *o.days - 1 > DayNumber(9999, 12, 31)) {
-    return "--from and --days run past 9999-12-31";
+  return list;
+}
+
+// "--from and --days", in the order of the table whichever is named first.
+std::string Pair(std::string_view a, std::string_view b) {
+  if (FindLong(b) < FindLong(a)) std::swap(a, b);
+  return std::string(a) + " and " + std::string(b);
+}
+
+bool Given(const std::vector<const OptionRow*>& given, std::string_view name) {
+  return std::any_of(given.begin(), given.end(),
+                     [&](const OptionRow* row) { return row->name == name; });
+}
+
+// What the table says about the options given together: two commands asked
+// for, an option of another command, an option without its partner or with
+// its opposite. Sets command.
+Reason TableConflict(const std::vector<const OptionRow*>& given, Command& command) {
+  const OptionRow* selector = nullptr;
+  for (const OptionRow* row : given) {
+    if (!row->selects || row == selector) continue;
+    if (selector)
+      return std::string(selector->name) + " and " + std::string(row->name) + " exclude each other";
+    selector = row;
   }
-  if (isGiven("--json") && isGiven("--csv")) return "--json and --csv exclude each other";
+  command = selector ? *selector->selects : Command::Chart;
+  for (const OptionRow* row : given) {
+    if (row->commands.Has(command)) continue;
+    std::string reason = std::string(row->name) + " goes with " + CommandList(row->commands);
+    if (command != Command::Chart) reason += ", not with " + std::string(CommandName(command));
+    return reason;
+  }
+  for (const OptionRow& row : kOptions) {
+    if (!Given(given, row.name)) continue;
+    if (!row.needs.empty() && !Given(given, row.needs))
+      return Pair(row.name, row.needs) + " go together";
+    if (!row.excludes.empty() && Given(given, row.excludes))
+      return Pair(row.name, row.excludes) + " exclude each other";
+  }
+  return std::nullopt;
+}
+
+// What a command needs beyond its options' own values.
+Reason CommandRule(const Options& o, const std::vector<const OptionRow*>& given, Command command) {
+  switch (command) {
+    case Command::Batch:
+      return std::nullopt;
+    case Command::Chart:
+      if (!Given(given, kYou)) return "missing " + std::string(kYou);
+      if (!Given(given, kThem)) return "missing " + std::string(kThem);
+      return std::nullopt;
+    case Command::Critical:
+      if (!Given(given, kYou)) return "missing " + std::string(kYou);
+      // Only one way round: --them alone is a partner without a name.
+      if (o.themName && !Given(given, kThem)) return "--them-name needs " + std::string(kThem);
+      // Dates are written with four-digit years; the range implied by
+      // today is checked once today is read.
+      if (o.from && o.days && !CriticalDayRange({}, o.from, *o.days))
+        return "--from and --days run past 9999-12-31";
+      return std::nullopt;
+  }
   return std::nullopt;
 }
 
 }  // namespace
 
 std::span<const OptionRow> OptionTable() { return kOptions; }
+
+const OptionRow* FindOption(std::string_view name) { return FindLong(name); }
 
 int Fail(int status, std::string_view reason) {
   std::cerr << output::MessageLine(reason);
@@ -211,100 +342,101 @@ int WriteFailed(const output::WriteFailure& failure) {
 }
 
 int RefusedDate(Person who, std::string_view reason) {
-  const char* option = who == Person::Them ? "--them" : "--you";
-  return Fail(kExitRefused, std::string(option) + ": " + std::string(reason));
+  return Fail(kExitRefused, std::string(WordsOf(who).option) + ": " + std::string(reason));
+}
+
+std::string_view CommandName(Command command) {
+  switch (command) {
+    case Command::Chart:
+      return "the chart";
+    case Command::Critical:
+      return "--critical";
+    case Command::Batch:
+      return "--batch";
+  }
+  return {};
 }
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
   ParseResult result;
   Options& o = result.options;
-  std::vector<const OptionRow*> given;
+  std::vector<const OptionRow*>& given = result.given;
   // The first error is the one reported, but the scan goes on: --help or
-  // --version later on the line still wins.
+  // --version later on the line still wins, and so does a conflict.
+  std::optional<std::string> firstError;
   auto note = [&](std::string reason) {
-    if (!result.error) result.error = std::move(reason);
+    if (!firstError) firstError = std::move(reason);
   };
-
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const OptionRow* row = FindShort(arg);
-    std::optional<std::string> inlineValue;
-    if (!row) {
-      if (arg.size() < 3 || arg.compare(0, 2, "--") != 0) {
-        note("unexpected argument " + QuoteForMessage(arg));
-        continue;
-      }
-      const std::size_t eq = arg.find('=');
-      const std::string name = arg.substr(0, eq);
-      if (eq != std::string::npos) inlineValue = arg.substr(eq + 1);
-      row = FindLong(name);
-      if (!row) {
-        note("unknown option " + QuoteForMessage(name));
-        continue;
-      }
-    }
-
+  // Takes the row's value from inlineValue or the next argument, and
+  // applies it.
+  std::size_t i = 0;
+  auto take = [&](const OptionRow& row, std::optional<std::string> inlineValue) {
     std::string value;
-    if (row->valueName.empty()) {
+    if (row.valueName.empty()) {
       if (inlineValue) {
-        note(std::string(row->name) + " takes no value");
-        continue;
+        note(std::string(row.name) + " takes no value");
+        return;
       }
     } else {
-      if (std::find(given.begin(), given.end(), row) != given.end()) {
-        note(std::string(row->name) + " given more than once");
+      if (std::find(given.begin(), given.end(), &row) != given.end()) {
+        note(std::string(row.name) + " given more than once");
       }
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        note(std::string(row->name) + " needs a value");
+        note(std::string(row.name) + " needs a value");
+        return;
+      }
+    }
+    given.push_back(&row);
+    if (Reason reason = row.apply(o, value)) note(std::move(*reason));
+  };
+
+  bool optionsEnded = false;
+  for (; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+      // No command takes operands.
+      note("unexpected argument " + QuoteForMessage(arg));
+    } else if (arg == "--") {
+      optionsEnded = true;
+    } else if (arg[1] == '-') {
+      const std::size_t eq = arg.find('=');
+      const std::string name = arg.substr(0, eq);
+      const OptionRow* row = FindLong(name);
+      if (!row) {
+        note("unknown option " + QuoteForMessage(name));
         continue;
       }
-    }
-    given.push_back(row);
-    if (Reason reason = row->apply(o, value)) note(std::move(*reason));
-  }
-
-  if (o.help || o.version) {
-    result.error.reset();
-    return result;
-  }
-  if (result.error) return result;
-
-  auto isGiven = [&](std::string_view name) {
-    return std::any_of(given.begin(), given.end(),
-                       [&](const OptionRow* row) { return row->name == name; });
-  };
-  if (o.batchPath) {
-    // A list has no chart: only the day and the matrix go with it.
-    for (const OptionRow* row : given) {
-      if (row->name != "--batch" && row->name != "--today" && row->name != "--matrix") {
-        result.error = "--batch does not go with " + std::string(row->name);
-        return result;
-      }
-    }
-    return result;
-  }
-  if (o.matrix) {
-    result.error = "--matrix needs --batch";
-  } else if (o.themName && !isGiven("--them")) {
-    result.error = "--them-name needs --them";
-  } else if (!isGiven("--you")) {
-    result.error = "missing --you";
-  } else if (o.critical) {
-    result.error = CriticalConflict(o, isGiven);
-  } else if (!isGiven("--them")) {
-    result.error = "missing --them";
-  } else {
-    for (const char* name : {"--from", "--days", "--csv", "--ics"}) {
-      if (isGiven(name)) {
-        result.error = std::string(name) + " needs --critical";
-        break;
+      take(*row, eq == std::string::npos ? std::nullopt : std::optional(arg.substr(eq + 1)));
+    } else {
+      // Short options bundle: "-hV" is "-h -V"; one that takes a value takes
+      // the rest of the argument, if any.
+      for (std::size_t k = 1; k < arg.size(); ++k) {
+        const OptionRow* row = FindShort(arg[k]);
+        if (!row) {
+          // The whole character, when it is not ASCII.
+          std::size_t end = k + 1;
+          while (end < arg.size() && (static_cast<unsigned char>(arg[end]) & 0xC0) == 0x80) ++end;
+          note("unknown option " + QuoteForMessage("-" + arg.substr(k, end - k)));
+          k = end - 1;
+          continue;
+        }
+        if (!row->valueName.empty() && k + 1 < arg.size()) {
+          take(*row, arg.substr(k + 1));
+          break;
+        }
+        take(*row, std::nullopt);
       }
     }
   }
+
+  if (o.help || o.version) return result;
+  result.error = TableConflict(given, result.command);
+  if (!result.error) result.error = std::move(firstError);
+  if (!result.error) result.error = CommandRule(o, given, result.command);
   return result;
 }
 
@@ -317,13 +449,30 @@ std::string UsageText() {
       "       oscivant-chart --batch FILE [--matrix] [--today DATE]\n"
       "Draws the biorhythm chart and rates the compatibility of two persons, or of\n"
       "every pair of a list, or lists the critical days: the days on which a cycle\n"
-      "crosses zero.\n"
-      "\n";
-  for (const OptionRow& row : kOptions) {
+      "crosses zero.\n";
+  auto addRow = [&](const OptionRow& row) {
     std::string left = LeftColumn(row);
     left.resize(width + 2, ' ');
     text += left + std::string(row.help) + "\n";
+  };
+  // Each command's options, the one that asks for it first; then those that
+  // go with any.
+  const std::pair<Command, const char*> sections[] = {
+      {Command::Chart, "The chart (the default):"},
+      {Command::Critical, "The critical days:"},
+      {Command::Batch, "Every pair of a list:"},
+  };
+  for (const auto& [command, heading] : sections) {
+    text += "\n" + std::string(heading) + "\n";
+    for (const OptionRow& row : kOptions)
+      if (row.selects == command) addRow(row);
+    for (const OptionRow& row : kOptions)
+      if (row.commands.Has(command) && row.commands.bits != kAnyCommand.bits && !row.selects)
+        addRow(row);
   }
+  text += "\nAny of them:\n";
+  for (const OptionRow& row : kOptions)
+    if (row.commands.bits == kAnyCommand.bits) addRow(row);
   text +=
       "\n"
       "The chart starts on the first of the month of --today (or of today) and covers\n"
@@ -332,6 +481,7 @@ std::string UsageText() {
       "An output FILE of - is standard output; the text report then goes to standard\n"
       "error. An existing FILE is replaced whole and keeps its permissions; a device\n"
       "or a FIFO is written in place. A --batch FILE of - is standard input.\n"
+      "Short options bundle (-hV); -- ends the options.\n"
       "\n"
       "Exit status:\n";
   const std::pair<int, const char*> statuses[] = {
@@ -361,18 +511,6 @@ std::string_view ChartWord(ChartChoice choice) {
   for (const auto& [word, c] : kCharts)
     if (c == choice) return word;
   return {};
-}
-
-std::optional<CalendarDate> ParseIsoDate(const std::string& text) {
-  const std::string_view s = text;
-  if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
-  const std::string_view y = s.substr(0, 4), m = s.substr(5, 2), d = s.substr(8, 2);
-  if (!IsDigits(y) || !IsDigits(m) || !IsDigits(d)) return std::nullopt;
-  const int year = ToInt(y), month = ToInt(m), day = ToInt(d);
-  if (year < 1 || month < 1 || month > 12) return std::nullopt;
-  if (day < 1 || day > DaysOfMonth(month, year)) return std::nullopt;
-  return CalendarDate{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
-                      static_cast<std::uint16_t>(day)};
 }
 
 std::optional<std::uint32_t> OneCycleOf(ChartChoice choice) {

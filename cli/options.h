@@ -20,7 +20,8 @@
 
 #include "calc/clock.h"
 #include "calc/cycles.h"
-#include "output/output_file.h"
+#include "output/output_name.h"
+#include "output/write_failure.h"
 
 namespace oscivant::cli {
 
@@ -29,6 +30,9 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitRefused = 1;      // a birth date (or a --batch line) was refused
 inline constexpr int kExitUsage = 2;        // the command line (or its --batch list) is unusable
 inline constexpr int kExitWriteFailed = 3;  // an output could not be written
+
+// The longest range --critical lists.
+inline constexpr std::int32_t kMaxCriticalDays = 3660;
 
 // reason on standard error, as one line with the program's prefix; returns
 // status.
@@ -47,12 +51,34 @@ int WriteFailed(const output::WriteFailure& failure);
 
 enum class ChartChoice { Your, Their, Physical, Intellectual, Emotional };
 
+// What a line asks for: the chart (the default), the critical days
+// (--critical) or the pairs of a list (--batch).
+enum class Command : unsigned { Chart = 1, Critical = 2, Batch = 4 };
+inline constexpr Command kCommands[] = {Command::Chart, Command::Critical, Command::Batch};
+
+// A set of commands, as bits.
+struct CommandSet {
+  unsigned bits = 0;
+  constexpr bool Has(Command c) const { return (bits & static_cast<unsigned>(c)) != 0; }
+};
+constexpr CommandSet operator|(Command a, Command b) {
+  return {static_cast<unsigned>(a) | static_cast<unsigned>(b)};
+}
+constexpr CommandSet operator|(CommandSet a, Command b) {
+  return {a.bits | static_cast<unsigned>(b)};
+}
+inline constexpr CommandSet kAnyCommand = Command::Chart | Command::Critical | Command::Batch;
+
+// How messages and --help name a command: "the chart", "--critical", "--batch".
+std::string_view CommandName(Command command);
+
 struct Options {
   std::string you;
   std::string them;
   // What the documents call the persons instead of You and Them.
   std::optional<std::string> youName;
   std::optional<std::string> themName;
+  bool themGiven = false;  // --critical lists one person's days without it
   ChartChoice chart = ChartChoice::Your;
   std::optional<CalendarDate> today;
   std::optional<std::string> pngPath;  // file name bytes, or "-"
@@ -63,9 +89,6 @@ struct Options {
   std::optional<std::string> batchPath;
   bool matrix = false;
   bool json = false;
-  // The critical days instead of the chart; --them is optional then.
-  bool critical = false;
-  bool themGiven = false;
   std::optional<CalendarDate> from;  // with days, the range listed
   std::optional<std::int32_t> days;
   bool csv = false;
@@ -76,22 +99,36 @@ struct Options {
 
 // One option. An option with a value takes it as the next argument, whatever
 // that looks like (so "--you -1/05/1990" passes "-1/05/1990" on), or after
-// '=' in the same argument.
+// '=' in the same argument; a short one also from the rest of its argument.
 struct OptionRow {
-  std::string_view name;       // "--png"
-  char shortName = '\0';       // 'h' for "-h"; '\0' for none
-  std::string_view valueName;  // "FILE"; empty for a flag
-  std::string_view help;       // its line in --help
+  std::string_view name{};       // "--png"
+  char shortName = '\0';         // 'h' for "-h"; '\0' for none
+  std::string_view valueName{};  // "FILE"; empty for a flag
+  std::string_view help{};       // its line in --help
+  CommandSet commands{};         // the commands it may be given to
+  // The command this option asks for instead of the chart, if any.
+  std::optional<Command> selects{};
+  // Another option that must come with this one, or must not.
+  std::string_view needs{};
+  std::string_view excludes{};
   // Stores the value ("" for a flag) and returns the reason it is unusable.
-  std::optional<std::string> (*apply)(Options& options, const std::string& value);
+  std::optional<std::string> (*apply)(Options& options, const std::string& value) = nullptr;
 };
 
 std::span<const OptionRow> OptionTable();
 
+// The row of a long name ("--png"), or null.
+const OptionRow* FindOption(std::string_view name);
+
 struct ParseResult {
+  Command command = Command::Chart;
   Options options;
+  // The options given, in the order of the line (once per occurrence).
+  std::vector<const OptionRow*> given;
   // A one-line reason when the command line is unusable. Never set when
-  // --help or --version was asked for: they win over any error.
+  // --help or --version was asked for: they win over any error. An option
+  // given to a command it does not belong to is reported before any other
+  // error.
   std::optional<std::string> error;
 };
 
@@ -107,9 +144,6 @@ std::vector<output::OutputName> OutputNames(const Options& options);
 
 // The --chart word of a choice.
 std::string_view ChartWord(ChartChoice choice);
-
-// "YYYY-MM-DD" naming a real Gregorian date of the years 1 to 9999.
-std::optional<CalendarDate> ParseIsoDate(const std::string& text);
 
 // 1..3 for the one-cycle choices, which chart one cycle of both persons.
 std::optional<std::uint32_t> OneCycleOf(ChartChoice choice);

@@ -22,11 +22,11 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
   target_link_options(oscivant_options INTERFACE LINKER:-z,relro LINKER:-z,now)
 endif()
 
-# qt_standard_project_setup() asks for an install RUNPATH of $ORIGIN and
-# $ORIGIN/../lib, and CMake pads the build tree's programs with empty entries
-# to make room for it; the loader reads an empty entry as the current folder.
-# Qt is on the system's path and the project's libraries are static, so
-# neither program needs a search path at all.
+# No install RUNPATH (Qt's usual set-up asks for $ORIGIN and $ORIGIN/../lib),
+# so CMake pads no build-tree program with empty entries to make room for
+# one; the loader would read an empty entry as the current folder. Qt is on
+# the system's path and the project's libraries are static, so neither
+# program needs a search path at all.
 set(CMAKE_INSTALL_RPATH "")
 
 # Debug information and __FILE__ name files relative to the source or the

@@ -30,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(input.Rest());  // an owned copy, so ASan sees its end
 
   const auto number = TextToInteger(text);
-  Check(number == testing_support::ConvertText(text), "TextToInteger agrees with reference");
+  Check(number == tests::ConvertText(text), "TextToInteger agrees with reference");
 
   const BirthDateFields fields = ReadBirthDateFields(text);
   const bool accepted = IsValidBirthDate(text, FixedClock(today));
-  Check(accepted == testing_support::AcceptedBirthDate(text, today.year, today.month).has_value(),
+  Check(accepted == tests::AcceptedBirthDate(text, today.year, today.month).has_value(),
         "validation agrees with reference");
   if (!accepted) return 0;
 

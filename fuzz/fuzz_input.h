@@ -1,4 +1,4 @@
-// How both fuzzers turn their raw input into a today and texts.
+// How the fuzzers of the rules turn their raw input into a today and texts.
 #pragma once
 
 #include <cstddef>

@@ -8,7 +8,11 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 build=build/fuzz
-for target in birth_date calculate batch_list; do
+# The fuzzers are listed once, in fuzz/CMakeLists.txt; the build writes the list.
+list=$build/fuzz/fuzzers.txt
+[[ -s $list ]] || { echo "error: no $list; build the fuzz preset first" >&2; exit 1; }
+mapfile -t targets <"$list"
+for target in "${targets[@]}"; do
   fuzzer=$build/fuzz/${target}_fuzzer
   work=$build/fuzz-run/$target
   rm -rf "$work"

@@ -1,6 +1,5 @@
 #include "output/batch_documents.h"
 
-#include <cctype>
 #include <charconv>
 
 #include "calc/compatibility.h"
@@ -51,11 +50,11 @@ std::vector<std::string> NameFields(const std::vector<BatchPerson>& people) {
 }  // namespace
 
 std::string PairHeader() {
-  std::string header = "you,them";
+  std::string header =
+      std::string(WordsOf(Person::You).key) + "," + std::string(WordsOf(Person::Them).key);
   for (const CompatibilityEntry& e : CompatibilityItems) {
     header += ',';
-    for (const char c : e.name)
-      header += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    header += e.key;
   }
   return header;
 }

@@ -4,6 +4,7 @@
 #include <QJsonObject>
 
 #include "calc/calendar.h"
+#include "chart/qt_text.h"
 #include "oscivant/version.h"
 #include "output/json_text.h"
 
@@ -11,11 +12,7 @@ namespace oscivant::output {
 namespace {
 
 QString IsoDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-  return QString::fromStdString(IsoDateText({year, month, day}));
-}
-
-QString Lower(std::string_view name) {
-  return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())).toLower();
+  return ToQString(IsoDateText({year, month, day}));
 }
 
 }  // namespace
@@ -33,9 +30,9 @@ QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
     return given ? QJsonValue(QString::fromStdString(*given)) : QJsonValue();
   };
   const QJsonObject input{
-      {"you", QString::fromStdString(run.TextYour)},
-      {"them", QString::fromStdString(run.TextTheir)},
-      {"chart", QString::fromLatin1(chartWord.data(), static_cast<qsizetype>(chartWord.size()))},
+      {ToQString(WordsOf(Person::You).key), ToQString(run.TextYour)},
+      {ToQString(WordsOf(Person::Them).key), ToQString(run.TextTheir)},
+      {"chart", ToQString(chartWord)},
       {"today", IsoDate(run.TodayYear, run.TodayMonth, run.TodayDay)},
       {"you_name", name(labels.you)},
       {"them_name", name(labels.them)},
@@ -54,8 +51,8 @@ QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
 
   QJsonObject compatibility, barWidths;
   for (const CompatibilityEntry& e : CompatibilityItems) {
-    compatibility.insert(Lower(e.name), run.Compatibility.*e.percent);
-    barWidths.insert(Lower(e.name), results.BarWidth(e.item));
+    compatibility.insert(ToQString(e.key), run.Compatibility.*e.percent);
+    barWidths.insert(ToQString(e.key), results.BarWidth(e.item));
   }
 
   QJsonArray curves;
@@ -64,9 +61,8 @@ QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
     for (double v : curve.values) values.append(v);
     for (const auto& [x, y] : curve.points) points.append(QJsonArray{x, y});
     curves.append(QJsonObject{
-        {"person", curve.person == Person::You ? "you" : "them"},
-        {"cycle",
-         QString::fromUtf8(curve.cycle.data(), static_cast<qsizetype>(curve.cycle.size()))},
+        {"person", ToQString(WordsOf(curve.person).key)},
+        {"cycle", ToQString(curve.cycle)},
         {"values", values},
         {"points", points},
     });
@@ -75,7 +71,7 @@ QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
   const QJsonObject root{
       {"version", QStringLiteral(OSCIVANT_VERSION)},
       {"input", input},
-      {"title", QString::fromStdString(results.title)},
+      {"title", ToQString(results.title)},
       {"window", window},
       {"compatibility", compatibility},
       {"bar_widths", barWidths},

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "chart/chart_drawing.h"
+#include "chart/qt_text.h"
 #include "oscivant/version.h"
 #include "output/batch_documents.h"
 #include "output/ics.h"
@@ -12,9 +13,7 @@
 namespace oscivant::output {
 namespace {
 
-std::string PersonName(Person person) {
-  return std::string(PersonNames[static_cast<std::size_t>(person)]);
-}
+std::string PersonKey(Person person) { return std::string(WordsOf(person).key); }
 
 // Characters, not bytes, so that names in any script line up as well as a
 // terminal lets them.
@@ -27,12 +26,10 @@ std::string KindName(CriticalKind kind) {
   return std::string(CriticalKindNames[static_cast<std::size_t>(kind)]);
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
 QJsonArray CycleArray(CycleSet cycles) {
   QJsonArray names;
   for (std::uint32_t k = 1; k <= CycleNames.size(); ++k)
-    if (cycles.Has(k)) names.append(QString::fromLatin1(CycleNames[k]));
+    if (cycles.Has(k)) names.append(ToQString(CycleNames[k]));
   return names;
 }
 
@@ -109,22 +106,23 @@ QByteArray CriticalJson(const CriticalRun& run, const QJsonObject& input) {
   QJsonArray days;
   for (const CriticalDay& d : run.list.days) {
     days.append(QJsonObject{
-        {"date", Q(IsoDateText(d.date))},
-        {"person", Q(PersonName(d.person))},
-        {"name", Q(run.labels.Of(d.person))},
+        {"date", ToQString(IsoDateText(d.date))},
+        {"person", ToQString(PersonKey(d.person))},
+        {"name", ToQString(run.labels.Of(d.person))},
         {"cycles", CycleArray(d.cycles)},
-        {"kind", Q(KindName(d.kind))},
+        {"kind", ToQString(KindName(d.kind))},
     });
   }
   QJsonArray shared;
   for (const SharedCriticalDay& s : run.list.shared) {
-    shared.append(QJsonObject{{"date", Q(IsoDateText(s.date))}, {"cycles", CycleArray(s.cycles)}});
+    shared.append(
+        QJsonObject{{"date", ToQString(IsoDateText(s.date))}, {"cycles", CycleArray(s.cycles)}});
   }
   const QJsonObject root{
       {"version", QStringLiteral(OSCIVANT_VERSION)},
       {"input", input},
-      {"from", Q(IsoDateText(CalendarDateOf(run.list.firstDay)))},
-      {"to", Q(IsoDateText(CalendarDateOf(run.list.lastDay)))},
+      {"from", ToQString(IsoDateText(CalendarDateOf(run.list.firstDay)))},
+      {"to", ToQString(IsoDateText(CalendarDateOf(run.list.lastDay)))},
       {"critical_days", days},
       {"shared", shared},
   };

@@ -258,8 +258,6 @@ int WriteInPlace(const std::string& path, const QByteArray& data) {
 
 }  // namespace
 
-bool WriteFailure::ReaderGone() const { return error == EPIPE; }
-
 std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outputs) {
   enum class Kind { StandardOutput, Regular, Socket, InPlace };
   struct Planned {

@@ -20,31 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include "output/output_name.h"
+#include "output/write_failure.h"
+
 namespace oscivant::output {
-
-inline constexpr const char* kStandardOutput = "-";
-
-// One output: the option that asked for it (for messages) and its name.
-struct OutputName {
-  std::string option;  // "--png"
-  std::string name;    // file name bytes, or "-"
-};
-
-// Why an output could not be written: one line naming the file and the
-// system's reason, and that reason's errno value.
-struct WriteFailure {
-  std::string message;
-  int error = 0;
-
-  // The reader of a pipe or socket went away, as when `| head` has read
-  // what it wants.
-  bool ReaderGone() const;
-
-  friend bool operator==(const WriteFailure& f, std::string_view text) { return f.message == text; }
-  friend std::ostream& operator<<(std::ostream& out, const WriteFailure& f) {
-    return out << f.message;
-  }
-};
 
 struct OutputData {
   std::string name;  // file name bytes, or "-"

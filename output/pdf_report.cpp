@@ -18,6 +18,8 @@
 #include "calc/cycles.h"
 #include "chart/chart_drawing.h"
 #include "chart/pdf_canvas.h"
+#include "chart/qt_color.h"
+#include "chart/qt_text.h"
 
 namespace oscivant::output {
 namespace {
@@ -26,10 +28,6 @@ constexpr double kRightColumnX = 676;  // beside the chart
 constexpr double kRightColumnWidth = kReportPageWidth - kReportMargin - kRightColumnX;
 constexpr double kTableTop = 368;
 constexpr double kRowHeight = 10.5;
-
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
-QColor ToQColor(Color c) { return QColor(c.r, c.g, c.b); }
 
 // The desktop font in points (the painter works in points): outlines, not
 // hinted to any pixel grid, since the page is printed at any resolution.
@@ -58,9 +56,9 @@ void DrawFigures(QPainter& painter, const std::vector<ReportFigure>& figures) {
       DrawTextLine(painter, kRightColumnX, y, QStringLiteral("Compatibility"), PageFont(11, true)) +
       6;
   const QFont font = PageFont(10);
-  const double scale = kRightColumnWidth / 250.0;
+  const double scale = kRightColumnWidth / kFullBarWidth;
   for (const ReportFigure& f : figures) {
-    y += DrawTextLine(painter, kRightColumnX, y, Text(f.name + ": " + f.caption), font) + 2;
+    y += DrawTextLine(painter, kRightColumnX, y, ToQString(f.name + ": " + f.caption), font) + 2;
     // As in the window: a white frame with a black outline, the bar inside
     // it from the left, filled in the figure's colour, outlined in black.
     const QRectF frame(kRightColumnX, y, kRightColumnWidth, 10);
@@ -84,7 +82,7 @@ void DrawMonthLabels(QPainter& painter, const std::vector<ReportMonthLabel>& mon
   const QFont font = PageFont(8);
   for (const ReportMonthLabel& m : months) {
     DrawTextLine(painter, kReportChartArea.left() + m.chartX * scale, kReportChartArea.bottom() + 2,
-                 Text(m.text), font);
+                 ToQString(m.text), font);
   }
 }
 
@@ -114,8 +112,8 @@ TableLayout LayOutTable(const std::vector<ReportCriticalDay>& days, const QFont&
   double who = headMetrics.horizontalAdvance(QStringLiteral("Who"));
   double kind = headMetrics.horizontalAdvance(QStringLiteral("Kind"));
   for (const ReportCriticalDay& d : days) {
-    who = std::max(who, metrics.horizontalAdvance(Text(d.who)));
-    kind = std::max(kind, metrics.horizontalAdvance(Text(d.kind)));
+    who = std::max(who, metrics.horizontalAdvance(ToQString(d.who)));
+    kind = std::max(kind, metrics.horizontalAdvance(ToQString(d.kind)));
   }
   t.whoWidth = std::min(who, kMaxWhoWidth);
   t.cycles = t.who + t.whoWidth + 6;
@@ -136,10 +134,10 @@ double DrawTableHeading(QPainter& painter, double y, const QString& heading, con
   double x = kReportMargin + QFontMetricsF(PageFont(11, true)).horizontalAdvance(heading) + 20;
   const double base = y + headingHeight - metrics.height() - 1;
   for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
-    const QString letter = Text(std::string(CycleNames[k].substr(0, 1)));
+    const QString letter = ToQString(CycleNames[k].substr(0, 1));
     DrawTextLine(painter, x, base, letter, head, ToQColor(CycleColors[k]));
     x += metrics.horizontalAdvance(letter) + 3;
-    const QString name = Text(std::string(CycleNames[k])) + QStringLiteral("   ");
+    const QString name = ToQString(CycleNames[k]) + QStringLiteral("   ");
     DrawTextLine(painter, x, base, name, font);
     x += metrics.horizontalAdvance(name);
   }
@@ -175,16 +173,15 @@ void DrawCriticalDays(QPainter& painter, QPdfWriter& writer,
       for (int r = 0; r < rowsPerColumn && next < days.size(); ++r, ++next) {
         const ReportCriticalDay& d = days[next];
         const double rowY = y + kRowHeight * (1 + r);
-        DrawTextLine(painter, x, rowY, Text(d.date), font);
+        DrawTextLine(painter, x, rowY, ToQString(d.date), font);
         DrawTextLine(painter, x + t.who, rowY,
-                     metrics.elidedText(Text(d.who), Qt::ElideRight, t.whoWidth), font);
+                     metrics.elidedText(ToQString(d.who), Qt::ElideRight, t.whoWidth), font);
         for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
           if (!d.cycles[k - 1]) continue;
           DrawTextLine(painter, x + t.cycles + kLetter * static_cast<double>(k - 1), rowY,
-                       Text(std::string(CycleNames[k].substr(0, 1))), head,
-                       ToQColor(CycleColors[k]));
+                       ToQString(CycleNames[k].substr(0, 1)), head, ToQColor(CycleColors[k]));
         }
-        DrawTextLine(painter, x + t.kind, rowY, Text(d.kind), font);
+        DrawTextLine(painter, x + t.kind, rowY, ToQString(d.kind), font);
       }
     }
     if (next >= days.size()) return;
@@ -214,11 +211,9 @@ ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& res
         {DayX(start, plot.DayOriginX, plot.DayStepX),
          std::string(MonthNames[first.month]) + " " + std::to_string(first.year)});
   }
-  // The window's bar colours: the cycles' own, black for the average.
-  const Color colors[] = {CycleColors[1], CycleColors[2], CycleColors[3], kBlack};
   for (const CompatibilityEntry& entry : CompatibilityItems) {
     content.figures.push_back({std::string(entry.name), results.Caption(entry.item),
-                               results.BarWidth(entry.item), colors[SlotOf(entry.item)]});
+                               results.BarWidth(entry.item), FigureColors[SlotOf(entry.item)]});
   }
 
   // Both persons' days of the chart's window, each shared day after them.
@@ -247,7 +242,7 @@ QByteArray PdfReportPage::Finish(const ReportContent& content) {
   buffer.open(QIODevice::WriteOnly);
   QPdfWriter writer(&buffer);
   // The document's information is written when the page opens.
-  writer.setTitle(Text(content.title));
+  writer.setTitle(ToQString(content.title));
   writer.setCreator(QString::fromLatin1(kReportCreator));
   writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
                                    QMarginsF(0, 0, 0, 0), QPageLayout::Point));
@@ -261,13 +256,13 @@ QByteArray PdfReportPage::Finish(const ReportContent& content) {
   }  // gives the painter back as it was
 
   double y = kReportMargin;
-  y += DrawTextLine(painter, kReportMargin, y, Text(content.title), PageFont(15, true)) + 4;
-  DrawTextLine(
-      painter, kReportMargin, y,
-      QStringLiteral("%1: %2      %3: %4      Chart for: %5")
-          .arg(Text(content.labels.Of(Person::You)), Text(content.you),
-               Text(content.labels.Of(Person::Them)), Text(content.them), Text(content.day)),
-      PageFont(10));
+  y += DrawTextLine(painter, kReportMargin, y, ToQString(content.title), PageFont(15, true)) + 4;
+  DrawTextLine(painter, kReportMargin, y,
+               QStringLiteral("%1: %2      %3: %4      Chart for: %5")
+                   .arg(ToQString(content.labels.Of(Person::You)), ToQString(content.you),
+                        ToQString(content.labels.Of(Person::Them)), ToQString(content.them),
+                        ToQString(content.day)),
+               PageFont(10));
   DrawMonthLabels(painter, content.months, chartWidth_);
   DrawFigures(painter, content.figures);
   DrawCriticalDays(painter, writer, content.criticalDays);

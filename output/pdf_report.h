@@ -24,7 +24,7 @@ namespace oscivant::output {
 struct ReportFigure {
   std::string name;
   std::string caption;
-  std::int32_t barWidth = 0;  // pixels of the window's 250-pixel frame
+  std::int32_t barWidth = 0;  // pixels of the window's frame, kFullBarWidth wide
   Color color;
 };
 

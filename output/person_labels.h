@@ -6,7 +6,6 @@
 #include <string>
 
 #include "calc/cycles.h"
-#include "chart/chart_drawing.h"
 
 namespace oscivant::output {
 
@@ -17,7 +16,7 @@ struct PersonLabels {
 
   std::string Of(Person person) const {
     const std::optional<std::string>& name = person == Person::You ? you : them;
-    return name ? *name : std::string(PersonNames[static_cast<std::size_t>(person)]);
+    return name ? *name : std::string(WordsOf(person).name);
   }
 };
 

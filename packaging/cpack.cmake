@@ -10,9 +10,12 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "biorhythm charts and partner compatibilit
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
        "Oscivant draws the physical, intellectual and emotional biorhythm cycles"
        "of two people over three months and rates how well their cycles agree."
-       "The package holds the desktop program oscivant and the command-line tool"
-       "oscivant-chart, which prints the same figures and writes the chart as a"
-       "PNG or SVG file.")
+       "The package holds the desktop program oscivant, a window that charts the"
+       "cycles and shows the compatibility figures, and the command-line tool"
+       "oscivant-chart, which needs no display. It prints the same figures as"
+       "text or JSON, writes the chart as a PNG or SVG file and a printable PDF"
+       "report, lists critical days as text, CSV or JSON or writes them as an"
+       "iCalendar file, and rates every pair of a group as CSV rows or a matrix.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY ${CPACK_PACKAGE_NAME})
 set(CPACK_STRIP_FILES ON)
 

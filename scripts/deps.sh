@@ -16,6 +16,8 @@ RUN_PACKAGES=(
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  # The format check: clang-format --dry-run over the sources.
+  clang-format
   desktop-file-utils appstream dpkg-dev file
   # The PDF report read back: pdfinfo, pdffonts, pdfimages, pdftotext, pdftoppm.
   poppler-utils

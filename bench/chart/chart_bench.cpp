@@ -17,8 +17,7 @@ constexpr std::int32_t kWidth = kChartSize.width;
 constexpr std::int32_t kHeight = kChartSize.height;
 
 void BM_CalculateRun(benchmark::State& state) {
-  testing_support::PictureView view("14/03/1985", "02/11/1990",
-                                    static_cast<ChartMode>(state.range(0)), 2);
+  tests::PictureView view("14/03/1985", "02/11/1990", static_cast<ChartMode>(state.range(0)), 2);
   const FixedClock clock({2023, 1, 15});
   for (auto _ : state) {
     auto run = CalculateCommand(view, clock);

@@ -28,7 +28,7 @@ class PaintCounter : public QObject {
 // once so that every measured click redraws a chart of the same size.
 struct ShownWindow {
   // A refused date must not open a modal box that nobody closes.
-  oscivant::testing_support::RecordingDialogs dialogs;
+  oscivant::tests::RecordingDialogs dialogs;
   TfBiorhythm window{oscivant::DefaultClock(), dialogs};
   QPushButton* calculate = nullptr;
   QLabel* chart = nullptr;

@@ -2,9 +2,9 @@
 # Renders the committed icon PNGs and the Windows .ico from oscivant.svg.
 set -euo pipefail
 cd "$(dirname "$0")"
-# The sizes are declared once, in the top-level CMakeLists.txt.
-read -r -a sizes <<<"$(sed -n 's/^set(OSCIVANT_ICON_SIZES \(.*\))$/\1/p' ../../CMakeLists.txt)"
-[[ ${#sizes[@]} -gt 0 ]] || { echo "render.sh: no OSCIVANT_ICON_SIZES in CMakeLists.txt" >&2; exit 1; }
+# The sizes are declared once, in sizes.txt, which CMake reads too.
+read -r -a sizes <sizes.txt
+[[ ${#sizes[@]} -gt 0 ]] || { echo "render.sh: no sizes in sizes.txt" >&2; exit 1; }
 pngs=()
 for size in "${sizes[@]}"; do
   rsvg-convert -w "$size" -h "$size" oscivant.svg -o "oscivant-$size.png"

@@ -1,6 +1,8 @@
 // The window as it first shows: texts, states, places, fonts, tab order.
 #include <QAccessible>
 #include <QIcon>
+#include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -11,6 +13,11 @@
 #include "app/app_icon.h"
 #include "app/shape_box.h"
 #include "app/start_up.h"
+#include "app/window_layout.h"
+#include "calc/compatibility.h"
+#include "chart/color.h"
+#include "chart/qt_color.h"
+#include "ui_biorhythm_u1.h"
 #include "window_fixture.h"
 
 namespace oscivant::tests {
@@ -303,6 +310,40 @@ TEST_F(MainWindowTest, EveryControlHasAnAccessibleName) {
 }
 
 TEST_F(MainWindowTest, GlobalReferenceIsTheWindow) { EXPECT_EQ(fBiorhythm, window_.get()); }
+
+// The .ui repeats the bars' colours and the frames' and percentages' places
+// that the code and the report page take from one source; read straight
+// from the .ui, before the window moves anything.
+TEST(WindowLayout, TheUiAgreesWithTheConstants) {
+  QMainWindow host;
+  Ui::TfBiorhythm layout;
+  layout.setupUi(&host);
+  EXPECT_EQ(host.width(), kClientWidth);
+  const struct {
+    CompatibilityItem item;
+    ShapeBox* frame;
+    ShapeBox* bar;
+    QLabel* percent;
+  } rows[] = {
+      {CompatibilityItem::Physical, layout.Shape1, layout.shPhysical, layout.laPhysical},
+      {CompatibilityItem::Intellectual, layout.Shape2, layout.shIntellectual,
+       layout.laIntellectual},
+      {CompatibilityItem::Emotional, layout.Shape3, layout.shEmotional, layout.laEmotional},
+      {CompatibilityItem::Average, layout.Shape4, layout.shAverage, layout.laAverage},
+  };
+  static_assert(std::size(rows) == CompatibilityItems.size());
+  static_assert(FigureColors.size() == CompatibilityItems.size());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.bar->objectName().toStdString());
+    EXPECT_EQ(row.bar->fillColor(), ToQColor(FigureColors[SlotOf(row.item)]));
+    EXPECT_EQ(row.frame->fillColor(), QColor(Qt::white));
+    EXPECT_EQ(row.frame->x(), kFramesLeft);
+    EXPECT_EQ(row.frame->width(), kFullBarWidth);
+    EXPECT_EQ(row.frame->geometry().right(), kFramesRight);
+    EXPECT_EQ(row.bar->x(), kFramesLeft);
+    EXPECT_EQ(row.percent->x(), kPercentLeft);
+  }
+}
 
 }  // namespace
 }  // namespace oscivant::tests

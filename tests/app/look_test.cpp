@@ -184,10 +184,10 @@ TEST_P(LookTest, OnlyALabelThatWouldPassTheEdgeMoves) {
 }
 
 TEST_P(LookTest, TheLegendTextsStandAtTheirOffsetsWithAGap) {
-  EXPECT_TRUE(testing_support::LegendStandsApart(window_->chartImage(), ChartMode::YourCycles));
+  EXPECT_TRUE(LegendStandsApart(window_->chartImage(), ChartMode::YourCycles));
   Click(ui().rbPhysical);
   ClickCalculate();
-  EXPECT_TRUE(testing_support::LegendStandsApart(window_->chartImage(), ChartMode::OneCycle));
+  EXPECT_TRUE(LegendStandsApart(window_->chartImage(), ChartMode::OneCycle));
   // The window shows that chart.
   const QImage shown = ui().imCharts->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_TRUE(shown == window_->chartImage().convertToFormat(QImage::Format_RGB32));

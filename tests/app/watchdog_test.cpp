@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 TEST(QtTestMain, AnUnansweredModalDialogIsClosedAndFailsTheTest) {
@@ -22,4 +22,4 @@ TEST(QtTestMain, AnUnansweredModalDialogIsClosedAndFailsTheTest) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

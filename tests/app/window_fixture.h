@@ -18,10 +18,6 @@
 
 namespace oscivant::tests {
 
-using testing_support::RecordingDialogs;
-using testing_support::RecordingOpener;
-using testing_support::ShownDialog;
-
 // 15 August 2025: the chart covers August to October 2025, today is index 15.
 inline constexpr CalendarDate kFixedToday{2025, 8, 15};
 

@@ -13,7 +13,7 @@
 #include "calc/calendar.h"
 #include "output/batch_documents.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 using namespace oscivant::output;
@@ -280,4 +280,4 @@ TEST(BatchPairs, AFailingStreamIsReported) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

@@ -9,7 +9,7 @@
 
 #include "tests/support/fake_view.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 constexpr CalendarDate kMidJune2025{2025, 6, 15};
@@ -262,12 +262,6 @@ TEST(Validation, AnyNulOrNonAsciiByteAnywhereIsRefused) {
   }
 }
 
-}  // namespace
-}  // namespace oscivant
-
-namespace oscivant {
-namespace {
-
 TEST(DayMonthYearText, WritesWhatTheBirthDateRuleReadsBack) {
   EXPECT_EQ(DayMonthYearText({1990, 5, 12}), "12/05/1990");
   EXPECT_EQ(DayMonthYearText({2000, 2, 29}), "29/02/2000");
@@ -281,4 +275,4 @@ TEST(DayMonthYearText, WritesWhatTheBirthDateRuleReadsBack) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

@@ -9,10 +9,9 @@
 
 #include "tests/support/fake_view.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
-using testing_support::RecordingView;
 using Log = std::vector<std::string>;
 
 constexpr CalendarDate kMidJune2025{2025, 6, 15};
@@ -158,7 +157,7 @@ TEST(CalculateCommand, EqualDatesGiveFullMarksAndFullBars) {
   EXPECT_EQ(run->Compatibility, (CompatibilityResult{100, 100, 100, 100}));
   for (auto item : {CompatibilityItem::Physical, CompatibilityItem::Intellectual,
                     CompatibilityItem::Emotional, CompatibilityItem::Average}) {
-    SCOPED_TRACE(testing_support::ItemName(item));
+    SCOPED_TRACE(ItemName(item));
     EXPECT_EQ(view.labels[item], "100%");
     EXPECT_EQ(view.bars[item], 250);
   }
@@ -322,4 +321,4 @@ TEST(CalculateCommand, ChangingTheModeOrTheDayBetweenRunsKeepsThePercentages) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

@@ -8,7 +8,7 @@
 #include "calc/calendar.h"
 #include "calc/clock.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 using namespace std::chrono;
@@ -205,4 +205,4 @@ TEST(ComposeChartTitle, NamesEveryMonthAndWritesTheFirstYearOnlyInNovemberAndDec
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

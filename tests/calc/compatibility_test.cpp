@@ -6,7 +6,7 @@
 
 #include "calc/calendar.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 // --- PartnerCompatibility --------------------------------------------------
@@ -87,4 +87,4 @@ TEST(PercentLabelText, DigitsThenPercentSign) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

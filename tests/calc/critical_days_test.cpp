@@ -9,7 +9,7 @@
 
 #include "calc/calendar.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 constexpr CycleSet P{1}, I{2}, E{4};
@@ -290,4 +290,4 @@ TEST(CriticalDayUid, UniqueOverYearsOfTwoPersonsTwinsIncluded) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

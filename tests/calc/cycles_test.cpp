@@ -6,7 +6,7 @@
 #include <numbers>
 #include <string>
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 // --- CycleValue ------------------------------------------------------------
@@ -84,4 +84,4 @@ TEST(RoundHalfEven, TiesGoToTheEvenNeighbour) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 TEST(PersonName, OneLineOfUtf8TextPasses) {
@@ -39,4 +39,4 @@ TEST(PersonName, EachRefusalHasItsOwnReason) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

@@ -10,7 +10,7 @@
 #include "calc/chart_window.h"
 #include "calc/cycles.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 TEST(Preconditions, BrokenOnesStopTheProgram) {
@@ -47,4 +47,4 @@ TEST(Preconditions, BrokenOnesStopTheProgram) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

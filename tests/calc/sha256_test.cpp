@@ -6,7 +6,7 @@
 
 #include <string>
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 std::string Alphabet(std::size_t length) {
@@ -45,4 +45,4 @@ TEST(Sha256, BytesAboveSevenBitsAndNulAreHashed) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

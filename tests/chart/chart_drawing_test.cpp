@@ -10,14 +10,8 @@
 #include "calc/chart_window.h"
 #include "tests/support/recording_canvas.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
-
-using testing_support::Op;
-using testing_support::OpKind;
-using testing_support::RecordingCanvas;
-using testing_support::Stroke;
-using testing_support::Text;
 
 constexpr std::int32_t kWidth = kChartSize.width;
 constexpr std::int32_t kHeight = kChartSize.height;
@@ -481,4 +475,4 @@ TEST(CycleCurves, AOneCycleChartOfNoCycleStopsTheProgram) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 TEST(ContrastRatio, MatchesTheGuidelinesFigures) {
@@ -56,4 +56,4 @@ TEST(ReadableOr, KeepsTheWantedColourFromFourAndAHalfUp) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

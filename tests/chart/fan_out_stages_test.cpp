@@ -14,11 +14,9 @@
 #include "chart/chart_drawing.h"
 #include "tests/support/recording_canvas.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
-using testing_support::RecordingCanvas;
-using testing_support::Stroke;
 using Point = std::array<std::int32_t, 2>;
 
 struct FanOutCase {
@@ -105,4 +103,4 @@ TEST(FanOut, ARepeatedRunReplacesTheCurves) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

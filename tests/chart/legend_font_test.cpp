@@ -15,10 +15,8 @@
 #include "chart/qimage_canvas.h"
 #include "tests/support/legend_ink.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
-
-using testing_support::LegendStandsApart;
 
 // The application font for one scope, as a desktop would set it.
 class ApplicationFont {
@@ -113,7 +111,7 @@ TEST(LegendFont, TheCheckSeesTextsThatTouch) {
     QFont font = Face("DejaVu Sans", 17);
     font.setStyleStrategy(QFont::NoAntialias);
     painter.setFont(font);
-    for (const auto& text : testing_support::ExpectedLegend(mode)) {
+    for (const auto& text : ExpectedLegend(mode)) {
       painter.setPen(QColor::fromRgb(text.color));
       painter.drawText(QRect(text.x, 320, 800, 30), Qt::AlignLeft | Qt::AlignTop,
                        QString::fromLatin1(text.text));
@@ -124,4 +122,4 @@ TEST(LegendFont, TheCheckSeesTextsThatTouch) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

@@ -13,7 +13,7 @@
 #include "chart/chart_drawing.h"
 #include "chart/qimage_canvas.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 constexpr std::int32_t kWidth = 800;
@@ -206,4 +206,4 @@ TEST(PdfCanvas, NothingReachesOutsideTheTarget) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

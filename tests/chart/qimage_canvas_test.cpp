@@ -10,7 +10,7 @@
 #include "calc/cycles.h"
 #include "chart/chart_drawing.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 constexpr std::int32_t kWidth = kChartSize.width;
@@ -360,4 +360,4 @@ TEST(QImageCanvas, ImageShowsTextDrawnJustBefore) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

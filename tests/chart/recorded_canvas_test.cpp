@@ -8,10 +8,8 @@
 #include "chart/chart_drawing.h"
 #include "tests/support/recording_canvas.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
-
-using testing_support::RecordingCanvas;
 
 void DrawWholeChart(ChartCanvas& canvas, ChartMode mode) {
   const ChartWindow w = ComputeChartWindow(2025, 3, 15);
@@ -57,4 +55,4 @@ TEST(RecordedCanvas, EveryOperationKeepsItsArguments) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

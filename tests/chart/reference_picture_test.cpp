@@ -12,7 +12,7 @@
 #include "chart/qimage_canvas.h"
 #include "tests/support/picture_view.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 constexpr std::int32_t kWidth = kChartSize.width;
@@ -30,7 +30,7 @@ class ReferencePicture : public ::testing::TestWithParam<PictureCase> {};
 
 TEST_P(ReferencePicture, MatchesOutsideTheLegend) {
   const PictureCase& c = GetParam();
-  testing_support::PictureView view("14/03/1985", "02/11/1990", c.mode, c.cycle);
+  PictureView view("14/03/1985", "02/11/1990", c.mode, c.cycle);
   ASSERT_TRUE(CalculateCommand(view, FixedClock({2023, 1, 15})).has_value());
   const QImage actual = view.Image().convertToFormat(QImage::Format_RGB32);
 
@@ -66,4 +66,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

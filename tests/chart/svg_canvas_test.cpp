@@ -10,7 +10,7 @@
 #include <QXmlStreamReader>
 #include <vector>
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 // One element of the document with the attributes the canvas writes.
@@ -181,4 +181,4 @@ TEST(SvgCanvas, TextLeavesThePenAfterItsLastCharacter) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

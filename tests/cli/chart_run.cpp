@@ -121,7 +121,7 @@ QImage DrawInProcess(const std::string& you, const std::string& them, const std:
                          : chart == "their" ? ChartMode::TheirCycles
                                             : ChartMode::OneCycle;
   const std::uint32_t cycle = chart == "intellectual" ? 2 : chart == "emotional" ? 3 : 1;
-  testing_support::PictureView view(you, them, mode, cycle);
+  PictureView view(you, them, mode, cycle);
   const FixedClock clock(today);
   EXPECT_TRUE(CalculateCommand(view, clock).has_value()) << you << " " << them;
   return view.Image();

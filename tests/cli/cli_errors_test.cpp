@@ -81,6 +81,13 @@ TEST_F(ChartCliErrors, UsageErrorsExitWithTwoAndAHint) {
        {"--you", "x", "--them", "y", "--chart", "all"},
        "oscivant-chart: --chart: 'all' is not one of your, their, physical, intellectual, "
        "emotional"},
+      {"a value with a newline and an escape stays on one line",
+       dates + QStringList{"--chart", "a\nb\x1b[2J"},
+       "oscivant-chart: --chart: 'a\\nb\\x1b[2J' is not one of your, their, physical, "
+       "intellectual, emotional"},
+      {"an option of another command is named first",
+       {"--csv", "--you", "12/05/1990"},
+       "oscivant-chart: --csv goes with --critical"},
       {"a huge bad value is cut", dates + QStringList{"--today", longValue},
        "oscivant-chart: --today: '" + std::string(80, 'x') +
            "\u2026' is not a real date as YYYY-MM-DD"},

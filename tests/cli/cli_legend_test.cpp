@@ -61,7 +61,7 @@ TEST(ChartCliLegend, StandsApartInThePngAndTheSvgUnderEveryCommonUiFace) {
                                      chart, "--today", "2025-03-15", "--png", png, "--svg", svg},
                                     env);
       ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-      EXPECT_TRUE(testing_support::LegendStandsApart(QImage(png), mode));
+      EXPECT_TRUE(LegendStandsApart(QImage(png), mode));
 
       // The SVG names the face and a size at which, measured here, every
       // text and the gap fit before the next text's x.

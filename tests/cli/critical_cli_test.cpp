@@ -135,7 +135,9 @@ TEST(CriticalCli, JsonFollowsTheRule) {
       const QJsonObject got = days[i].toObject();
       const RuleEntry& want = rule.days[static_cast<std::size_t>(i)];
       ASSERT_EQ(got["date"].toString().toStdString(), want.date);
-      ASSERT_EQ(got["person"].toString().toStdString(), want.person) << want.date;
+      // JSON spells the persons as the chart's --json does.
+      ASSERT_EQ(got["person"].toString().toStdString(), want.person == "You" ? "you" : "them")
+          << want.date;
       ASSERT_EQ(Strings(got["cycles"].toArray()), want.cycles) << want.date;
       ASSERT_EQ(got["kind"].toString().toStdString(), KindOf(want.cycles.size())) << want.date;
     }

@@ -12,10 +12,11 @@
 #include "cli/critical_command.h"
 #include "output/ics.h"
 
-namespace oscivant::cli {
+namespace oscivant::tests {
 namespace {
 
-using namespace oscivant::output;
+using cli::RunCritical;
+using namespace output;
 
 // Born 1 and 12 February 2000; today in March 2000, so both are accepted.
 const FixedClock kMarch2000({2000, 3, 15});
@@ -169,7 +170,7 @@ TEST(CriticalJson, CarriesTheInputAndBothLists) {
   const QJsonArray days = root["critical_days"].toArray();
   ASSERT_EQ(days.size(), 3);
   EXPECT_EQ(days[1].toObject(), (QJsonObject{{"date", "2000-02-12"},
-                                             {"person", "You"},
+                                             {"person", "you"},
                                              {"name", "You"},
                                              {"cycles", QJsonArray{"Physical"}},
                                              {"kind", "single"}}));
@@ -254,4 +255,4 @@ TEST(CriticalIcs, EventsAreAllDayWithUniqueUidsAndNoLongLine) {
 }
 
 }  // namespace
-}  // namespace oscivant::cli
+}  // namespace oscivant::tests

@@ -6,9 +6,12 @@
 #include <vector>
 
 #include "cli/options.h"
+#include "output/output_file.h"
 
-namespace oscivant::cli {
+namespace oscivant::tests {
 namespace {
+
+using namespace cli;
 
 using Args = std::vector<std::string>;
 
@@ -43,22 +46,27 @@ TEST(CriticalOptions, UsageErrorsGiveTheirReason) {
        "--from and --days run past 9999-12-31"},
       {"json and csv", Critical({"--csv", "--json"}), "--json and --csv exclude each other"},
       {"a chart mode", Critical({"--chart", "their"}),
-       "--chart makes a chart; --critical lists days"},
-      {"a picture", Critical({"--svg", "a.svg"}), "--svg makes a chart; --critical lists days"},
-      {"a report", Critical({"--pdf", "a.pdf"}), "--pdf makes a chart; --critical lists days"},
+       "--chart goes with the chart, not with --critical"},
+      {"a picture", Critical({"--svg", "a.svg"}), "--svg goes with the chart, not with --critical"},
+      {"a report", Critical({"--pdf", "a.pdf"}), "--pdf goes with the chart, not with --critical"},
       {"a list of people",
        {"--batch", "family.csv", "--critical"},
-       "--batch does not go with --critical"},
+       "--batch and --critical exclude each other"},
       {"empty calendar name", Critical({"--ics="}), "--ics needs a file name"},
       {"flag with a value", Critical({"--csv=yes"}), "--csv takes no value"},
       {"calendar without --critical",
        {"--you", "1", "--them", "2", "--ics", "a.ics"},
-       "--ics needs --critical"},
+       "--ics goes with --critical"},
       {"range without --critical",
        {"--you", "1", "--them", "2", "--from", "2025-01-01", "--days", "3"},
-       "--from needs --critical"},
-      {"csv without --critical", {"--you", "1", "--them", "2", "--csv"}, "--csv needs --critical"},
-      {"without --critical --them is still needed", {"--you", "1", "--csv"}, "missing --them"},
+       "--from goes with --critical"},
+      {"csv without --critical",
+       {"--you", "1", "--them", "2", "--csv"},
+       "--csv goes with --critical"},
+      // The option's own command is named before anything else is missing.
+      {"csv and one date without --critical",
+       {"--csv", "--you", "12/05/1990"},
+       "--csv goes with --critical"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -71,7 +79,7 @@ TEST(CriticalOptions, UsageErrorsGiveTheirReason) {
 TEST(CriticalOptions, AcceptedLinesSetTheOptions) {
   const ParseResult alone = ParseArguments(Critical({}));
   ASSERT_FALSE(alone.error.has_value()) << *alone.error;
-  EXPECT_TRUE(alone.options.critical);
+  EXPECT_EQ(alone.command, Command::Critical);
   EXPECT_FALSE(alone.options.themGiven);
   EXPECT_FALSE(alone.options.from || alone.options.days || alone.options.icsPath);
   EXPECT_FALSE(alone.options.csv || alone.options.json);
@@ -111,7 +119,8 @@ TEST(PersonNameOptions, NameThePersonsOrAreRefusedWithTheReason) {
        "--you-name: 'A\\tB': control character U+0009 in the name"},
       {Critical({"--you-name", "Ann", "--you-name", "Bob"}), "--you-name given more than once"},
       {Critical({"--them-name", "Bob"}), "--them-name needs --them"},
-      {{"--batch", "list.csv", "--you-name", "Ann"}, "--batch does not go with --you-name"},
+      {{"--batch", "list.csv", "--you-name", "Ann"},
+       "--you-name goes with the chart and --critical, not with --batch"},
   };
   for (const auto& [args, reason] : refused) {
     const ParseResult parsed = ParseArguments(args);
@@ -133,4 +142,4 @@ TEST(CriticalOptions, CalendarAndListsCountAsOutputs) {
 }
 
 }  // namespace
-}  // namespace oscivant::cli
+}  // namespace oscivant::tests

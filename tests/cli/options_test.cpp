@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-namespace oscivant::cli {
+namespace oscivant::tests {
 namespace {
+
+using namespace cli;
 
 using Args = std::vector<std::string>;
 
@@ -28,7 +33,7 @@ TEST(ChartOptions, UsageErrorsGiveTheirReason) {
   } cases[] = {
       {"unknown option", WithDates({"--colour", "red"}), "unknown option '--colour'"},
       {"unknown option with a value", WithDates({"--colour=red"}), "unknown option '--colour'"},
-      {"single-dash option", WithDates({"-v"}), "unexpected argument '-v'"},
+      {"single-dash option", WithDates({"-v"}), "unknown option '-v'"},
       {"a lone dash", WithDates({"-"}), "unexpected argument '-'"},
       {"stray argument", WithDates({"extra"}), "unexpected argument 'extra'"},
       {"missing value at the end", {"--them", "13/05/1990", "--you"}, "--you needs a value"},
@@ -103,9 +108,8 @@ TEST(ChartOptions, HelpOrVersionAnywhereWins) {
   EXPECT_FALSE(value.options.help);
   EXPECT_EQ(value.options.you, "--help");
   EXPECT_EQ(value.error, "missing --them");
-  // Short forms are whole arguments: no bundling, no other letters.
-  EXPECT_EQ(ParseArguments({"-hV"}).error, "unexpected argument '-hV'");
-  EXPECT_EQ(ParseArguments({"-H"}).error, "unexpected argument '-H'");
+  // No other letters.
+  EXPECT_EQ(ParseArguments({"-H"}).error, "unknown option '-H'");
 }
 
 TEST(ChartOptions, AcceptedLinesSetTheOptions) {
@@ -160,14 +164,17 @@ TEST(ChartOptions, BatchGoesWithTheDayAndTheMatrixOnly) {
     Args args;
     std::string reason;
   } refused[] = {
-      {{"--batch", "l.csv", "--you", "12/05/1990"}, "--batch does not go with --you"},
-      {{"--them", "12/05/1990", "--batch", "l.csv"}, "--batch does not go with --them"},
-      {{"--batch", "l.csv", "--chart", "your"}, "--batch does not go with --chart"},
-      {{"--batch", "l.csv", "--pdf", "r.pdf"}, "--batch does not go with --pdf"},
-      {{"--batch", "l.csv", "--json"}, "--batch does not go with --json"},
+      {{"--batch", "l.csv", "--you", "12/05/1990"},
+       "--you goes with the chart and --critical, not with --batch"},
+      {{"--them", "12/05/1990", "--batch", "l.csv"},
+       "--them goes with the chart and --critical, not with --batch"},
+      {{"--batch", "l.csv", "--chart", "your"}, "--chart goes with the chart, not with --batch"},
+      {{"--batch", "l.csv", "--pdf", "r.pdf"}, "--pdf goes with the chart, not with --batch"},
+      {{"--batch", "l.csv", "--json"},
+       "--json goes with the chart and --critical, not with --batch"},
       {{"--batch", ""}, "--batch needs a file name"},
       {{"--batch", "a.csv", "--batch", "b.csv"}, "--batch given more than once"},
-      {WithDates({"--matrix"}), "--matrix needs --batch"},
+      {WithDates({"--matrix"}), "--matrix goes with --batch"},
       {WithDates({"--pdf="}), "--pdf needs a file name"},
   };
   for (const auto& c : refused) {
@@ -206,5 +213,139 @@ TEST(ChartOptions, HelpListsEveryOptionAndTheExitStatuses) {
   EXPECT_NE(usage.find("The chart starts on the first of the month of --today"), std::string::npos);
 }
 
+TEST(OptionLine, Conventions) {
+  const struct {
+    const char* name;
+    Args args;
+    std::optional<std::string> error;
+    bool help = false, version = false;
+  } cases[] = {
+      {"-- ends the options", WithDates({"--", "--help"}), "unexpected argument '--help'"},
+      {"-- then a dash", WithDates({"--", "-"}), "unexpected argument '-'"},
+      {"-- alone at the end", WithDates({"--"}), std::nullopt},
+      {"-- as a value is a value", {"--you", "--", "--them", "x"}, std::nullopt},
+      {"short options bundle", {"-hV"}, std::nullopt, true, true},
+      {"in either order", {"-Vh"}, std::nullopt, true, true},
+      {"help in a bundle with an unknown letter", {"-xh"}, std::nullopt, true},
+      {"an unknown letter in a bundle", WithDates({"-qz"}), "unknown option '-q'"},
+      {"-x in the words of --frobnicate", WithDates({"-x"}), "unknown option '-x'"},
+      {"--frobnicate", WithDates({"--frobnicate"}), "unknown option '--frobnicate'"},
+      {"a letter that is not ASCII", WithDates({"-\u00e9"}), "unknown option '-\u00e9'"},
+      {"a newline in a value", WithDates({"--chart", "a\nb"}),
+       "--chart: 'a\\nb' is not one of your, their, physical, intellectual, emotional"},
+      {"an escape sequence in a value", WithDates({"--today", "\x1b]0;title\x07"}),
+       "--today: '\\x1b]0;title\\x07' is not a real date as YYYY-MM-DD"},
+      {"a newline in an option name", WithDates({"--a\nb=1"}), "unknown option '--a\\nb'"},
+      {"a newline in an argument", WithDates({"x\ny"}), "unexpected argument 'x\\ny'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ParseResult parsed = ParseArguments(c.args);
+    EXPECT_EQ(parsed.error, c.error);
+    EXPECT_EQ(parsed.options.help, c.help);
+    EXPECT_EQ(parsed.options.version, c.version);
+  }
+  EXPECT_EQ(ParseArguments({"--you", "--", "--them", "x"}).options.you, "--");
+}
+
+// What the table says about options given to a command they do not belong
+// to, reported before any other problem of the line.
+TEST(OptionLine, ConflictsComeFromTheTableFirst) {
+  const struct {
+    Args args;
+    std::string reason;
+  } cases[] = {
+      {{"--csv", "--you", "12/05/1990"}, "--csv goes with --critical"},
+      {WithDates({"--ics", "a.ics"}), "--ics goes with --critical"},
+      {WithDates({"--matrix"}), "--matrix goes with --batch"},
+      {{"--critical", "--you", "1", "--png", "a.png"},
+       "--png goes with the chart, not with --critical"},
+      {{"--critical", "--you", "1", "--matrix"}, "--matrix goes with --batch, not with --critical"},
+      {{"--batch", "l", "--ics", "a"}, "--ics goes with --critical, not with --batch"},
+      {{"--batch", "l", "--them", "1"},
+       "--them goes with the chart and --critical, not with --batch"},
+      {{"--critical", "--batch", "l"}, "--critical and --batch exclude each other"},
+      {{"--critical", "--you", "1", "--days", "3"}, "--from and --days go together"},
+      {{"--critical", "--you", "1", "--csv", "--json"}, "--json and --csv exclude each other"},
+      // Before an unknown option, a bad value, a missing value or date.
+      {{"--bogus", "--csv"}, "--csv goes with --critical"},
+      {{"--chart", "all", "--matrix"}, "--matrix goes with --batch"},
+      {{"--critical", "--days", "0", "--you"}, "--from and --days go together"},
+      {{"--batch", "l", "--today", "x", "--pdf", "r.pdf"},
+       "--pdf goes with the chart, not with --batch"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reason);
+    EXPECT_EQ(ParseArguments(c.args).error, c.reason);
+  }
+
+  // Every option on a line of every command it does not belong to.
+  const std::pair<Command, Args> lines[] = {
+      {Command::Chart, WithDates({})},
+      {Command::Critical, {"--critical", "--you", "12/05/1990"}},
+      {Command::Batch, {"--batch", "l.csv"}},
+  };
+  for (const auto& [command, line] : lines) {
+    EXPECT_EQ(ParseArguments(line).command, command);
+    EXPECT_FALSE(ParseArguments(line).error);
+    for (const OptionRow& row : OptionTable()) {
+      if (row.commands.Has(command) || row.selects) continue;
+      SCOPED_TRACE(std::string(row.name) + " on a line of " + std::string(CommandName(command)));
+      Args args = line;
+      args.push_back(std::string(row.name));
+      if (!row.valueName.empty()) args.push_back("x");
+      const std::optional<std::string> error = ParseArguments(args).error;
+      ASSERT_TRUE(error);
+      EXPECT_EQ(error->rfind(std::string(row.name) + " goes with ", 0), 0u) << *error;
+      EXPECT_EQ(error->find(std::string(CommandName(command))) != std::string::npos,
+                command != Command::Chart)
+          << *error;
+    }
+  }
+}
+
+TEST(OptionLine, HelpGroupsTheOptionsByCommand) {
+  const std::string usage = UsageText();
+  // The option names listed from one heading to the next blank line.
+  auto section = [&](const std::string& heading) {
+    std::vector<std::string> names;
+    std::size_t at = usage.find("\n" + heading + "\n");
+    EXPECT_NE(at, std::string::npos) << heading;
+    if (at == std::string::npos) return names;
+    at += heading.size() + 2;
+    for (std::size_t end; (end = usage.find('\n', at)) != at && end != std::string::npos;
+         at = end + 1) {
+      const std::string line = usage.substr(at, end - at);
+      const std::size_t name = line.find("--");
+      names.push_back(line.substr(name, line.find(' ', name) - name));
+    }
+    return names;
+  };
+  const std::pair<std::optional<Command>, std::string> headings[] = {
+      {Command::Chart, "The chart (the default):"},
+      {Command::Critical, "The critical days:"},
+      {Command::Batch, "Every pair of a list:"},
+      {std::nullopt, "Any of them:"},
+  };
+  for (const auto& [command, heading] : headings) {
+    SCOPED_TRACE(heading);
+    std::vector<std::string> expected;
+    for (const OptionRow& row : OptionTable()) {
+      const bool any = row.commands.bits == kAnyCommand.bits;
+      if (command ? row.commands.Has(*command) && !any : any)
+        expected.push_back(std::string(row.name));
+    }
+    std::vector<std::string> listed = section(heading);
+    // The option that asks for the command comes first.
+    if (command && *command != Command::Chart) {
+      ASSERT_FALSE(listed.empty());
+      EXPECT_EQ(FindOption(listed.front())->selects, command);
+    }
+    std::sort(expected.begin(), expected.end());
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, expected);
+  }
+}
+
 }  // namespace
-}  // namespace oscivant::cli
+}  // namespace oscivant::tests

@@ -1,6 +1,5 @@
 // The output writer in-process: all or nothing over several outputs, a
-// socket written through a connection, the same-file check, and how values
-// are quoted in messages.
+// socket written through a connection, and the same-file check.
 #include "output/output_file.h"
 
 #include <gtest/gtest.h>
@@ -19,10 +18,11 @@
 
 #include "chart_run.h"
 #include "output/descriptor_stream.h"
-#include "output/messages.h"
 
-namespace oscivant::output {
+namespace oscivant::tests {
 namespace {
+
+using namespace output;
 
 class OutputFileTest : public ::testing::Test, protected tests::ScratchFolder {};
 
@@ -109,15 +109,5 @@ TEST_F(OutputFileTest, SameOutputTwiceNamesTheOptions) {
   }
 }
 
-TEST(QuoteForMessage, CutsLongValuesOnACharacter) {
-  EXPECT_EQ(QuoteForMessage("short"), "'short'");
-  EXPECT_EQ(QuoteForMessage(std::string(80, 'x')), "'" + std::string(80, 'x') + "'");
-  EXPECT_EQ(QuoteForMessage(std::string(100000, 'x')), "'" + std::string(80, 'x') + "\u2026'");
-  std::string accents;
-  for (int i = 0; i < 100; ++i) accents += "\u00e9";
-  EXPECT_EQ(QuoteForMessage(accents), "'" + accents.substr(0, 160) + "\u2026'");
-  EXPECT_EQ(QuoteForMessage("abcdef", 3), "'abc\u2026'");
-}
-
 }  // namespace
-}  // namespace oscivant::output
+}  // namespace oscivant::tests

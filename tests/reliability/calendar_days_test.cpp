@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "calc/birth_date.h"
 #include "calc/calendar.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 std::string Typed(unsigned day, unsigned month, int year) {
@@ -78,5 +80,34 @@ TEST(DaysOfMonthTest, FebruaryLengthMatchesCalendarForEveryFourDigitYear) {
   }
 }
 
+// The ISO date text read back, for every day 1 to 31 of every month 0 to 13
+// of every four-digit year: accepted exactly when the calendar has it (and
+// the year is not 0), and then the very date IsoDateText wrote.
+TEST(IsoDateTest, EveryFourDigitDayReadsBackExactlyWhenReal) {
+  namespace chr = std::chrono;
+  for (int year = 0; year <= 9999; ++year) {
+    for (unsigned month = 0; month <= 13; ++month) {
+      for (unsigned day = 0; day <= 32; ++day) {
+        const CalendarDate date{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),
+                                static_cast<std::uint16_t>(day)};
+        const bool real =
+            year >= 1 &&
+            chr::year_month_day{chr::year{year}, chr::month{month}, chr::day{day}}.ok();
+        const std::optional<CalendarDate> read = ParseIsoDate(IsoDateText(date));
+        ASSERT_EQ(read.has_value(), real) << IsoDateText(date);
+        if (real) {
+          ASSERT_EQ(read->year, date.year);
+          ASSERT_EQ(read->month, date.month);
+          ASSERT_EQ(read->day, date.day);
+        }
+      }
+    }
+  }
+  for (const char* text : {"2025-3-04", "2025-03-4", "2025/03/04", " 2025-03-04", "2025-03-04 ",
+                           "+025-03-04", "2025-0x-04", "20250304", ""}) {
+    EXPECT_FALSE(ParseIsoDate(text)) << text;
+  }
+}
+
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

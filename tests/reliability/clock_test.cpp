@@ -14,11 +14,10 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/fake_view.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
-using testing_support::FakeClock;
-using FakeView = testing_support::RecordingView;
+using FakeView = RecordingView;
 
 constexpr CalendarDate kNewYearsEve{2025, 12, 31};
 constexpr CalendarDate kNewYearsDay{2026, 1, 1};
@@ -193,4 +192,4 @@ TEST(ClockTest, SystemClockFollowsTheLocalTimeZone) {
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

@@ -11,7 +11,7 @@
 #include "calc/birth_date.h"
 #include "tests/support/reference_rules.h"
 
-namespace oscivant {
+namespace oscivant::tests {
 namespace {
 
 // The first five characters (day, the first slash place, month) are where
@@ -63,8 +63,7 @@ TEST(ExhaustiveTextTest, FirstFiveCharactersOverReducedAlphabetMatchReference) {
         text[pos] = kAlphabet[rest % kSymbols];
         rest /= kSymbols;
       }
-      const auto expected =
-          testing_support::AcceptedBirthDate(text, tail.today.year, tail.today.month);
+      const auto expected = AcceptedBirthDate(text, tail.today.year, tail.today.month);
       const bool actual = IsValidBirthDate(text, FixedClock(tail.today));
       if (actual != expected.has_value()) {
         ADD_FAILURE() << "\"" << text << "\": expected " << (expected ? "accepted" : "refused");
@@ -105,7 +104,7 @@ TEST(ExhaustiveTextTest, ShortTextsConvertLikeReference) {
         text[pos] = kSymbols[rest % kSymbols.size()];
         rest /= kSymbols.size();
       }
-      const auto expected = testing_support::ConvertText(text);
+      const auto expected = ConvertText(text);
       const auto actual = TextToInteger(text);
       if (expected != actual) {
         ADD_FAILURE() << "\"" << text << "\": expected "
@@ -143,8 +142,7 @@ TEST(ExhaustiveTextTest, ReferenceAgreesWithKnownTexts) {
   };
   for (const KnownText& row : kRows) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(testing_support::AcceptedBirthDate(row.text, kToday.year, kToday.month).has_value(),
-              row.accepted);
+    EXPECT_EQ(AcceptedBirthDate(row.text, kToday.year, kToday.month).has_value(), row.accepted);
     EXPECT_EQ(IsValidBirthDate(row.text, FixedClock(kToday)), row.accepted);
   }
 }
@@ -187,10 +185,10 @@ TEST(ExhaustiveTextTest, ReferenceConvertsKnownNumbers) {
   };
   for (const KnownNumber& row : kRows) {
     SCOPED_TRACE(row.text);
-    EXPECT_EQ(testing_support::ConvertText(row.text), row.value);
+    EXPECT_EQ(ConvertText(row.text), row.value);
     EXPECT_EQ(TextToInteger(row.text), row.value);
   }
 }
 
 }  // namespace
-}  // namespace oscivant
+}  // namespace oscivant::tests

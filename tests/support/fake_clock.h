@@ -6,7 +6,7 @@
 
 #include "calc/clock.h"
 
-namespace oscivant::testing_support {
+namespace oscivant::tests {
 
 // Today is whatever the test last set; every read is counted. When a
 // sequence is queued, each read takes the next date of it (the last one
@@ -37,4 +37,4 @@ class FakeClock final : public Clock {
   mutable int reads_ = 0;
 };
 
-}  // namespace oscivant::testing_support
+}  // namespace oscivant::tests

@@ -14,7 +14,7 @@
 #include "calc/clock.h"
 #include "chart/chart_canvas.h"
 
-namespace oscivant::testing_support {
+namespace oscivant::tests {
 
 inline std::string_view ItemName(CompatibilityItem item) { return EntryOf(item).name; }
 
@@ -154,4 +154,4 @@ class RecordingView final : public CalculateView {
   RecordingChartStages stages;
 };
 
-}  // namespace oscivant::testing_support
+}  // namespace oscivant::tests

@@ -11,7 +11,7 @@
 
 #include "calc/chart_window.h"
 
-namespace oscivant::testing_support {
+namespace oscivant::tests {
 
 struct LegendText {
   const char* text;
@@ -58,4 +58,4 @@ inline ::testing::AssertionResult LegendStandsApart(const QImage& chart, ChartMo
   return ::testing::AssertionSuccess();
 }
 
-}  // namespace oscivant::testing_support
+}  // namespace oscivant::tests

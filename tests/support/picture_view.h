@@ -12,7 +12,7 @@
 #include "chart/chart_drawing.h"
 #include "chart/qimage_canvas.h"
 
-namespace oscivant::testing_support {
+namespace oscivant::tests {
 
 class PictureView final : public CalculateView {
  public:
@@ -49,4 +49,4 @@ class PictureView final : public CalculateView {
   CanvasChartStages stages_{canvas_};
 };
 
-}  // namespace oscivant::testing_support
+}  // namespace oscivant::tests

@@ -10,7 +10,7 @@
 
 #include "chart/chart_canvas.h"
 
-namespace oscivant::testing_support {
+namespace oscivant::tests {
 
 enum class OpKind {
   SetPenWidth,
@@ -121,4 +121,4 @@ class RecordingCanvas final : public ChartCanvas {
   }
 };
 
-}  // namespace oscivant::testing_support
+}  // namespace oscivant::tests

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-namespace oscivant::testing_support {
+namespace oscivant::tests {
 
 // Leading blanks/tabs, an optional sign, an optional base prefix, then one or
 // more digits of the base and nothing else. Decimal magnitudes are limited
@@ -103,4 +103,4 @@ inline std::optional<Fields> AcceptedBirthDate(std::string_view text, int todayY
   return f;
 }
 
-}  // namespace oscivant::testing_support
+}  // namespace oscivant::tests

@@ -10,7 +10,7 @@
 #include "app/document_opener.h"
 #include "app/message_dialogs.h"
 
-namespace oscivant::testing_support {
+namespace oscivant::tests {
 
 struct ShownDialog {
   bool error = false;
@@ -36,4 +36,4 @@ class RecordingOpener final : public DocumentOpener {
   QStringList opened;
 };
 
-}  // namespace oscivant::testing_support
+}  // namespace oscivant::tests

@@ -1,0 +1,62 @@
+// How messages quote a value: cut when huge, and with every control
+// character escaped so that a message stays one line and cannot drive the
+// terminal.
+#include "output/messages.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace oscivant::tests {
+namespace {
+
+using namespace output;
+
+TEST(QuoteForMessage, CutsLongValuesOnACharacter) {
+  EXPECT_EQ(QuoteForMessage("short"), "'short'");
+  EXPECT_EQ(QuoteForMessage(std::string(80, 'x')), "'" + std::string(80, 'x') + "'");
+  EXPECT_EQ(QuoteForMessage(std::string(100000, 'x')), "'" + std::string(80, 'x') + "\u2026'");
+  std::string accents;
+  for (int i = 0; i < 100; ++i) accents += "\u00e9";
+  EXPECT_EQ(QuoteForMessage(accents), "'" + accents.substr(0, 160) + "\u2026'");
+  EXPECT_EQ(QuoteForMessage("abcdef", 3), "'abc\u2026'");
+  // An escape counts as the one character it stands for, and is never cut.
+  EXPECT_EQ(QuoteForMessage("\n\n\n\n", 3), "'\\n\\n\\n\u2026'");
+  EXPECT_EQ(QuoteForMessage("ab\x1b", 3), "'ab\\x1b'");
+}
+
+TEST(QuoteForMessage, ShowsControlCharactersEscaped) {
+  const struct {
+    const char* name;
+    std::string value;
+    std::string shown;
+  } cases[] = {
+      {"newline", "a\nb", "'a\\nb'"},
+      {"carriage return and tab", "a\r\tb", "'a\\r\\tb'"},
+      {"an escape sequence", "\x1b[31mred", "'\\x1b[31mred'"},
+      {"NUL", std::string("a\0b", 3), "'a\\x00b'"},
+      {"the last C0 and DEL", "\x1f\x7f", "'\\x1f\\x7f'"},
+      // U+009B is a one-character escape sequence on some terminals.
+      {"a C1 control as UTF-8",
+       "a\xc2\x9b"
+       "b",
+       "'a\\x9bb'"},
+      {"the character after the C1 range", "\xc2\xa0", "'\xc2\xa0'"},
+      {"text and invalid UTF-8 kept", "caf\xc3\xa9 \xff\xfe", "'caf\xc3\xa9 \xff\xfe'"},
+      {"a lone lead byte at the end", "a\xc2", "'a\xc2'"},
+      {"quotes and backslashes kept", "it's a \\", "'it's a \\'"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(QuoteForMessage(c.value), c.shown);
+    EXPECT_EQ("'" + EscapeControls(c.value) + "'", c.shown);
+  }
+}
+
+TEST(MessageLine, OnePrefixOneLine) {
+  EXPECT_EQ(MessageLine("cannot write standard output: Broken pipe"),
+            "oscivant-chart: cannot write standard output: Broken pipe\n");
+}
+
+}  // namespace
+}  // namespace oscivant::tests
