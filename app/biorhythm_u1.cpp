@@ -1,23 +1,32 @@
 #include "app/biorhythm_u1.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
+#include "app/accessibility.h"
+#include "app/focus_marks.h"
 #include "app/shape_box.h"
 #include "app/window_layout.h"
 #include "app/window_palette.h"
 #include "calc/calculate.h"
+#include "calc/chart_description.h"
 #include "chart/chart_drawing.h"
 #include "chart/qimage_canvas.h"
 #include "chart/qt_text.h"
@@ -100,6 +109,20 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     bar->setVisible(true);
   }
 
+  // What a completed run shows, for screen readers: each bar's figure as its
+  // value, the chart in words, and the whole result on the Calculate button,
+  // which keeps the focus; the same result is spoken as a notification.
+  void DescribeRun(const oscivant::CalculationRun& run) {
+    for (const oscivant::CompatibilityEntry& entry : oscivant::CompatibilityItems) {
+      RowOf(entry.item).bar->setValue(run.Compatibility.*entry.percent);
+    }
+    w_.ui_->imCharts->setAccessibleDescription(
+        oscivant::ToQString(oscivant::ComposeChartDescription(run)));
+    const QString summary = oscivant::ToQString(oscivant::ComposeResultSummary(run));
+    w_.ui_->btCalculate->setAccessibleDescription(summary);
+    w_.announcer_->Announce(summary);
+  }
+
  private:
   QLineEdit* Edit(oscivant::Person person) const {
     return person == oscivant::Person::You ? w_.ui_->edBirthDateYour : w_.ui_->edBirthDateTheir;
@@ -140,9 +163,11 @@ TfBiorhythm::TfBiorhythm(const oscivant::Clock& clock, oscivant::MessageDialogs&
       opener_(opener) {
   // Code outside the class reaches the window through this, from the start.
   fBiorhythm = this;
+  oscivant::InstallAccessibleInterfaces();
   ui_->setupUi(this);
   ApplyLayoutDetails();
   view_ = std::make_unique<View>(*this);
+  announcer_ = new oscivant::Announcer(ui_->centralwidget);
   ConnectHandlers();
   FormCreate(this);
 }
@@ -172,6 +197,20 @@ void TfBiorhythm::ApplyLayoutDetails() {
     radio->setFocusPolicy(radio == ui_->rbBiorhythmYour ? Qt::StrongFocus : Qt::ClickFocus);
   }
 
+  // Focus marks that stand out on silver, drawn by one style that every
+  // window shares and that lives until the application ends.
+  static QPointer<oscivant::FocusMarkStyle> focusMarks;
+  if (!focusMarks) {
+    focusMarks = new oscivant::FocusMarkStyle;
+    focusMarks->setParent(QCoreApplication::instance());
+  }
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           ui_->edBirthDateYour, ui_->edBirthDateTheir, ui_->btCalculate, ui_->rbBiorhythmYour,
+           ui_->rbBiorhythmTheir, ui_->rbPhysical, ui_->rbIntellectual, ui_->rbEmotional,
+           ui_->mMenu}) {
+    control->setStyle(focusMarks);
+  }
+
   setAutoFillBackground(true);
   // The client area below the menu bar; the window stays sizeable.
   resize(oscivant::kClientWidth, oscivant::kClientHeight + ui_->mMenu->sizeHint().height());
@@ -193,6 +232,25 @@ void TfBiorhythm::ConnectHandlers() {
           [this] { rbEmotionalChange(ui_->rbEmotional); });
   connect(ui_->btCalculate, &QPushButton::clicked, this,
           [this] { btCalculateClick(ui_->btCalculate); });
+  // F10 enters the menu bar as a lone Alt does: the first title marked, the
+  // arrow keys move, Escape goes back. Qt keeps that keyboard mode to itself,
+  // so F10 hands the focused control such an Alt, once the F10 key event is
+  // done with.
+  auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+  connect(f10, &QShortcut::activated, this, [this] {
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : this;
+          QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::AltModifier);
+          QCoreApplication::sendEvent(target, &override);
+          QKeyEvent down(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+          QCoreApplication::sendEvent(target, &down);
+          QKeyEvent up(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+          QCoreApplication::sendEvent(target, &up);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 void TfBiorhythm::FormCreate(QObject*) {
@@ -219,8 +277,11 @@ void TfBiorhythm::ShowChart() {
 void TfBiorhythm::mBiorhythmExitClick(QObject*) { close(); }
 
 void TfBiorhythm::mHelpBiorhythmClick(QObject*) {
-  // The bare name, looked for in the current working directory.
-  opener_.Open(QDir::current().absoluteFilePath(QString::fromLatin1(kDocumentName)));
+  // The bare name, looked for in the current working directory; with the
+  // directory gone there is nothing to open, and nothing is said.
+  if (const std::optional<QUrl> document = oscivant::FileUrlInWorkingDirectory(kDocumentName)) {
+    opener_.Open(*document);
+  }
 }
 
 void TfBiorhythm::mHelpHelpClick(QObject*) {
@@ -244,5 +305,9 @@ void TfBiorhythm::rbEmotionalChange(QObject*) {
 }
 
 void TfBiorhythm::btCalculateClick(QObject*) {
-  if (oscivant::CalculateCommand(*view_, clock_)) ShowChart();
+  if (const std::optional<oscivant::CalculationRun> run =
+          oscivant::CalculateCommand(*view_, clock_)) {
+    ShowChart();
+    view_->DescribeRun(*run);
+  }
 }

@@ -15,6 +15,7 @@ namespace Ui {
 class TfBiorhythm;
 }
 namespace oscivant {
+class Announcer;
 class QImageCanvas;
 class CanvasChartStages;
 }  // namespace oscivant
@@ -74,6 +75,7 @@ class TfBiorhythm : public QMainWindow {
   oscivant::DocumentOpener& opener_;
   std::unique_ptr<oscivant::CanvasChartStages> stages_;
   std::unique_ptr<View> view_;
+  oscivant::Announcer* announcer_ = nullptr;
 };
 
 // The application's one main window; set as soon as it starts being built.

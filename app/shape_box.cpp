@@ -1,5 +1,6 @@
 #include "app/shape_box.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace oscivant {
@@ -12,6 +13,15 @@ ShapeBox::ShapeBox(QWidget* parent) : QWidget(parent) {
 void ShapeBox::setFillColor(const QColor& color) {
   fill_ = color;
   update();
+}
+
+void ShapeBox::setValue(int value) {
+  if (value == value_) return;
+  value_ = value;
+  if (meter_) {
+    QAccessibleValueChangeEvent event(this, value);
+    QAccessible::updateAccessibility(&event);
+  }
 }
 
 void ShapeBox::paintEvent(QPaintEvent*) {

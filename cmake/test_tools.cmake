@@ -1,13 +1,14 @@
 # The programs the tests and checks run, each looked up once, here; the
 # tests get them by these variables.
 find_program(OSCIVANT_READELF readelf REQUIRED)
-if(OSCIVANT_BUILD_TESTS)
+# The Debian package's build-time tests need none of them.
+if(OSCIVANT_BUILD_TESTS AND NOT OSCIVANT_TOOL_FREE_TESTS_ONLY)
   find_program(OSCIVANT_XVFB_RUN xvfb-run REQUIRED)
   find_program(OSCIVANT_CLANG_FORMAT clang-format REQUIRED)
   # The format check lists the tracked sources with git when there is one.
   find_program(OSCIVANT_GIT git)
-  # Debian's interpreter, which has Debian's iCalendar library, rather than
-  # whichever python3 comes first on PATH.
+  # Debian's interpreter, which has Debian's iCalendar library and the AT-SPI
+  # bindings, rather than whichever python3 comes first on PATH.
   find_program(OSCIVANT_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
   find_program(OSCIVANT_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
   find_program(OSCIVANT_APPSTREAMCLI appstreamcli REQUIRED)
@@ -17,4 +18,14 @@ if(OSCIVANT_BUILD_TESTS)
   find_program(OSCIVANT_HARDENING_CHECK hardening-check REQUIRED)
   find_program(OSCIVANT_XPROP xprop REQUIRED)
   find_program(OSCIVANT_WINDRES x86_64-w64-mingw32-windres REQUIRED)
+  # The Debian package built, checked and installed into a scratch root as
+  # a plain user.
+  find_program(OSCIVANT_DPKG_BUILDPACKAGE dpkg-buildpackage REQUIRED)
+  find_program(OSCIVANT_DH dh REQUIRED)
+  find_program(OSCIVANT_MANDOC mandoc REQUIRED)
+  find_program(OSCIVANT_FAKEROOT fakeroot REQUIRED)
+  # The window read through AT-SPI: a D-Bus session of its own and a window
+  # manager that makes the window the active one.
+  find_program(OSCIVANT_DBUS_RUN_SESSION dbus-run-session REQUIRED)
+  find_program(OSCIVANT_OPENBOX openbox REQUIRED)
 endif()

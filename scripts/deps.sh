@@ -2,7 +2,9 @@
 # Installs the Debian 12 packages that are missing for one purpose:
 #   scripts/deps.sh run    building and starting the window (./run.sh)
 #   scripts/deps.sh test   that and everything the tests, benchmarks, fuzzers
-#                          and package checks use (./test.sh; the default)
+#                          and package checks use (./test.sh; the default),
+#                          the Debian package's build dependencies included
+#                          (debian/control, through `apt-get build-dep ./`)
 # Uses sudo when not run as root.
 set -euo pipefail
 
@@ -29,14 +31,22 @@ TEST_PACKAGES=(
   # into two calendar programs.
   python3 python3-icalendar khal calcurse
   # Package checks: lintian, hardening-check, the window's class on a
-  # virtual X server, the Windows resource script.
+  # virtual X server, the Windows resource script, the manual pages, a
+  # pretended root for installing into a scratch root as a plain user, git
+  # for the clean clones the Debian package is built from.
   lintian devscripts xvfb xauth x11-utils binutils-mingw-w64-x86-64
+  mandoc fakeroot git
+  # The window read through AT-SPI as a screen reader reads it: the
+  # accessibility bus, its Python bindings, a D-Bus session and a window
+  # manager that makes the window the active one.
+  at-spi2-core python3-pyatspi dbus-daemon openbox
 )
 # Not needed to build or test; the start-up and window comparisons
 # (bench/window) and redrawing the icon also use: xdotool imagemagick
-# librsvg2-bin hyperfine
+# librsvg2-bin hyperfine; the release check of the package: piuparts
 
-case ${1:-test} in
+set -- "${1:-test}"
+case $1 in
   run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
   test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
   *)
@@ -50,17 +60,32 @@ for pkg in "${PACKAGES[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# The Debian package's build dependencies, read from debian/control
+# (dpkg-checkbuilddeps comes with dpkg-dev, which build-essential brings).
+build_deps=false
+if [[ $1 == test ]] && ! { command -v dpkg-checkbuilddeps >/dev/null && (cd "$(dirname "$0")/.." && dpkg-checkbuilddeps) 2>/dev/null; }; then
+  build_deps=true
+fi
+[[ ${#missing[@]} -eq 0 && $build_deps == false ]] && exit 0
 
 if [[ $(id -u) -eq 0 ]]; then
   as_root=()
 elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
-  echo "error: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  what=${missing[*]}
+  [[ $build_deps == true ]] && what+=" (and the build dependencies in debian/control)"
+  echo "error: these packages are missing and neither root nor sudo is available: $what" >&2
   exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+apt_get() { "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@"; }
+apt_get update -q
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  apt_get install -y -q --no-install-recommends "${missing[@]}"
+fi
+if [[ $build_deps == true ]]; then
+  echo "Installing the build dependencies of debian/control"
+  (cd "$(dirname "$0")/.." && apt_get build-dep -y -q --no-install-recommends ./)
+fi

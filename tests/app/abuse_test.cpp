@@ -12,17 +12,28 @@
 namespace oscivant::tests {
 namespace {
 
-TEST_F(MainWindowTest, AMegabytePastedIntoAnEditIsKeptAndRefused) {
+TEST_F(MainWindowTest, AMegabytePastedIntoAnEditIsCutAtTheLimitAndRefused) {
+  // Unlimited, a held Ctrl+V filled the box with millions of characters and
+  // the window stopped answering; 1,000 is far above any date.
   const QString huge(1 << 20, QLatin1Char('9'));
   QGuiApplication::clipboard()->setText(huge);
-  ui().edBirthDateTheir->setFocus();
-  ui().edBirthDateTheir->selectAll();
-  QTest::keyClick(ui().edBirthDateTheir, Qt::Key_V, Qt::ControlModifier);
-  // No length limit: the whole paste arrives.
-  EXPECT_EQ(ui().edBirthDateTheir->text().size(), huge.size());
+  for (QLineEdit* edit : {ui().edBirthDateYour, ui().edBirthDateTheir}) {
+    SCOPED_TRACE(edit->objectName().toStdString());
+    EXPECT_EQ(edit->maxLength(), 1000);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), huge.left(1000));
+    // Pasting again into a full box adds nothing.
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text().size(), 1000);
+  }
   Type(ui().edBirthDateYour, "01/01/1990");
   ClickCalculate();
   ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_EQ(dialogs_.shown[0].title, "Date error");
+  EXPECT_EQ(dialogs_.shown[0].text, "Birthdate specified is not valid!");
   EXPECT_EQ(dialogs_.shown[0].focusWhenShown, ui().edBirthDateTheir);
   EXPECT_EQ(ui().stTitle->text(), "Biorhythm charts.");
 }

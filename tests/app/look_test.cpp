@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHash>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -253,6 +255,82 @@ TEST_P(LookTest, RadioIndicatorsAreLightAndTheCheckedOneShowsIt) {
       EXPECT_GT(Luminance(centre), 0.8) << centre.name().toStdString();
     }
   }
+}
+
+// Whether a mark runs along all four sides of `area`, within `band` pixels
+// of its edge: pixels at least 3:1 against what they were without the focus
+// and against the silver around the controls.
+::testing::AssertionResult MarkedAllRound(const QImage& before, const QImage& after,
+                                          const QRect& area, int band) {
+  auto marked = [&](int x, int y) {
+    const QColor now = after.pixelColor(x, y);
+    return Contrast(now, before.pixelColor(x, y)) >= 3.0 && Contrast(now, kSilver) >= 3.0;
+  };
+  for (int x = area.left() + area.width() / 4; x <= area.right() - area.width() / 4; ++x) {
+    bool top = false;
+    bool bottom = false;
+    for (int d = 0; d < band; ++d) {
+      top = top || marked(x, area.top() + d);
+      bottom = bottom || marked(x, area.bottom() - d);
+    }
+    if (!top || !bottom) {
+      return ::testing::AssertionFailure() << "no mark " << (top ? "below" : "above") << " x " << x;
+    }
+  }
+  for (int y = area.top() + area.height() / 4; y <= area.bottom() - area.height() / 4; ++y) {
+    bool left = false;
+    bool right = false;
+    for (int d = 0; d < band; ++d) {
+      left = left || marked(area.left() + d, y);
+      right = right || marked(area.right() - d, y);
+    }
+    if (!left || !right) {
+      return ::testing::AssertionFailure()
+             << "no mark " << (left ? "right" : "left") << " of y " << y;
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_P(LookTest, KeyboardFocusMarksStandOutAllRound) {
+  QApplication::focusWidget()->clearFocus();
+  QCoreApplication::processEvents();
+  const QImage before = Client();
+  // Reached as a keyboard user does: Tab through the chain, arrows between
+  // the radio buttons.
+  const struct {
+    QWidget* control;
+    Qt::Key key;
+  } steps[] = {
+      {ui().edBirthDateYour, Qt::Key_Tab}, {ui().edBirthDateTheir, Qt::Key_Tab},
+      {ui().rbBiorhythmYour, Qt::Key_Tab}, {ui().btCalculate, Qt::Key_Tab},
+      {ui().edBirthDateYour, Qt::Key_Tab}, {ui().edBirthDateTheir, Qt::Key_Tab},
+      {ui().rbBiorhythmYour, Qt::Key_Tab}, {ui().rbBiorhythmTheir, Qt::Key_Down},
+  };
+  window_->setFocus(Qt::OtherFocusReason);
+  for (const auto& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), step.key);
+    ASSERT_EQ(QApplication::focusWidget(), step.control)
+        << step.control->objectName().toStdString();
+    QCoreApplication::processEvents();
+    SCOPED_TRACE(step.control->objectName().toStdString());
+    EXPECT_TRUE(MarkedAllRound(before, Client(), step.control->geometry(), 5));
+  }
+}
+
+TEST_P(LookTest, TheMenuTitleThatHasTheKeyboardIsMarked) {
+  const QImage before = ui().mMenu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), ui().mMenu);
+  for (QMenu* menu : {ui().mBiorhythm, ui().mHelp}) {
+    SCOPED_TRACE(menu->objectName().toStdString());
+    ASSERT_EQ(ui().mMenu->activeAction(), menu->menuAction());
+    const QImage after = ui().mMenu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(MarkedAllRound(before, after, ui().mMenu->actionGeometry(menu->menuAction()), 3));
+    QTest::keyClick(ui().mMenu, Qt::Key_Right);
+  }
+  QTest::keyClick(ui().mMenu, Qt::Key_Escape);
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, LookTest,

@@ -1,10 +1,16 @@
 // The four menu commands: exit, the document, the two information dialogs.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 #include "app/message_dialogs.h"
 #include "window_fixture.h"
@@ -59,16 +65,59 @@ TEST_F(MainWindowTest, DialogsLeaveTheWindowAsItWas) {
   EXPECT_EQ(window_->selectedCycle(), 0u);
 }
 
+// Runs the Biorhythm help command with `folder` (bytes) as the working
+// directory, made inside a scratch folder; `remove` takes it away first.
+class WorkingFolder {
+ public:
+  explicit WorkingFolder(const QByteArray& name) {
+    EXPECT_TRUE(scratch_.isValid());
+    path_ = QFile::encodeName(scratch_.path()) + '/' + name;
+    EXPECT_EQ(::mkdir(path_.constData(), 0700), 0);
+    previous_ = QDir::currentPath();
+    EXPECT_EQ(::chdir(path_.constData()), 0);
+  }
+  ~WorkingFolder() { QDir::setCurrent(previous_); }
+  const QByteArray& path() const { return path_; }
+  void Remove() { EXPECT_EQ(::rmdir(path_.constData()), 0); }
+
+ private:
+  QTemporaryDir scratch_;
+  QByteArray path_;
+  QString previous_;
+};
+
 TEST_F(MainWindowTest, BiorhythmHelpHandsTheDocumentInTheWorkingDirectory) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString previous = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(dir.path()));
+  const struct {
+    const char* name;
+    QByteArray folder;
+  } rows[] = {
+      {"plain", "docs"},
+      {"UTF-8 with a blank", "caf\xc3\xa9 notes"},
+      {"not UTF-8", "caf\xe9-\xff"},
+      {"percent and hash", "100% #1"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    opener_.opened.clear();
+    const WorkingFolder folder(row.folder);
+    ui().mHelpBiorhythm->trigger();
+    // The file need not exist; nothing is shown either way.
+    ASSERT_EQ(opener_.opened.size(), 1);
+    const QUrl& url = opener_.opened[0];
+    EXPECT_TRUE(url.isValid());
+    EXPECT_TRUE(url.isLocalFile());
+    // Decoded, the URL gives back the folder's very bytes.
+    EXPECT_EQ(QByteArray::fromPercentEncoding(url.toEncoded()),
+              "file://" + folder.path() + "/biorhythms.pdf");
+    EXPECT_TRUE(dialogs_.shown.empty());
+  }
+}
+
+TEST_F(MainWindowTest, BiorhythmHelpOpensNothingWhenTheWorkingDirectoryIsGone) {
+  WorkingFolder folder("gone");
+  folder.Remove();
   ui().mHelpBiorhythm->trigger();
-  QDir::setCurrent(previous);
-  // The file need not exist; nothing is shown either way.
-  ASSERT_EQ(opener_.opened.size(), 1);
-  EXPECT_EQ(opener_.opened[0], QDir(dir.path()).absoluteFilePath("biorhythms.pdf"));
+  EXPECT_TRUE(opener_.opened.isEmpty());
   EXPECT_TRUE(dialogs_.shown.empty());
 }
 

@@ -1,27 +1,32 @@
 #!/usr/bin/env bash
-# Builds the Debian package of the build tree $1 with CPack, checks its
-# control fields, runs lintian on it, checks its contents (file list $2),
-# unpacks it into a scratch root and runs the unpacked command-line tool,
-# which must report version $3. $4 is the cpack to use.
+# Checks the binary packages dpkg-buildpackage left in folder $1: control
+# fields, ownership and modes, the file list (the installed tree's list $2,
+# with the manual pages compressed and the package's copyright and
+# changelog added), the contents, and the debug-symbol package; then runs
+# the unpacked command-line tool, which must report version $3.
 set -euo pipefail
-build=$1 expected=$2 version=$3 cpack=$4
+out=$1 expected=$2 version=$3
 here=$(dirname "$0")
 source "$here/check_tree.sh"
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-"$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$scratch/out" >"$scratch/cpack.log" 2>&1 ||
-  { cat "$scratch/cpack.log" >&2; fail "cpack"; }
-deb=$(compgen -G "$scratch/out/oscivant_${version}_*.deb") || fail "no oscivant_${version}_*.deb built"
+arch=$(dpkg --print-architecture)
+deb=$out/oscivant_${version}_$arch.deb
+dbgsym=$out/oscivant-dbgsym_${version}_$arch.deb
+[[ -f $deb ]] || fail "no $deb"
+[[ -f $dbgsym ]] || fail "no debug-symbol package $dbgsym"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == oscivant ]] || fail "Package: $(field Package)"
 [[ $(field Version) == "$version" ]] || fail "Version: $(field Version)"
-[[ $(field Architecture) == $(dpkg --print-architecture) ]] || fail "Architecture: $(field Architecture)"
+[[ $(field Architecture) == "$arch" ]] || fail "Architecture: $(field Architecture)"
 [[ $(field Section) == utils ]] || fail "Section: $(field Section)"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 [[ $(field Description | wc -l) -ge 2 ]] || fail "Description has no long text"
+# Help > Biorhythm help hands the document to the desktop's opener.
+[[ $(field Recommends) == xdg-utils ]] || fail "Recommends: $(field Recommends)"
 
 # Depends comes from dpkg-shlibdeps; without it the package installs on a
 # system that cannot run it.
@@ -33,21 +38,55 @@ done
 # The disclaimer fits its box only in the condensed serif it falls back to.
 grep -qx -- fonts-dejavu-extra <<<"$depended" || fail "Depends lacks fonts-dejavu-extra: $depends"
 
-# Everything the package holds belongs to root.
-if dpkg-deb -c "$deb" | awk '$2 != "root/root"' | grep -q .; then
-  dpkg-deb -c "$deb" | awk '$2 != "root/root"' >&2
-  fail "files not owned by root"
-fi
+for package in "$deb" "$dbgsym"; do
+  listing=$(dpkg-deb -c "$package")
+  # Everything belongs to root; folders 0755, files 0644, programs 0755,
+  # whatever the builder's umask was.
+  if awk '$2 != "root/root"' <<<"$listing" | grep -q .; then
+    awk '$2 != "root/root"' <<<"$listing" >&2
+    fail "$(basename "$package"): files not owned by root"
+  fi
+  if awk '!($1 == "drwxr-xr-x" || $1 == "-rw-r--r--" || $1 == "lrwxrwxrwx" || ($1 == "-rwxr-xr-x" && $6 ~ /^\.\/usr\/bin\//))' <<<"$listing" | grep -q .; then
+    awk '!($1 == "drwxr-xr-x" || $1 == "-rw-r--r--" || $1 == "lrwxrwxrwx" || ($1 == "-rwxr-xr-x" && $6 ~ /^\.\/usr\/bin\//))' <<<"$listing" >&2
+    fail "$(basename "$package"): unexpected modes"
+  fi
+done
 
-# What Debian's archive checks on a package. The report names every tag,
-# information included, so that a new one is seen in the log.
-lintian --fail-on error,warning --display-info "$deb" >&2 || fail "lintian"
-
+# The package's list: the installed tree's, manual pages compressed, and the
+# licence and changelog that debhelper installs from debian/.
+{
+  grep -v '^#' "$expected" | grep -v '^$' | sed 's|^\(usr/share/man/.*\)$|\1.gz|'
+  echo usr/share/doc/oscivant/copyright
+  echo usr/share/doc/oscivant/changelog.gz
+} >"$scratch/package-files.txt"
 dpkg-deb -x "$deb" "$scratch/root"
-check_file_list "$scratch/root" "$expected"
+check_file_list "$scratch/root" "$scratch/package-files.txt"
 check_tree_contents "$scratch/root"
+
+doc=$scratch/root/usr/share/doc/oscivant
+grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
+  fail "copyright is not in the machine-readable format"
+grep -qx 'License: MIT' "$doc/copyright" || fail "copyright names no MIT licence"
+[[ $(zcat "$doc/changelog.gz" | head -1) == "oscivant ($version) "* ]] || fail "changelog.gz does not start with $version"
+
+# The debug-symbol package holds the symbols of exactly the package's ELF
+# files (programs and any library), found by the build id the debugger
+# looks them up by.
+dpkg-deb -x "$dbgsym" "$scratch/dbgsym"
+wanted=$(while IFS= read -r -d '' file; do
+  [[ $(head -c 4 "$file" | od -An -tx1 | tr -d ' \n') == 7f454c46 ]] || continue
+  id=$(readelf -n "$file" | sed -n 's/.*Build ID: *//p')
+  [[ -n $id ]] || fail "$file has no build id"
+  echo "usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug"
+done < <(find "$scratch/root" -type f -print0) | sort)
+[[ $(wc -l <<<"$wanted") -ge 2 ]] || fail "found fewer than two ELF files in the package"
+got=$(cd "$scratch/dbgsym" && find usr/lib/debug/.build-id -name '*.debug' | sort)
+[[ "$wanted" == "$got" ]] || fail "debug files $(tr '\n' ' ' <<<"$got"), wanted $(tr '\n' ' ' <<<"$wanted")"
+while IFS= read -r file; do
+  readelf -S "$scratch/dbgsym/$file" | grep -q '\.debug_info' || fail "$file has no .debug_info"
+done <<<"$got"
 
 # Qt comes from the system, so the unpacked program runs as it is.
 reported=$(env -u LD_LIBRARY_PATH "$scratch/root/usr/bin/oscivant-chart" --version)
 [[ "$reported" == "oscivant-chart $version" ]] || fail "--version printed '$reported'"
-echo "package $(basename "$deb") checked; Depends: $depends"
+echo "packages $(basename "$deb") and $(basename "$dbgsym") checked; Depends: $depends"

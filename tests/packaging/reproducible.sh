@@ -1,56 +1,73 @@
 #!/usr/bin/env bash
-# Two builds of the source tree $1 must give byte-identical .deb files. Each
-# builds its own copy of the sources, in folders of different names and
-# depths, the second copy with other file times, and the build folder once
-# inside and once outside the copy; each packages with CPack. $2 is the
-# cmake and $3 the cpack to use.
+# The packages of one source state are the same bytes however they are
+# built. The packages in folder $2 come from a clone of the source tree $1
+# under umask 022, with the build-time tests; this builds two more, at once:
+#   - a clone in a deeper folder of another name, under umask 077, with
+#     every file given another time;
+#   - the tree `git archive` gives (no .git, file times of the commit),
+#     under umask 002, without the build-time tests (nocheck must not
+#     change what is shipped).
+# dpkg-buildpackage takes SOURCE_DATE_EPOCH from debian/changelog, so the
+# file times in the packages cannot depend on the tree. Every .deb must
+# equal the first build's, and every folder in them must be 0755.
 set -euo pipefail
-source=$1 cmake=$2 cpack=$3
+source=$1 out=$2
 here=$(dirname "$0")
 source "$here/check_tree.sh"
+source "$here/debian_tree.sh"
 
+working_commit "$source" >/dev/null || { echo "not a git checkout: no archive tree to compare"; exit 77; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# The files of the working tree (committed or not, but not ignored ones
-# such as build folders); outside a git checkout every file but build/.
-copy_sources() {
-  mkdir -p "$1"
-  if git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
-    (cd "$source" && git ls-files -z --cached --others --exclude-standard |
-      xargs -0 -r sh -c 'for f; do [ -e "$f" ] && printf "%s\0" "$f"; done' sh |
-      tar --null -T - -cf -) | tar -xf - -C "$1"
-    # Both builds read the time of the last commit from the same history.
-    ln -s "$(git -C "$source" rev-parse --absolute-git-dir)" "$1/.git"
-  else
-    (cd "$source" && tar --exclude=./build -cf - .) | tar -xf - -C "$1"
-  fi
+# Each tree's folder is named oscivant, as the first one's: dpkg-source
+# names the top folder of a native source archive after it.
+deep=$scratch/some/deeper/place/oscivant
+archive=$scratch/archive/oscivant
+make_tree "$source" "$deep" clone
+find "$deep" -exec touch -h -d '2001-02-03 04:05:06' {} +
+make_tree "$source" "$archive" archive
+build_packages "$deep" 077 &
+deep_build=$!
+build_packages "$archive" 002 nocheck &
+archive_build=$!
+wait $deep_build
+wait $archive_build
+
+# Names what differs, to make the cause easy to find.
+explain() {
+  local a=$1 b=$2
+  diff <(dpkg-deb -c "$a") <(dpkg-deb -c "$b") >&2 || true
+  mkdir -p "$scratch/x" "$scratch/y"
+  dpkg-deb -R "$a" "$scratch/x"
+  dpkg-deb -R "$b" "$scratch/y"
+  diff -r "$scratch/x" "$scratch/y" >&2 || true
 }
-copy_sources "$scratch/a/src"
-copy_sources "$scratch/second/deeper/oscivant"
-find "$scratch/second/deeper/oscivant" -exec touch -h -d '2001-02-03 04:05:06' {} +
-
-debs=()
-for pair in "$scratch/a/src:$scratch/a/src/build" \
-  "$scratch/second/deeper/oscivant:$scratch/second/build-folder"; do
-  tree=${pair%%:*} build=${pair#*:}
-  # The package's programs and files only, built as the default preset does.
-  "$cmake" -S "$tree" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DOSCIVANT_BUILD_TESTS=OFF -DOSCIVANT_BUILD_BENCH=OFF >"$scratch/log" 2>&1 &&
-    "$cmake" --build "$build" -j "$(nproc)" >>"$scratch/log" 2>&1 &&
-    "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$build/package" >>"$scratch/log" 2>&1 ||
-    { cat "$scratch/log" >&2; fail "building $tree in $build"; }
-  debs+=("$(compgen -G "$build/package/oscivant_*.deb")") || fail "no package in $build"
-done
-
-if ! cmp "${debs[@]}"; then
-  # Name what differs to make the cause easy to find.
-  for i in 0 1; do
-    mkdir -p "$scratch/x$i"
-    dpkg-deb -R "${debs[$i]}" "$scratch/x$i"
+compared=0
+for first in "$out"/*.deb; do
+  name=$(basename "$first")
+  for tree in "$deep" "$archive"; do
+    other=$(dirname "$tree")/$name
+    [[ -f $other ]] || fail "the build in $tree made no $name"
+    cmp -s "$first" "$other" || { explain "$first" "$other"; fail "$name from $tree differs"; }
+    compared=$((compared + 1))
   done
-  diff -r "$scratch/x0" "$scratch/x1" >&2 || true
-  diff <(dpkg-deb -c "${debs[0]}") <(dpkg-deb -c "${debs[1]}") >&2 || true
-  fail "the two packages differ"
-fi
-echo "two builds gave the same package: $(sha256sum "${debs[0]}" | cut -d' ' -f1)"
+  if dpkg-deb -c "$first" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' | grep -q .; then
+    dpkg-deb -c "$first" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' >&2
+    fail "$name has folders that are not 0755"
+  fi
+  echo "$name: $(sha256sum <"$first" | cut -d' ' -f1), the same from all three trees"
+done
+[[ $compared -eq 4 ]] || fail "compared $compared packages, wanted the program's and the debug symbols' from two trees"
+
+# The source packages, for the record only: dpkg-source keeps the tree's
+# file modes (the checkout's umask, git archive's 0664 when root unpacks it)
+# and file times older than SOURCE_DATE_EPOCH, so these trees' archives
+# differ; the binary packages are what must be the same.
+for file in "$out"/*.dsc "$out"/*.tar.xz; do
+  name=$(basename "$file")
+  for tree in "$deep" "$archive"; do
+    if cmp -s "$file" "$(dirname "$tree")/$name"; then same=same; else same=differs; fi
+    echo "$name from $tree: $same"
+  done
+done

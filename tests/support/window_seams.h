@@ -2,8 +2,9 @@
 // the window asked to show or to open, in order, and nothing on screen.
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
+#include <QUrl>
 #include <QWidget>
 #include <vector>
 
@@ -32,8 +33,8 @@ class RecordingDialogs final : public MessageDialogs {
 
 class RecordingOpener final : public DocumentOpener {
  public:
-  void Open(const QString& absolutePath) override { opened.push_back(absolutePath); }
-  QStringList opened;
+  void Open(const QUrl& file) override { opened.push_back(file); }
+  QList<QUrl> opened;
 };
 
 }  // namespace oscivant::tests

@@ -1,0 +1,29 @@
+// Keyboard focus marks that stand out on the window's silver. Common styles
+// mark the focus with a thin line in a colour close to silver (1.5:1 to 2:1);
+// this style draws the style's control, then a 2-pixel frame in the window's
+// text colour (readable on silver by the window's palette) around a radio
+// button or push button reached from the keyboard, around a focused edit box,
+// and around the menu-bar title that has the keyboard in the menu bar.
+#pragma once
+
+#include <QProxyStyle>
+
+namespace oscivant {
+
+class FocusMarkStyle final : public QProxyStyle {
+  Q_OBJECT
+
+ public:
+  // Follows the application's style (the one below any proxy of it).
+  FocusMarkStyle();
+
+  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                   const QWidget* widget) const override;
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override;
+};
+
+// The width of the mark, in pixels.
+inline constexpr int kFocusMarkWidth = 2;
+
+}  // namespace oscivant

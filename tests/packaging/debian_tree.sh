@@ -1,0 +1,42 @@
+# Sourced by the Debian package tests: source trees made from the working
+# tree and the packages dpkg-buildpackage builds from them.
+
+# The commit a tree is made from: the working tree's tracked files as they
+# are now (uncommitted changes included), or HEAD when nothing changed.
+working_commit() {
+  local source=$1 commit
+  commit=$(git -C "$source" stash create 2>/dev/null) || return 1
+  echo "${commit:-$(git -C "$source" rev-parse HEAD)}"
+}
+
+# make_tree SOURCE DEST clone|archive: DEST becomes a clean clone of the
+# working state of SOURCE, or what `git archive` gives of it (no .git, file
+# times of the commit). Outside a git checkout, a copy without build/.
+make_tree() {
+  local source=$1 dest=$2 kind=$3 commit
+  if commit=$(working_commit "$source"); then
+    if [[ $kind == clone ]]; then
+      git clone -q --shared --no-checkout "$source" "$dest"
+      git -C "$dest" -c advice.detachedHead=false checkout -q "$commit"
+    else
+      mkdir -p "$dest"
+      git -C "$source" archive "$commit" | tar -xf - -C "$dest"
+    fi
+  else
+    [[ $kind == clone ]] || return 1
+    mkdir -p "$dest"
+    (cd "$source" && tar --exclude=./build -cf - .) | tar -xf - -C "$dest"
+  fi
+}
+
+# build_packages TREE UMASK [DEB_BUILD_OPTIONS]: the source and binary
+# packages of TREE, written beside it, built as a developer would with
+# `dpkg-buildpackage -us -uc`. The log is TREE.log.
+build_packages() {
+  local tree=$1 mask=$2 options=${3:-}
+  if ! (cd "$tree" && umask "$mask" &&
+    DEB_BUILD_OPTIONS="$options" dpkg-buildpackage -us -uc -J"$(nproc)") >"$tree.log" 2>&1; then
+    tail -n 60 "$tree.log" >&2
+    fail "dpkg-buildpackage in $tree (umask $mask${options:+, $options}); log: $tree.log"
+  fi
+}
