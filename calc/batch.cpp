@@ -64,7 +64,7 @@ BatchLine ReadBatchLine(std::string_view line, CalendarDate today, bool mayBeHea
   // as in " 1/05/1990".
   if (dateText.find(',') != std::string_view::npos)
     return Refuse("extra field after the birth date; a line is name,dd/mm/yyyy");
-  if (dateText.starts_with('"')) return Refuse("quoted birth date; write it without quotes");
+  if (dateText.starts_with('"')) return Refuse("quoted birth date; remove the quotes");
   if ((dateText.starts_with(' ') || dateText.starts_with('\t')) && dateText.size() > 10)
     return Refuse("blank before the birth date");
   if (!IsValidBirthDate(dateText, FixedClock(today))) return Refuse(std::string(kDateErrorText));

@@ -86,7 +86,7 @@ TEST_F(ChartCliBatch, ARefusedLineIsNamedAndNothingIsPrinted) {
       {"\"Eve,01/01/2001", "unterminated quoted name"},
       {"Eve,01/01/2001,nurse", "extra field after the birth date; a line is name,dd/mm/yyyy"},
       {"Eve, 01/01/2001", "blank before the birth date"},
-      {"Eve,\"01/01/2001\"", "quoted birth date; write it without quotes"},
+      {"Eve,\"01/01/2001\"", "quoted birth date; remove the quotes"},
       {",01/01/2001", "missing name"},
       {"   ,01/01/2001", "name holds only blanks"},
       {"E\x1b[2Jve,01/01/2001", "control character U+001B in the name"},
