@@ -1,14 +1,12 @@
 #include "cli/chart_command.h"
 
-#include <QBuffer>
 #include <iostream>
 #include <memory>
+#include <variant>
 
-#include "chart/qimage_canvas.h"
-#include "chart/svg_canvas.h"
+#include "cli/drawing_loader.h"
 #include "output/messages.h"
 #include "output/output_file.h"
-#include "output/pdf_report.h"
 
 namespace oscivant::cli {
 
@@ -36,46 +34,36 @@ ChartResults CliView::Results() const {
 }
 
 int RunChartCommand(const Options& options, const Clock& clock) {
-  std::unique_ptr<QImageCanvas> raster;
-  std::unique_ptr<SvgCanvas> vector;
-  std::vector<ChartCanvas*> canvases;
-  if (options.pngPath)
-    canvases.push_back(
-        (raster = std::make_unique<QImageCanvas>(kChartSize.width, kChartSize.height)).get());
-  if (options.svgPath)
-    canvases.push_back(
-        (vector = std::make_unique<SvgCanvas>(kChartSize.width, kChartSize.height)).get());
-
-  std::unique_ptr<PdfReportPage> page;
-  if (options.pdfPath) {
-    page = std::make_unique<PdfReportPage>(kChartSize.width, kChartSize.height);
-    canvases.push_back(&page->Chart());
+  // Only the pictures need the drawing module, and with it Qt.
+  const PictureRequest request{options.pngPath.has_value(), options.svgPath.has_value(),
+                               options.pdfPath.has_value()};
+  std::unique_ptr<ChartPictures> pictures;
+  if (request.png || request.svg || request.pdf) {
+    const auto module = LoadDrawingModule();
+    if (const std::string* reason = std::get_if<std::string>(&module))
+      return Fail(kExitWriteFailed, EscapeControls(*reason));
+    pictures = std::get<const DrawingModuleEntry*>(module)->open(request);
   }
 
-  CliView view(options, canvases);
+  CliView view(options, pictures ? pictures->Canvases() : std::vector<ChartCanvas*>{});
   const std::optional<CalculationRun> run = CalculateCommand(view, clock);
   if (!run) return RefusedDate(view.Refused().value_or(Person::You), view.ErrorText());
   const ChartResults results = view.Results();
 
   std::vector<OutputData> outputs;
-  if (raster) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!raster->Image().save(&buffer, "PNG")) {
+  if (request.png) {
+    std::optional<std::string> png = pictures->Png();
+    if (!png) {
       return Fail(kExitWriteFailed, "cannot write " + QuoteForMessage(*options.pngPath) +
                                         ": the PNG could not be encoded");
     }
-    outputs.push_back({*options.pngPath, png});
+    outputs.push_back({*options.pngPath, std::move(*png)});
   }
-  if (vector) outputs.push_back({*options.svgPath, vector->Document()});
-  if (page)
-    outputs.push_back({*options.pdfPath, page->Finish(ReportContentOf(
-                                             *run, results, {options.youName, options.themName}))});
-  std::optional<QByteArray> machineReport;
-  if (options.json)
-    machineReport =
-        JsonReport(*run, results, ChartWord(options.chart), {options.youName, options.themName});
+  const output::PersonLabels labels{options.youName, options.themName};
+  if (request.svg) outputs.push_back({*options.svgPath, pictures->Svg()});
+  if (request.pdf) outputs.push_back({*options.pdfPath, pictures->Pdf(*run, results, labels)});
+  std::optional<std::string> machineReport;
+  if (options.json) machineReport = JsonReport(*run, results, ChartWord(options.chart), labels);
   if (const auto error =
           WriteOutputsAndReport(std::move(outputs), machineReport, TextReport(results), std::cerr))
     return WriteFailed(*error);

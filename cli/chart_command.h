@@ -53,7 +53,8 @@ class CliView final : public CalculateView {
   output::ChartResults results_;
 };
 
-// Needs a QGuiApplication for the fonts of the PNG and PDF; makes none.
+// Loads the drawing module when a picture (PNG, SVG, the PDF page) is asked
+// for; the text and JSON reports need none.
 int RunChartCommand(const Options& options, const Clock& clock);
 
 }  // namespace oscivant::cli

@@ -6,7 +6,6 @@
 #include "calc/birth_date.h"
 #include "calc/calculate.h"
 #include "calc/critical_days.h"
-#include "chart/qt_text.h"
 #include "output/output_file.h"
 
 namespace oscivant::cli {
@@ -35,16 +34,15 @@ output::CriticalRun RunCritical(const CriticalRequest& request, const Clock& clo
   return run;
 }
 
-QJsonObject CriticalJsonInput(const CriticalRequest& request, const output::CriticalRun& run) {
-  return QJsonObject{
-      {ToQString(WordsOf(Person::You).key), ToQString(request.you)},
-      {ToQString(WordsOf(Person::Them).key),
-       request.them ? QJsonValue(ToQString(*request.them)) : QJsonValue()},
-      {"today", ToQString(IsoDateText(run.today))},
-      {"from", ToQString(IsoDateText(CalendarDateOf(run.list.firstDay)))},
-      {"days", static_cast<qint64>(run.list.lastDay) - run.list.firstDay + 1},
-      {"you_name", run.labels.you ? QJsonValue(ToQString(*run.labels.you)) : QJsonValue()},
-      {"them_name", run.labels.them ? QJsonValue(ToQString(*run.labels.them)) : QJsonValue()},
+Json CriticalJsonInput(const CriticalRequest& request, const output::CriticalRun& run) {
+  return Json{
+      {WordsOf(Person::You).key, request.you},
+      {WordsOf(Person::Them).key, request.them ? Json(*request.them) : Json()},
+      {"today", IsoDateText(run.today)},
+      {"from", IsoDateText(CalendarDateOf(run.list.firstDay))},
+      {"days", static_cast<std::int64_t>(run.list.lastDay) - run.list.firstDay + 1},
+      {"you_name", run.labels.you ? Json(*run.labels.you) : Json()},
+      {"them_name", run.labels.them ? Json(*run.labels.them) : Json()},
   };
 }
 
@@ -66,13 +64,12 @@ int RunCriticalCommand(const Options& options, const Clock& clock) {
   run.labels = {options.youName, options.themName};
 
   std::vector<OutputData> outputs;
-  if (options.icsPath)
-    outputs.push_back({*options.icsPath, QByteArray::fromStdString(CriticalIcs(run))});
-  std::optional<QByteArray> machineReport;
+  if (options.icsPath) outputs.push_back({*options.icsPath, CriticalIcs(run)});
+  std::optional<std::string> machineReport;
   if (options.json)
     machineReport = CriticalJson(run, CriticalJsonInput(request, run));
   else if (options.csv)
-    machineReport = QByteArray::fromStdString(CriticalCsv(run));
+    machineReport = CriticalCsv(run);
   if (const auto error =
           WriteOutputsAndReport(std::move(outputs), machineReport, CriticalText(run), std::cerr))
     return WriteFailed(*error);

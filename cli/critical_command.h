@@ -2,7 +2,6 @@
 // the chart, handed out as text, CSV, JSON or an iCalendar file.
 #pragma once
 
-#include <QJsonObject>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,7 +26,7 @@ output::CriticalRun RunCritical(const CriticalRequest& request, const Clock& clo
 
 // The inputs as given or used: you, them (null when not given), today, and
 // the range as from and days.
-QJsonObject CriticalJsonInput(const CriticalRequest& request, const output::CriticalRun& run);
+output::Json CriticalJsonInput(const CriticalRequest& request, const output::CriticalRun& run);
 
 // No chart, so no GUI application is needed.
 int RunCriticalCommand(const Options& options, const Clock& clock);

@@ -1,6 +1,5 @@
 // oscivant-chart: the window's chart and compatibility, without a window.
 // Parses the line and hands it to its command.
-#include <QGuiApplication>
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -21,17 +20,8 @@ using namespace oscivant;
 using namespace oscivant::cli;
 
 int Print(const std::string& text) {
-  const auto error =
-      output::WriteOutputFile(output::kStandardOutput, QByteArray::fromStdString(text));
+  const auto error = output::WriteOutputFile(output::kStandardOutput, text);
   return error ? WriteFailed(*error) : kExitDone;
-}
-
-// Standard error carries one line of our own; Qt's notices (such as a
-// missing runtime directory) would break that.
-void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg) {
-    std::cerr << output::MessageLine(output::EscapeControls(message.toStdString()));
-  }
 }
 
 }  // namespace
@@ -60,13 +50,5 @@ int main(int argc, char** argv) {
     case Command::Chart:
       break;
   }
-
-  // Never shows a window, so it must not need a display; text still needs
-  // fonts, hence a GUI application. Qt gets no arguments to interpret.
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietQtMessages);
-  int qtArgc = 1;
-  char* qtArgv[] = {argv[0], nullptr};
-  QGuiApplication app(qtArgc, qtArgv);
   return RunChartCommand(options, clock);
 }

@@ -1,18 +1,16 @@
 #include "output/chart_report.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <utility>
 
 #include "calc/calendar.h"
-#include "chart/qt_text.h"
 #include "oscivant/version.h"
-#include "output/json_text.h"
+#include "output/json_document.h"
 
 namespace oscivant::output {
 namespace {
 
-QString IsoDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
-  return ToQString(IsoDateText({year, month, day}));
+std::string IsoDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) {
+  return IsoDateText({year, month, day});
 }
 
 }  // namespace
@@ -24,60 +22,60 @@ std::string TextReport(const ChartResults& results) {
   return out;
 }
 
-QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
-                      std::string_view chartWord, const PersonLabels& labels) {
+std::string JsonReport(const CalculationRun& run, const ChartResults& results,
+                       std::string_view chartWord, const PersonLabels& labels) {
   auto name = [](const std::optional<std::string>& given) {
-    return given ? QJsonValue(QString::fromStdString(*given)) : QJsonValue();
+    return given ? Json(*given) : Json(nullptr);
   };
-  const QJsonObject input{
-      {ToQString(WordsOf(Person::You).key), ToQString(run.TextYour)},
-      {ToQString(WordsOf(Person::Them).key), ToQString(run.TextTheir)},
-      {"chart", ToQString(chartWord)},
+  Json input{
+      {WordsOf(Person::You).key, run.TextYour},
+      {WordsOf(Person::Them).key, run.TextTheir},
+      {"chart", chartWord},
       {"today", IsoDate(run.TodayYear, run.TodayMonth, run.TodayDay)},
       {"you_name", name(labels.you)},
       {"them_name", name(labels.them)},
   };
 
   const ChartWindow& w = run.Window;
-  QJsonArray monthStarts;
-  for (std::uint16_t start : w.MonthStarts) monthStarts.append(start);
-  const QJsonObject window{
+  Json monthStarts = Json::array();
+  for (std::uint16_t start : w.MonthStarts) monthStarts.push_back(start);
+  Json window{
       {"first", IsoDate(w.FirstYear, w.FirstMonth, 1)},
       {"last", IsoDate(w.LastYear, w.LastMonth, DaysOfMonth(w.LastMonth, w.LastYear))},
       {"day_count", w.DayCount},
-      {"month_starts", monthStarts},
+      {"month_starts", std::move(monthStarts)},
       {"today_index", w.TodayIndex},
   };
 
-  QJsonObject compatibility, barWidths;
+  Json compatibility = Json::object(), barWidths = Json::object();
   for (const CompatibilityEntry& e : CompatibilityItems) {
-    compatibility.insert(ToQString(e.key), run.Compatibility.*e.percent);
-    barWidths.insert(ToQString(e.key), results.BarWidth(e.item));
+    compatibility[std::string(e.key)] = run.Compatibility.*e.percent;
+    barWidths[std::string(e.key)] = results.BarWidth(e.item);
   }
 
-  QJsonArray curves;
+  Json curves = Json::array();
   for (const CurveRecord& curve : results.curves) {
-    QJsonArray values, points;
-    for (double v : curve.values) values.append(v);
-    for (const auto& [x, y] : curve.points) points.append(QJsonArray{x, y});
-    curves.append(QJsonObject{
-        {"person", ToQString(WordsOf(curve.person).key)},
-        {"cycle", ToQString(curve.cycle)},
-        {"values", values},
-        {"points", points},
+    Json values = Json::array(), points = Json::array();
+    for (double v : curve.values) values.push_back(v);
+    for (const auto& [x, y] : curve.points) points.push_back(Json::array({x, y}));
+    curves.push_back(Json{
+        {"person", WordsOf(curve.person).key},
+        {"cycle", curve.cycle},
+        {"values", std::move(values)},
+        {"points", std::move(points)},
     });
   }
 
-  const QJsonObject root{
-      {"version", QStringLiteral(OSCIVANT_VERSION)},
-      {"input", input},
-      {"title", ToQString(results.title)},
-      {"window", window},
-      {"compatibility", compatibility},
-      {"bar_widths", barWidths},
-      {"curves", curves},
+  const Json root{
+      {"version", OSCIVANT_VERSION},
+      {"input", std::move(input)},
+      {"title", results.title},
+      {"window", std::move(window)},
+      {"compatibility", std::move(compatibility)},
+      {"bar_widths", std::move(barWidths)},
+      {"curves", std::move(curves)},
   };
-  return IndentedJson(root);
+  return JsonDocument(root);
 }
 
 }  // namespace oscivant::output

@@ -2,7 +2,6 @@
 // text, or one JSON object.
 #pragma once
 
-#include <QByteArray>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -34,7 +33,7 @@ std::string TextReport(const ChartResults& results);
 // Also reports the inputs as given or used (chartWord is the chart asked
 // for, as --chart spells it, and the persons' names, null when not given),
 // and the program's version.
-QByteArray JsonReport(const CalculationRun& run, const ChartResults& results,
-                      std::string_view chartWord, const PersonLabels& labels = {});
+std::string JsonReport(const CalculationRun& run, const ChartResults& results,
+                       std::string_view chartWord, const PersonLabels& labels = {});
 
 }  // namespace oscivant::output

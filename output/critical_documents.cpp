@@ -1,14 +1,13 @@
 #include "output/critical_documents.h"
 
-#include <QJsonArray>
 #include <algorithm>
+#include <utility>
 
 #include "chart/chart_drawing.h"
-#include "chart/qt_text.h"
 #include "oscivant/version.h"
 #include "output/batch_documents.h"
 #include "output/ics.h"
-#include "output/json_text.h"
+#include "output/json_document.h"
 
 namespace oscivant::output {
 namespace {
@@ -26,10 +25,10 @@ std::string KindName(CriticalKind kind) {
   return std::string(CriticalKindNames[static_cast<std::size_t>(kind)]);
 }
 
-QJsonArray CycleArray(CycleSet cycles) {
-  QJsonArray names;
+Json CycleArray(CycleSet cycles) {
+  Json names = Json::array();
   for (std::uint32_t k = 1; k <= CycleNames.size(); ++k)
-    if (cycles.Has(k)) names.append(ToQString(CycleNames[k]));
+    if (cycles.Has(k)) names.push_back(CycleNames[k]);
   return names;
 }
 
@@ -102,31 +101,30 @@ std::string CriticalCsv(const CriticalRun& run) {
   return out;
 }
 
-QByteArray CriticalJson(const CriticalRun& run, const QJsonObject& input) {
-  QJsonArray days;
+std::string CriticalJson(const CriticalRun& run, const Json& input) {
+  Json days = Json::array();
   for (const CriticalDay& d : run.list.days) {
-    days.append(QJsonObject{
-        {"date", ToQString(IsoDateText(d.date))},
-        {"person", ToQString(PersonKey(d.person))},
-        {"name", ToQString(run.labels.Of(d.person))},
+    days.push_back(Json{
+        {"date", IsoDateText(d.date)},
+        {"person", PersonKey(d.person)},
+        {"name", run.labels.Of(d.person)},
         {"cycles", CycleArray(d.cycles)},
-        {"kind", ToQString(KindName(d.kind))},
+        {"kind", KindName(d.kind)},
     });
   }
-  QJsonArray shared;
+  Json shared = Json::array();
   for (const SharedCriticalDay& s : run.list.shared) {
-    shared.append(
-        QJsonObject{{"date", ToQString(IsoDateText(s.date))}, {"cycles", CycleArray(s.cycles)}});
+    shared.push_back(Json{{"date", IsoDateText(s.date)}, {"cycles", CycleArray(s.cycles)}});
   }
-  const QJsonObject root{
-      {"version", QStringLiteral(OSCIVANT_VERSION)},
+  const Json root{
+      {"version", OSCIVANT_VERSION},
       {"input", input},
-      {"from", ToQString(IsoDateText(CalendarDateOf(run.list.firstDay)))},
-      {"to", ToQString(IsoDateText(CalendarDateOf(run.list.lastDay)))},
-      {"critical_days", days},
-      {"shared", shared},
+      {"from", IsoDateText(CalendarDateOf(run.list.firstDay))},
+      {"to", IsoDateText(CalendarDateOf(run.list.lastDay))},
+      {"critical_days", std::move(days)},
+      {"shared", std::move(shared)},
   };
-  return IndentedJson(root);
+  return JsonDocument(root);
 }
 
 std::string CriticalIcs(const CriticalRun& run) {

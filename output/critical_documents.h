@@ -2,8 +2,6 @@
 // iCalendar file; the command line hands them out, and the window can.
 #pragma once
 
-#include <QByteArray>
-#include <QJsonObject>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,6 +10,7 @@
 #include "calc/calendar.h"
 #include "calc/critical_days.h"
 #include "calc/cycles.h"
+#include "output/json_document.h"
 #include "output/person_labels.h"
 
 namespace oscivant::output {
@@ -44,7 +43,7 @@ std::string CriticalCsv(const CriticalRun& run);
 
 // version, input (as given by the caller), from, to, critical_days (each
 // with the person's label as name), shared.
-QByteArray CriticalJson(const CriticalRun& run, const QJsonObject& input);
+std::string CriticalJson(const CriticalRun& run, const Json& input);
 
 // An iCalendar file of all-day events, one per critical day and one per
 // shared day, the summaries naming the persons by their labels. Two runs on

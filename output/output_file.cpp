@@ -83,8 +83,8 @@ WriteFailure Failure(const std::string& name, int error) {
 }
 
 // Returns 0 or an errno value.
-int WriteAll(int fd, const QByteArray& data) {
-  return WriteToDescriptor(fd, data.constData(), static_cast<std::size_t>(data.size()));
+int WriteAll(int fd, const std::string& data) {
+  return WriteToDescriptor(fd, data.data(), data.size());
 }
 
 int CloseChecked(int fd) {
@@ -193,7 +193,7 @@ struct Pending {
 
 // Writes data to a new temporary file in the final name's directory, with
 // the permissions the final file is to have. Returns 0 or an errno value.
-int WriteTemporary(Temporaries& temporaries, const Target& target, const QByteArray& data,
+int WriteTemporary(Temporaries& temporaries, const Target& target, const std::string& data,
                    Pending& pending) {
   // The temporary name must stay within the system's limit for one name.
   std::string base = BaseName(target.path).substr(0, 200);
@@ -228,7 +228,7 @@ int WriteTemporary(Temporaries& temporaries, const Target& target, const QByteAr
 }
 
 // A Unix socket is written to by connecting to it.
-int WriteSocket(const std::string& path, const QByteArray& data) {
+int WriteSocket(const std::string& path, const std::string& data) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   if (path.size() >= sizeof address.sun_path) return ENAMETOOLONG;
@@ -243,7 +243,7 @@ int WriteSocket(const std::string& path, const QByteArray& data) {
 }
 
 // Devices and FIFOs: opened as they are, never truncated or replaced.
-int WriteInPlace(const std::string& path, const QByteArray& data) {
+int WriteInPlace(const std::string& path, const std::string& data) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return errno;
   struct stat st {};
@@ -314,7 +314,7 @@ std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outp
   return std::nullopt;
 }
 
-std::optional<WriteFailure> WriteOutputFile(const std::string& name, const QByteArray& data) {
+std::optional<WriteFailure> WriteOutputFile(const std::string& name, const std::string& data) {
   return WriteOutputFiles({OutputData{name, data}});
 }
 
@@ -383,7 +383,7 @@ std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& output
 }
 
 std::optional<WriteFailure> WriteOutputsAndReport(std::vector<OutputData> outputs,
-                                                  const std::optional<QByteArray>& machineReport,
+                                                  const std::optional<std::string>& machineReport,
                                                   const std::string& textReport,
                                                   std::ostream& err) {
   const bool fileOnStandardOutput =
@@ -392,7 +392,7 @@ std::optional<WriteFailure> WriteOutputsAndReport(std::vector<OutputData> output
   if (machineReport) {
     outputs.push_back({kStandardOutput, *machineReport});
   } else if (!fileOnStandardOutput) {
-    outputs.push_back({kStandardOutput, QByteArray::fromStdString(textReport)});
+    outputs.push_back({kStandardOutput, textReport});
   }
   if (auto error = WriteOutputFiles(outputs)) return error;
   if (fileOnStandardOutput && !machineReport) err << textReport << std::flush;

@@ -13,7 +13,6 @@
 // SIGHUP or SIGQUIT ends the run while they exist.
 #pragma once
 
-#include <QByteArray>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -27,7 +26,7 @@ namespace oscivant::output {
 
 struct OutputData {
   std::string name;  // file name bytes, or "-"
-  QByteArray data;
+  std::string data;
 };
 
 // Writes every output, in order. Regular files are all written to their
@@ -44,11 +43,11 @@ std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outp
 // caller checks first, see SameOutputTwice). Returns the reason of the
 // first failure.
 std::optional<WriteFailure> WriteOutputsAndReport(std::vector<OutputData> outputs,
-                                                  const std::optional<QByteArray>& machineReport,
+                                                  const std::optional<std::string>& machineReport,
                                                   const std::string& textReport, std::ostream& err);
 
 // One output alone, by the same rules.
-std::optional<WriteFailure> WriteOutputFile(const std::string& name, const QByteArray& data);
+std::optional<WriteFailure> WriteOutputFile(const std::string& name, const std::string& data);
 
 // Names one file under two names: standard output twice (see
 // WritesToStandardOutput), or two names of one file (the

@@ -13,6 +13,8 @@ RUN_PACKAGES=(
   build-essential cmake ninja-build
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   fonts-dejavu-core fonts-dejavu-extra
+  # The JSON documents (header-only; the one project configures it for all).
+  nlohmann-json3-dev
 )
 # Added for the tests; a new test's packages go here.
 TEST_PACKAGES=(
@@ -42,8 +44,9 @@ TEST_PACKAGES=(
   at-spi2-core python3-pyatspi dbus-daemon openbox
 )
 # Not needed to build or test; the start-up and window comparisons
-# (bench/window) and redrawing the icon also use: xdotool imagemagick
-# librsvg2-bin hyperfine; the release check of the package: piuparts
+# (bench/window, bench/cli) and redrawing the icon also use: xdotool
+# imagemagick librsvg2-bin hyperfine; the release check of the package:
+# piuparts
 
 set -- "${1:-test}"
 case $1 in

@@ -133,7 +133,9 @@ TEST(CriticalDocuments, NamesReplaceYouAndThemAndAreQuotedWhereNeeded) {
             "2000-02-12,Zoë,Physical+Intellectual+Emotional,triple\n"
             "2000-02-12,shared,Physical,single\n");
   const QJsonArray days =
-      QJsonDocument::fromJson(CriticalJson(run, {})).object()["critical_days"].toArray();
+      QJsonDocument::fromJson(QByteArray::fromStdString(CriticalJson(run, Json::object())))
+          .object()["critical_days"]
+          .toArray();
   ASSERT_EQ(days.size(), 2);
   EXPECT_EQ(days[0].toObject()["name"].toString(), "Doe, Jane");
   EXPECT_EQ(days[1].toObject()["name"].toString(), "Zoë");
@@ -151,7 +153,8 @@ TEST(CriticalDocuments, NamesReplaceYouAndThemAndAreQuotedWhereNeeded) {
 
 TEST(CriticalJson, EmptyListsAreWrittenAsEmptyArrays) {
   // Both persons born after the range: nothing is critical.
-  const QByteArray json = CriticalJson(RunFor("12/02/2000", CalendarDate{2000, 1, 1}, 3), {});
+  const QByteArray json = QByteArray::fromStdString(
+      CriticalJson(RunFor("12/02/2000", CalendarDate{2000, 1, 1}, 3), Json::object()));
   EXPECT_NE(json.indexOf("\"critical_days\": [],"), -1) << json.toStdString();
   EXPECT_NE(json.indexOf("\"input\": {},"), -1) << json.toStdString();
   EXPECT_NE(json.indexOf("\"shared\": [],"), -1) << json.toStdString();
@@ -159,12 +162,12 @@ TEST(CriticalJson, EmptyListsAreWrittenAsEmptyArrays) {
 }
 
 TEST(CriticalJson, CarriesTheInputAndBothLists) {
-  const QJsonObject input{{"you", "01/02/2000"}};
+  const output::Json input{{"you", "01/02/2000"}};
   const QJsonObject root =
-      QJsonDocument::fromJson(
-          CriticalJson(RunFor("12/02/2000", CalendarDate{2000, 2, 1}, 12), input))
+      QJsonDocument::fromJson(QByteArray::fromStdString(CriticalJson(
+                                  RunFor("12/02/2000", CalendarDate{2000, 2, 1}, 12), input)))
           .object();
-  EXPECT_EQ(root["input"].toObject(), input);
+  EXPECT_EQ(root["input"].toObject(), (QJsonObject{{"you", "01/02/2000"}}));
   EXPECT_EQ(root["from"].toString(), "2000-02-01");
   EXPECT_EQ(root["to"].toString(), "2000-02-12");
   const QJsonArray days = root["critical_days"].toArray();

@@ -42,7 +42,7 @@ TEST_F(OutputFileTest, WritesEveryFileOrNone) {
   EXPECT_EQ(Read("b"), "new b");
   EXPECT_EQ(Entries(), (std::set<std::string>{"a", "b"}));
   // Nothing at all is a file too.
-  EXPECT_FALSE(WriteOutputFile(Path("a"), QByteArray()).has_value());
+  EXPECT_FALSE(WriteOutputFile(Path("a"), std::string()).has_value());
   EXPECT_EQ(Read("a"), "");
 }
 

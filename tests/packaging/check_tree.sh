@@ -8,8 +8,10 @@ fail() {
 
 check_file_list() {
   local root=$1 expected=$2
-  local want got
-  want=$(grep -v '^#' "$expected" | grep -v '^$' | LC_ALL=C sort)
+  local want got multiarch
+  # @MULTIARCH@ is the system's multiarch folder name, e.g. x86_64-linux-gnu.
+  multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
+  want=$(grep -v '^#' "$expected" | grep -v '^$' | sed "s|@MULTIARCH@|$multiarch|g" | LC_ALL=C sort)
   got=$(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
   if [[ "$want" != "$got" ]]; then
     echo "installed files differ from $expected (< expected, > installed):" >&2
@@ -73,6 +75,25 @@ check_tree_contents() {
     fi
     [[ $text =~ ^\.(TH|\\\") ]] || fail "$page is not roff"
   done
+
+  # oscivant-chart's drawing module, held to the programs' rules, and found
+  # by the installed program: it draws a PNG from where it was installed.
+  local modules=("$root"/usr/lib/*/oscivant/*.so)
+  [[ -f "${modules[0]}" ]] || fail "no drawing module in $root/usr/lib/*/oscivant"
+  for module in "${modules[@]}"; do
+    [[ -x "$module" ]] && fail "$module is executable"
+    if ldd "$module" | grep -q 'not found'; then
+      ldd "$module" >&2
+      fail "$module needs libraries the system does not have"
+    fi
+    check_installed_program "$module"
+  done
+  local drawn
+  drawn=$(mktemp -d)
+  env -u LD_LIBRARY_PATH "$root/usr/bin/oscivant-chart" --you 12/05/1990 --them 13/05/1990 \
+    --today 2025-03-15 --png "$drawn/chart.png" >/dev/null || fail "the installed oscivant-chart drew no PNG"
+  [[ $(png_size "$drawn/chart.png") == 800x350 ]] || fail "the installed oscivant-chart's PNG is not 800x350"
+  rm -rf "$drawn"
 
   # An icon in the wrong size folder is scaled by the desktop and looks blurred.
   for icon in "$share"/icons/hicolor/*x*/apps/*.png; do
