@@ -182,7 +182,7 @@ bool ChartCommands::WriteFile(QWidget* parent, const QString& path, const QByteA
   if (!error) return true;
   messages_.ShowError(
       parent, what,
-      QStringLiteral("The file was not written.\r\n") + QString::fromStdString(*error));
+      QStringLiteral("The file was not written.\r\n") + QString::fromStdString(error->message));
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include "calc/birth_date.h"
 #include "calc/calculate.h"
 #include "calc/clock.h"
+#include "calc/person_name.h"
 
 namespace oscivant {
 namespace {
@@ -11,41 +12,6 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool IsBlank(std::string_view line) {
   return line.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-// Well-formed UTF-8: no stray continuation bytes, no overlong forms, no
-// surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t extra = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (b < 0x80) {
-      ++i;
-      continue;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      extra = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      extra = 2;
-      if (b == 0xE0) low = 0xA0;
-      if (b == 0xED) high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      extra = 3;
-      if (b == 0xF0) low = 0x90;
-      if (b == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (text.size() - i - 1 < extra) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto c = static_cast<unsigned char>(text[i + k]);
-      if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return false;
-    }
-    i += extra + 1;
-  }
-  return true;
 }
 
 BatchLine Refuse(std::string reason) {
@@ -57,7 +23,7 @@ BatchLine Refuse(std::string reason) {
 
 }  // namespace
 
-BatchLine ReadBatchLine(std::string_view line, CalendarDate today) {
+BatchLine ReadBatchLine(std::string_view line, CalendarDate today, bool mayBeHeader) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.empty() || line.front() == '#' || IsBlank(line)) return {};
 
@@ -84,10 +50,23 @@ BatchLine ReadBatchLine(std::string_view line, CalendarDate today) {
     name = line.substr(0, comma);
     rest = line.substr(comma);
   }
-  if (name.empty()) return Refuse("missing name");
-  if (!IsValidUtf8(name)) return Refuse("name is not valid UTF-8");
-
   const std::string_view dateText = rest.substr(1);
+  // "name,birth date": a heading names the columns, and a date has digits.
+  if (mayBeHeader && dateText.find_first_of("0123456789") == std::string_view::npos) {
+    BatchLine header;
+    header.kind = BatchLine::Kind::Header;
+    return header;
+  }
+  if (auto problem = PersonNameProblem(name)) return Refuse(std::move(*problem));
+
+  // Mistakes a spreadsheet or a hand makes, named rather than reported as a
+  // bad date. A blank is part of the date only within its ten characters,
+  // as in " 1/05/1990".
+  if (dateText.find(',') != std::string_view::npos)
+    return Refuse("extra field after the birth date; a line is name,dd/mm/yyyy");
+  if (dateText.starts_with('"')) return Refuse("quoted birth date; remove the quotes");
+  if ((dateText.starts_with(' ') || dateText.starts_with('\t')) && dateText.size() > 10)
+    return Refuse("blank before the birth date");
   if (!IsValidBirthDate(dateText, FixedClock(today))) return Refuse(std::string(kDateErrorText));
 
   BatchLine result;
@@ -99,15 +78,17 @@ BatchLine ReadBatchLine(std::string_view line, CalendarDate today) {
 BatchList ReadBatchList(std::istream& in, CalendarDate today) {
   BatchList list;
   std::string line;
+  bool firstEntry = true;
   for (std::size_t number = 1; std::getline(in, line); ++number) {
     std::string_view text = line;
     if (number == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    BatchLine read = ReadBatchLine(text, today);
+    BatchLine read = ReadBatchLine(text, today, firstEntry);
     if (read.kind == BatchLine::Kind::Refused) {
       list.people.clear();
       list.error = BatchError{number, std::move(read.reason)};
       return list;
     }
+    if (read.kind != BatchLine::Kind::Skipped) firstEntry = false;
     if (read.kind == BatchLine::Kind::Person) list.people.push_back(std::move(read.person));
   }
   return list;

@@ -23,7 +23,7 @@ struct BatchPerson {
 // What one line of a list holds. A line is skipped when it is empty, only
 // blanks and tabs, or starts with '#'.
 struct BatchLine {
-  enum class Kind { Skipped, Person, Refused } kind = Kind::Skipped;
+  enum class Kind { Skipped, Header, Person, Refused } kind = Kind::Skipped;
   BatchPerson person;  // Person
   std::string reason;  // Refused: why, in one line
 };
@@ -32,8 +32,11 @@ struct BatchLine {
 // files end lines with CRLF. The name may be quoted as in CSV ("Doe, Jane"
 // with "" for a quote inside); the rest of the line after the comma is the
 // date, read and validated exactly as the window reads a typed date, on the
-// given day.
-BatchLine ReadBatchLine(std::string_view line, CalendarDate today);
+// given day. The name must pass PersonNameProblem. An extra field, a quoted
+// date and blanks before the ten characters of the date are refused with
+// reasons of their own. With mayBeHeader, a line whose date field holds no
+// digit ("name,birth date") is a Header.
+BatchLine ReadBatchLine(std::string_view line, CalendarDate today, bool mayBeHeader = false);
 
 struct BatchError {
   std::size_t line = 0;  // 1-based, counting every line of the input
@@ -46,7 +49,8 @@ struct BatchList {
 };
 
 // Reads to the end of in, or to the first refused line. A UTF-8 byte order
-// mark before the first line is ignored.
+// mark before the first line is ignored, and so is a header as the first
+// line that is not skipped.
 BatchList ReadBatchList(std::istream& in, CalendarDate today);
 
 }  // namespace oscivant

@@ -19,6 +19,13 @@ std::string IsoDateText(CalendarDate date) {
   return text;
 }
 
+std::string DayMonthYearText(CalendarDate date) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%02u/%02u/%04u", unsigned{date.day}, unsigned{date.month},
+                unsigned{date.year});
+  return text;
+}
+
 namespace {
 
 bool IsDigits(std::string_view s) {

@@ -33,6 +33,10 @@ std::int32_t DaysOfMonth(std::int32_t month, std::int32_t year);
 // "2025-03-04": four digits of year, two of month and of day.
 std::string IsoDateText(CalendarDate date);
 
+// "04/03/2025": a birth date as it is typed, two digits of day and month
+// and four of year.
+std::string DayMonthYearText(CalendarDate date);
+
 // The date IsoDateText writes, read back: "YYYY-MM-DD" naming a real
 // Gregorian date of the years 1 to 9999; nothing for any other text.
 std::optional<CalendarDate> ParseIsoDate(std::string_view text);

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "calc/chart_window.h"
+#include "calc/sha256.h"
+
 namespace oscivant {
 namespace {
 
@@ -112,6 +115,51 @@ CriticalDayList ListCriticalDays(DayNo firstDay, std::int32_t dayCount, DayNo bi
     if (!both.Empty()) list.shared.push_back({day, date, both});
   }
   return list;
+}
+
+std::optional<DayRange> CriticalDayRange(CalendarDate today, std::optional<CalendarDate> from,
+                                         std::int32_t days) {
+  DayRange range;
+  if (from) {
+    range = {DayNumber(from->year, from->month, from->day), days};
+  } else {
+    const ChartWindow window = ComputeChartWindow(today.year, today.month, today.day);
+    range = {window.FirstDay, window.DayCount};
+  }
+  if (range.first + static_cast<std::int64_t>(range.count) - 1 > DayNumber(9999, 12, 31))
+    return std::nullopt;
+  return range;
+}
+
+namespace {
+
+std::string CycleDigits(CycleSet cycles) {
+  std::string digits;
+  for (std::uint32_t k = 1; k <= 3; ++k)
+    if (cycles.Has(k)) digits += static_cast<char>('0' + k);
+  return digits;
+}
+
+// 128 bits of the digest are plenty to keep a file's events apart.
+std::string UidOf(const std::string& what) {
+  return Sha256Hex("oscivant critical day\n" + what).substr(0, 32) + "@oscivant.org";
+}
+
+}  // namespace
+
+std::string CriticalDayUid(DayNo birthDay, DayNo day, CycleSet cycles, bool secondOfTwins) {
+  std::string what = "born " + IsoDateText(CalendarDateOf(birthDay)) + "\nday " +
+                     IsoDateText(CalendarDateOf(day)) + "\ncycles " + CycleDigits(cycles);
+  if (secondOfTwins) what += "\nsecond";
+  return UidOf(what);
+}
+
+std::string SharedCriticalDayUid(DayNo birthDayA, DayNo birthDayB, DayNo day, CycleSet cycles) {
+  const DayNo first = std::min(birthDayA, birthDayB);
+  const DayNo second = std::max(birthDayA, birthDayB);
+  return UidOf("shared\nborn " + IsoDateText(CalendarDateOf(first)) + " and " +
+               IsoDateText(CalendarDateOf(second)) + "\nday " + IsoDateText(CalendarDateOf(day)) +
+               "\ncycles " + CycleDigits(cycles));
 }
 
 }  // namespace oscivant

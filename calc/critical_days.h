@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,5 +88,25 @@ struct CriticalDayList {
 // is 0), for you and, when given, them.
 CriticalDayList ListCriticalDays(DayNo firstDay, std::int32_t dayCount, DayNo birthDayYour,
                                  std::optional<DayNo> birthDayTheir = std::nullopt);
+
+// The first day and the number of days of a critical-day list: from and
+// days when from is given, else the chart's three months of today. Nothing
+// when the range would run past 9999-12-31, as dates are written with
+// four-digit years.
+struct DayRange {
+  DayNo first = 0;
+  std::int32_t count = 0;
+};
+std::optional<DayRange> CriticalDayRange(CalendarDate today, std::optional<CalendarDate> from,
+                                         std::int32_t days);
+
+// Identifiers of the calendar events ("<32 hex digits>@oscivant.org"): a
+// one-way hash of the birth day, the day and the critical cycles, so an
+// identifier names no one, is the same on every run and whichever role the
+// person has. secondOfTwins tells apart the second of two persons born on
+// the same day, whose days would otherwise share identifiers.
+std::string CriticalDayUid(DayNo birthDay, DayNo day, CycleSet cycles, bool secondOfTwins = false);
+// The same for a shared day; the order of the two birth days does not matter.
+std::string SharedCriticalDayUid(DayNo birthDayA, DayNo birthDayB, DayNo day, CycleSet cycles);
 
 }  // namespace oscivant

@@ -61,8 +61,9 @@ int RunBatchCommand(const Options& options, CalendarDate today) {
   const int status = RunBatch(request, std::cin, out, std::cerr);
   out.flush();
   if (buffer.Error() != 0) {
-    return Fail(kExitWriteFailed,
-                std::string("cannot write standard output: ") + std::strerror(buffer.Error()));
+    return WriteFailed(
+        {std::string("cannot write standard output: ") + std::strerror(buffer.Error()),
+         buffer.Error()});
   }
   return status;
 }

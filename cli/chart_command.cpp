@@ -49,13 +49,14 @@ int RunChartCommand(const Options& options, const Clock& clock) {
     }
     outputs.push_back({*options.pngPath, std::move(*png)});
   }
+  const output::PersonLabels labels{options.youName, options.themName};
   if (request.svg) outputs.push_back({*options.svgPath, pictures->Svg()});
-  if (request.pdf) outputs.push_back({*options.pdfPath, pictures->Pdf(*run, results)});
+  if (request.pdf) outputs.push_back({*options.pdfPath, pictures->Pdf(*run, results, labels)});
   std::optional<std::string> machineReport;
-  if (options.json) machineReport = JsonReport(*run, results, ChartWord(options.chart));
+  if (options.json) machineReport = JsonReport(*run, results, ChartWord(options.chart), labels);
   if (const auto error =
           WriteOutputsAndReport(std::move(outputs), machineReport, TextReport(results), std::cerr))
-    return Fail(kExitWriteFailed, *error);
+    return WriteFailed(*error);
   return kExitDone;
 }
 

@@ -36,12 +36,13 @@ class ChartPictures {
   // The encoded PNG; nothing when it could not be encoded.
   virtual std::optional<std::string> Png() = 0;
   virtual std::string Svg() = 0;
-  // The whole report page; call it once.
-  virtual std::string Pdf(const CalculationRun& run, const output::ChartResults& results) = 0;
+  // The whole report, the persons named by labels; call it once.
+  virtual std::string Pdf(const CalculationRun& run, const output::ChartResults& results,
+                          const output::PersonLabels& labels) = 0;
 };
 
 // Raise it whenever the declarations above change.
-inline constexpr int kDrawingInterfaceRevision = 1;
+inline constexpr int kDrawingInterfaceRevision = 2;
 
 struct DrawingModuleEntry {
   int interfaceRevision;

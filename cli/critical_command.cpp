@@ -5,7 +5,7 @@
 
 #include "calc/birth_date.h"
 #include "calc/calculate.h"
-#include "calc/chart_window.h"
+#include "calc/critical_days.h"
 #include "output/output_file.h"
 
 namespace oscivant::cli {
@@ -27,18 +27,10 @@ output::CriticalRun RunCritical(const CriticalRequest& request, const Clock& clo
   }
   run.birthDayYour = BirthDayNumber(request.you);
   if (request.them) run.birthDayTheir = BirthDayNumber(*request.them);
-
-  DayNo first = 0;
-  std::int32_t count = 0;
-  if (request.from) {
-    first = DayNumber(request.from->year, request.from->month, request.from->day);
-    count = request.days;
-  } else {
-    const ChartWindow window = ComputeChartWindow(run.today.year, run.today.month, run.today.day);
-    first = window.FirstDay;
-    count = window.DayCount;
-  }
-  run.list = ListCriticalDays(first, count, run.birthDayYour, run.birthDayTheir);
+  // The command refused a range past the last four-digit year before.
+  const DayRange range =
+      CriticalDayRange(run.today, request.from, request.days).value_or(DayRange{});
+  run.list = ListCriticalDays(range.first, range.count, run.birthDayYour, run.birthDayTheir);
   return run;
 }
 
@@ -49,14 +41,27 @@ Json CriticalJsonInput(const CriticalRequest& request, const output::CriticalRun
       {"today", IsoDateText(run.today)},
       {"from", IsoDateText(CalendarDateOf(run.list.firstDay))},
       {"days", static_cast<std::int64_t>(run.list.lastDay) - run.list.firstDay + 1},
+      {"you_name", run.labels.you ? Json(*run.labels.you) : Json()},
+      {"them_name", run.labels.them ? Json(*run.labels.them) : Json()},
   };
 }
 
 int RunCriticalCommand(const Options& options, const Clock& clock) {
   CriticalRequest request{options.you, std::nullopt, options.from, options.days.value_or(0)};
   if (options.themGiven) request.them = options.them;
-  const CriticalRun run = RunCritical(request, clock);
+  // Today is read once, for the range and for the dates. A range past
+  // 9999-12-31 is a usage error, before any date is looked at, whether
+  // --from and --days give it or the chart's months of --today imply it.
+  const FixedClock today(clock.Today());
+  if (!CriticalDayRange(today.Today(), request.from, request.days)) {
+    const CalendarDate first{today.Today().year, today.Today().month, 1};
+    return UsageError(request.from ? "--from and --days run past 9999-12-31"
+                                   : "the three months from " + IsoDateText(first) +
+                                         " run past 9999-12-31; give --from and --days");
+  }
+  CriticalRun run = RunCritical(request, today);
   if (run.refused) return RefusedDate(*run.refused, kDateErrorText);
+  run.labels = {options.youName, options.themName};
 
   std::vector<OutputData> outputs;
   if (options.icsPath) outputs.push_back({*options.icsPath, CriticalIcs(run)});
@@ -67,7 +72,7 @@ int RunCriticalCommand(const Options& options, const Clock& clock) {
     machineReport = CriticalCsv(run);
   if (const auto error =
           WriteOutputsAndReport(std::move(outputs), machineReport, CriticalText(run), std::cerr))
-    return Fail(kExitWriteFailed, *error);
+    return WriteFailed(*error);
   return kExitDone;
 }
 

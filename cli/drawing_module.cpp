@@ -71,8 +71,9 @@ class QtChartPictures final : public ChartPictures {
 
   std::string Svg() override { return Bytes(vector_->Document()); }
 
-  std::string Pdf(const CalculationRun& run, const output::ChartResults& results) override {
-    return Bytes(page_->Finish(output::ReportContentOf(run, results)));
+  std::string Pdf(const CalculationRun& run, const output::ChartResults& results,
+                  const output::PersonLabels& labels) override {
+    return Bytes(page_->Finish(output::ReportContentOf(run, results, labels)));
   }
 
  private:

@@ -21,14 +21,15 @@ using namespace oscivant::cli;
 
 int Print(const std::string& text) {
   const auto error = output::WriteOutputFile(output::kStandardOutput, text);
-  return error ? Fail(kExitWriteFailed, *error) : kExitDone;
+  return error ? WriteFailed(*error) : kExitDone;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   output::OccupyClosedStandardStreams();
-  // A reader that goes away is reported as a failed write, not a silent death.
+  // A reader that goes away fails a write, so that the writer can clean up
+  // first; WriteFailed then ends the program by SIGPIPE after all.
   std::signal(SIGPIPE, SIG_IGN);
 
   const ParseResult parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));

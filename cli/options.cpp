@@ -1,11 +1,16 @@
 #include "cli/options.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <iostream>
 #include <utility>
 
 #include "calc/calendar.h"
+#include "calc/critical_days.h"
+#include "calc/person_name.h"
 #include "output/messages.h"
 
 namespace oscivant::cli {
@@ -73,6 +78,14 @@ Reason SetDays(Options& o, const std::string& value) {
          std::to_string(kMaxCriticalDays);
 }
 
+Reason SetName(std::optional<std::string>& slot, std::string_view option,
+               const std::string& value) {
+  if (auto problem = PersonNameProblem(value))
+    return std::string(option) + ": " + QuoteForMessage(value) + ": " + *problem;
+  slot = value;
+  return std::nullopt;
+}
+
 Reason SetFlag(bool& flag) {
   flag = true;
   return std::nullopt;
@@ -112,9 +125,20 @@ constexpr OptionRow kOptions[] = {
        o.themGiven = true;
        return std::nullopt;
      }},
+    {.name = "--you-name",
+     .valueName = "NAME",
+     .help = "call you NAME in the critical days and on the report page",
+     .commands = kPersons,
+     .apply = [](Options& o, const std::string& v) { return SetName(o.youName, "--you-name", v); }},
+    {.name = "--them-name",
+     .valueName = "NAME",
+     .help = "call your partner NAME there (needs --them)",
+     .commands = kPersons,
+     .apply = [](Options& o,
+                 const std::string& v) { return SetName(o.themName, "--them-name", v); }},
     {.name = "--chart",
      .valueName = "MODE",
-     .help = "your, their, physical, intellectual or emotional (default: your)",
+     .help = "your (the default), their, physical, intellectual, emotional",
      .commands = kChart,
      .apply = SetChart},
     {.name = "--today",
@@ -134,7 +158,7 @@ constexpr OptionRow kOptions[] = {
      .apply = [](Options& o, const std::string& v) { return SetFile(o.svgPath, "--svg", v); }},
     {.name = "--pdf",
      .valueName = "FILE",
-     .help = "write a printable A4 report: chart, figures and critical days",
+     .help = "write an A4 report: chart, figures and critical days",
      .commands = kChart,
      .apply = [](Options& o, const std::string& v) { return SetFile(o.pdfPath, "--pdf", v); }},
     {.name = "--batch",
@@ -276,12 +300,12 @@ Reason CommandRule(const Options& o, const std::vector<const OptionRow*>& given,
       return std::nullopt;
     case Command::Critical:
       if (!Given(given, kYou)) return "missing " + std::string(kYou);
-      // Dates are written with four-digit years.
-      if (o.from && o.days &&
-          DayNumber(o.from->year, o.from->month, o.from->day) + *o.days - 1 >
-              DayNumber(9999, 12, 31)) {
+      // Only one way round: --them alone is a partner without a name.
+      if (o.themName && !Given(given, kThem)) return "--them-name needs " + std::string(kThem);
+      // Dates are written with four-digit years; the range implied by
+      // today is checked once today is read.
+      if (o.from && o.days && !CriticalDayRange({}, o.from, *o.days))
         return "--from and --days run past 9999-12-31";
-      }
       return std::nullopt;
   }
   return std::nullopt;
@@ -301,6 +325,20 @@ int Fail(int status, std::string_view reason) {
 int UsageError(std::string_view reason) {
   std::cerr << output::MessageLine(reason) << "Run 'oscivant-chart --help' to see the options.\n";
   return kExitUsage;
+}
+
+int WriteFailed(const output::WriteFailure& failure) {
+  if (failure.ReaderGone()) {
+    // Ignored until now so that every write could fail and be cleaned up
+    // after; the writer has removed its temporary files by now.
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+    std::raise(SIGPIPE);
+  }
+  return Fail(kExitWriteFailed, failure.message);
 }
 
 int RefusedDate(Person who, std::string_view reason) {
@@ -436,6 +474,9 @@ std::string UsageText() {
   for (const OptionRow& row : kOptions)
     if (row.commands.bits == kAnyCommand.bits) addRow(row);
   text +=
+      "\n"
+      "The chart starts on the first of the month of --today (or of today) and covers\n"
+      "that month and the two after it, with the day itself marked.\n"
       "\n"
       "An output FILE of - is standard output; the text report then goes to standard\n"
       "error. An existing FILE is replaced whole and keeps its permissions; a device\n"

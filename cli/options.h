@@ -21,6 +21,7 @@
 #include "calc/clock.h"
 #include "calc/cycles.h"
 #include "output/output_name.h"
+#include "output/write_failure.h"
 
 namespace oscivant::cli {
 
@@ -42,6 +43,11 @@ int UsageError(std::string_view reason);
 
 // A refused birth date, named by its option.
 int RefusedDate(Person who, std::string_view reason);
+
+// A failed write: kExitWriteFailed with its message; but when the reader of
+// a pipe went away, the program ends quietly by SIGPIPE, as a filter ends
+// under `| head`.
+int WriteFailed(const output::WriteFailure& failure);
 
 enum class ChartChoice { Your, Their, Physical, Intellectual, Emotional };
 
@@ -69,6 +75,9 @@ std::string_view CommandName(Command command);
 struct Options {
   std::string you;
   std::string them;
+  // What the documents call the persons instead of You and Them.
+  std::optional<std::string> youName;
+  std::optional<std::string> themName;
   bool themGiven = false;  // --critical lists one person's days without it
   ChartChoice chart = ChartChoice::Your;
   std::optional<CalendarDate> today;

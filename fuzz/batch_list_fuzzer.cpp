@@ -10,6 +10,7 @@
 
 #include "calc/batch.h"
 #include "calc/calendar.h"
+#include "calc/person_name.h"
 #include "fuzz/fuzz_input.h"
 #include "output/batch_documents.h"
 
@@ -94,6 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const BatchPerson& p : list.people) {
     Check(!p.name.empty(), "names are not empty");
     Check(p.name.find('\n') == std::string::npos, "names hold no line end");
+    Check(!PersonNameProblem(p.name), "names hold no control character and are UTF-8");
     Check(p.birthDay >= earliest && p.birthDay < monthStart, "birth day in the window's range");
   }
 

@@ -46,13 +46,10 @@ std::optional<QByteArray> MakeChartDocument(const ChartInputs& inputs, ChartDocu
 }
 
 bool PaintReportPage(const ChartInputs& inputs, QPagedPaintDevice& device) {
-  PdfReportPage page(device, kChartSize.width, kChartSize.height);
-  if (!page.Active()) return false;
+  PdfReportPage page(kChartSize.width, kChartSize.height);
   DocumentView view(inputs, {&page.Chart()});
   const auto run = CalculateCommand(view, FixedClock(inputs.day));
-  // A refused date still closes the page the painter opened.
-  page.Finish(run ? ReportContentOf(*run, view.Results()) : ReportContent{});
-  return run.has_value();
+  return run && page.Print(ReportContentOf(*run, view.Results()), device);
 }
 
 CriticalRun CriticalRunOf(const CalculationRun& run) {

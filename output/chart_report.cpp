@@ -23,12 +23,17 @@ std::string TextReport(const ChartResults& results) {
 }
 
 std::string JsonReport(const CalculationRun& run, const ChartResults& results,
-                       std::string_view chartWord) {
+                       std::string_view chartWord, const PersonLabels& labels) {
+  auto name = [](const std::optional<std::string>& given) {
+    return given ? Json(*given) : Json(nullptr);
+  };
   Json input{
       {WordsOf(Person::You).key, run.TextYour},
       {WordsOf(Person::Them).key, run.TextTheir},
       {"chart", chartWord},
       {"today", IsoDate(run.TodayYear, run.TodayMonth, run.TodayDay)},
+      {"you_name", name(labels.you)},
+      {"them_name", name(labels.them)},
   };
 
   const ChartWindow& w = run.Window;

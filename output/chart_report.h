@@ -11,6 +11,7 @@
 #include "calc/calculate.h"
 #include "calc/compatibility.h"
 #include "chart/fan_out_stages.h"
+#include "output/person_labels.h"
 
 namespace oscivant::output {
 
@@ -30,8 +31,9 @@ struct ChartResults {
 std::string TextReport(const ChartResults& results);
 
 // Also reports the inputs as given or used (chartWord is the chart asked
-// for, as --chart spells it), and the program's version.
+// for, as --chart spells it, and the persons' names, null when not given),
+// and the program's version.
 std::string JsonReport(const CalculationRun& run, const ChartResults& results,
-                       std::string_view chartWord);
+                       std::string_view chartWord, const PersonLabels& labels = {});
 
 }  // namespace oscivant::output

@@ -1,18 +1,25 @@
 #include "output/critical_documents.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "chart/chart_drawing.h"
 #include "oscivant/version.h"
+#include "output/batch_documents.h"
 #include "output/ics.h"
 #include "output/json_document.h"
 
 namespace oscivant::output {
 namespace {
 
-std::string PersonName(Person person) { return std::string(WordsOf(person).name); }
-
 std::string PersonKey(Person person) { return std::string(WordsOf(person).key); }
+
+// Characters, not bytes, so that names in any script line up as well as a
+// terminal lets them.
+std::size_t CodePoints(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
 
 std::string KindName(CriticalKind kind) {
   return std::string(CriticalKindNames[static_cast<std::size_t>(kind)]);
@@ -58,9 +65,12 @@ std::string CriticalText(const CriticalRun& run) {
   std::string out = "Critical days from " + IsoDateText(CalendarDateOf(list.firstDay)) + " to " +
                     IsoDateText(CalendarDateOf(list.lastDay)) + ":\n";
   if (list.days.empty()) out += "none\n";
+  std::size_t width = 0;
+  for (const Person p : {Person::You, Person::Them})
+    width = std::max(width, CodePoints(run.labels.Of(p)));
   for (const CriticalDay& d : list.days) {
-    std::string person = PersonName(d.person);
-    person.resize(4, ' ');
+    std::string person = run.labels.Of(d.person);
+    person.append(width - CodePoints(person), ' ');
     out += IsoDateText(d.date) + "  " + person + "  " + CycleList(d.cycles, ", ");
     if (d.kind != CriticalKind::Single) out += "  " + KindName(d.kind);
     out += "\n";
@@ -75,10 +85,19 @@ std::string CriticalText(const CriticalRun& run) {
 
 std::string CriticalCsv(const CriticalRun& run) {
   std::string out = "date,person,cycles,kind\n";
+  auto shared = run.list.shared.begin();
+  const auto addShared = [&](DayNo until) {
+    for (; shared != run.list.shared.end() && shared->day < until; ++shared) {
+      out += IsoDateText(shared->date) + "," + std::string(kSharedPersonWord) + "," +
+             CycleList(shared->cycles, "+") + "," + KindName(KindOf(shared->cycles)) + "\n";
+    }
+  };
   for (const CriticalDay& d : run.list.days) {
-    out += IsoDateText(d.date) + "," + PersonName(d.person) + "," + CycleList(d.cycles, "+") + "," +
-           KindName(d.kind) + "\n";
+    addShared(d.day);
+    out += IsoDateText(d.date) + "," + CsvField(run.labels.Of(d.person)) + "," +
+           CycleList(d.cycles, "+") + "," + KindName(d.kind) + "\n";
   }
+  addShared(run.list.lastDay + 1);
   return out;
 }
 
@@ -88,6 +107,7 @@ std::string CriticalJson(const CriticalRun& run, const Json& input) {
     days.push_back(Json{
         {"date", IsoDateText(d.date)},
         {"person", PersonKey(d.person)},
+        {"name", run.labels.Of(d.person)},
         {"cycles", CycleArray(d.cycles)},
         {"kind", KindName(d.kind)},
     });
@@ -109,9 +129,14 @@ std::string CriticalJson(const CriticalRun& run, const Json& input) {
 
 std::string CriticalIcs(const CriticalRun& run) {
   const std::string stamp = IcsDate(run.today) + "T000000Z";
-  const std::string you = IcsDate(CalendarDateOf(run.birthDayYour));
-  const std::string them = run.birthDayTheir ? IcsDate(CalendarDateOf(*run.birthDayTheir)) : "";
   auto bornText = [](DayNo birthDay) { return IsoDateText(CalendarDateOf(birthDay)); };
+  auto crosses = [](CycleSet cycles) {
+    return cycles.Count() == 1 ? "this cycle crosses" : "these cycles cross";
+  };
+  const std::string you = run.labels.Of(Person::You);
+  const std::string them = run.labels.Of(Person::Them);
+  // Persons born on one day would otherwise share every identifier.
+  const bool twins = run.birthDayTheir == run.birthDayYour;
 
   std::string out;
   AddLine(out, "BEGIN:VCALENDAR");
@@ -121,29 +146,26 @@ std::string CriticalIcs(const CriticalRun& run) {
   AddLine(out, "METHOD:PUBLISH");
   for (const CriticalDay& d : run.list.days) {
     const bool yours = d.person == Person::You;
-    const std::string name = PersonName(d.person);
-    const std::string uid = "critical-" + IcsDate(d.date) + "-" + PersonKey(d.person) + "-" +
-                            (yours ? you : them) + "@oscivant.org";
-    const std::string summary =
-        name + ": critical " + CycleList(d.cycles, ", ") + " (" + KindName(d.kind) + ")";
-    const std::string description =
-        "Biorhythm critical day for " + name + " (born " +
-        bornText(yours ? run.birthDayYour : *run.birthDayTheir) +
-        "): " + (d.cycles.Count() == 1 ? "this cycle crosses" : "these cycles cross") +
-        " zero during the day.";
+    const DayNo born = yours ? run.birthDayYour : *run.birthDayTheir;
+    const std::string name = yours ? you : them;
+    const std::string uid = CriticalDayUid(born, d.day, d.cycles, !yours && twins);
+    // One critical cycle is the usual case and needs no word.
+    std::string summary = name + ": critical " + CycleList(d.cycles, ", ");
+    if (d.kind != CriticalKind::Single) summary += " (" + KindName(d.kind) + ")";
+    const std::string description = "Biorhythm critical day for " + name + " (born " +
+                                    bornText(born) + "): " + crosses(d.cycles) +
+                                    " zero during the day.";
     AddEvent(out, uid, stamp, d.day, summary, description);
   }
   for (const SharedCriticalDay& s : run.list.shared) {
     const std::string uid =
-        "critical-" + IcsDate(s.date) + "-shared-" + you + "-" + them + "@oscivant.org";
-    const std::string summary = "Shared: critical " + CycleList(s.cycles, ", ") + " (" +
-                                PersonName(Person::You) + " and " + PersonName(Person::Them) + ")";
-    const std::string description =
-        "Biorhythm critical day shared by " + PersonName(Person::You) + " (born " +
-        bornText(run.birthDayYour) + ") and " + PersonName(Person::Them) + " (born " +
-        bornText(*run.birthDayTheir) +
-        "): " + (s.cycles.Count() == 1 ? "this cycle crosses" : "these cycles cross") +
-        " zero during the day for both.";
+        SharedCriticalDayUid(run.birthDayYour, *run.birthDayTheir, s.day, s.cycles);
+    const std::string summary =
+        "Shared: critical " + CycleList(s.cycles, ", ") + " (" + you + " and " + them + ")";
+    const std::string description = "Biorhythm critical day shared by " + you + " (born " +
+                                    bornText(run.birthDayYour) + ") and " + them + " (born " +
+                                    bornText(*run.birthDayTheir) + "): " + crosses(s.cycles) +
+                                    " zero during the day for both.";
     AddEvent(out, uid, stamp, s.day, summary, description);
   }
   AddLine(out, "END:VCALENDAR");

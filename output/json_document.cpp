@@ -36,6 +36,11 @@ void Write(const Json& value, std::string& out, int level) {
     }
     return;
   }
+  // An empty one on one line, as [] and {}.
+  if (value.empty()) {
+    out += object ? "{}" : "[]";
+    return;
+  }
   out += object ? "{\n" : "[\n";
   bool first = true;
   for (auto it = value.begin(); it != value.end(); ++it) {

@@ -4,8 +4,8 @@
 // and written here. Objects keep their members in the byte order of their
 // keys, the order the documents have always had. The layout: four blanks an
 // indent, every member and element on a line of its own, an empty array or
-// object as its opening and closing bracket on two lines, a newline at the
-// end. Strings are escaped by the library. Numbers are written here, since
+// object as [] or {} (where Qt's writer broke it over two lines), a newline
+// at the end. Strings are escaped by the library. Numbers are written here, since
 // the library's shortest form (Grisu2) is not always the shortest: every
 // double in the shortest form that reads back as the same double, in fixed
 // notation unless the exponent form is shorter, and a whole number below

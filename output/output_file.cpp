@@ -78,8 +78,8 @@ std::string Describe(const std::string& name) {
   return name == kStandardOutput ? std::string("standard output") : QuoteForMessage(name, PATH_MAX);
 }
 
-std::string Failure(const std::string& name, int error) {
-  return "cannot write " + Describe(name) + ": " + std::strerror(error);
+WriteFailure Failure(const std::string& name, int error) {
+  return {"cannot write " + Describe(name) + ": " + std::strerror(error), error};
 }
 
 // Returns 0 or an errno value.
@@ -258,7 +258,7 @@ int WriteInPlace(const std::string& path, const std::string& data) {
 
 }  // namespace
 
-std::optional<std::string> WriteOutputFiles(const std::vector<OutputData>& outputs) {
+std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outputs) {
   enum class Kind { StandardOutput, Regular, Socket, InPlace };
   struct Planned {
     const OutputData* output;
@@ -314,7 +314,7 @@ std::optional<std::string> WriteOutputFiles(const std::vector<OutputData>& outpu
   return std::nullopt;
 }
 
-std::optional<std::string> WriteOutputFile(const std::string& name, const std::string& data) {
+std::optional<WriteFailure> WriteOutputFile(const std::string& name, const std::string& data) {
   return WriteOutputFiles({OutputData{name, data}});
 }
 
@@ -382,9 +382,10 @@ std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& output
   return std::nullopt;
 }
 
-std::optional<std::string> WriteOutputsAndReport(std::vector<OutputData> outputs,
-                                                 const std::optional<std::string>& machineReport,
-                                                 const std::string& textReport, std::ostream& err) {
+std::optional<WriteFailure> WriteOutputsAndReport(std::vector<OutputData> outputs,
+                                                  const std::optional<std::string>& machineReport,
+                                                  const std::string& textReport,
+                                                  std::ostream& err) {
   const bool fileOnStandardOutput =
       std::any_of(outputs.begin(), outputs.end(),
                   [](const OutputData& o) { return WritesToStandardOutput(o.name); });

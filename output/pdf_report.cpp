@@ -1,19 +1,25 @@
 #include "output/pdf_report.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHashFunctions>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QString>
 #include <algorithm>
 
 #include "calc/calendar.h"
+#include "calc/chart_window.h"
 #include "calc/compatibility.h"
 #include "calc/critical_days.h"
 #include "calc/cycles.h"
 #include "chart/chart_drawing.h"
+#include "chart/pdf_canvas.h"
 #include "chart/qt_color.h"
 #include "chart/qt_text.h"
 
@@ -23,7 +29,6 @@ namespace {
 constexpr double kRightColumnX = 676;  // beside the chart
 constexpr double kRightColumnWidth = kReportPageWidth - kReportMargin - kRightColumnX;
 constexpr double kTableTop = 368;
-constexpr int kTableColumns = 4;
 constexpr double kRowHeight = 10.5;
 
 // The desktop font in points (the painter works in points): outlines, not
@@ -71,71 +76,120 @@ void DrawFigures(QPainter& painter, const std::vector<ReportFigure>& figures) {
   }
 }
 
-void DrawCriticalDays(QPainter& painter, const std::vector<ReportCriticalDay>& days) {
-  double y = kTableTop;
-  const double headingHeight =
-      DrawTextLine(painter, kReportMargin, y, QStringLiteral("Critical days"), PageFont(11, true));
+// Month names under the chart, each from its first day's tick; below the
+// chart's own area, which keeps the PNG's geometry.
+void DrawMonthLabels(QPainter& painter, const std::vector<ReportMonthLabel>& months,
+                     std::int32_t chartWidth) {
+  const double scale = kReportChartArea.width() / chartWidth;
+  const QFont font = PageFont(8);
+  for (const ReportMonthLabel& m : months) {
+    DrawTextLine(painter, kReportChartArea.left() + m.chartX * scale, kReportChartArea.bottom() + 2,
+                 ToQString(m.text), font);
+  }
+}
+
+// The table's columns: date, who, the three cycle letters and the kind.
+// The who column is as wide as the widest person's label (up to a limit,
+// past which a label is cut with an ellipsis; the dates line names them in
+// full), and as many columns stand side by side as the page's width holds.
+struct TableLayout {
+  double who = 0;  // offsets within a column
+  double cycles = 0;
+  double kind = 0;
+  double columnWidth = 0;
+  double whoWidth = 0;
+  int columns = 1;
+};
+
+constexpr double kLetter = 11;
+constexpr double kColumnGap = 6;
+constexpr double kMaxWhoWidth = 200;
+
+TableLayout LayOutTable(const std::vector<ReportCriticalDay>& days, const QFont& font,
+                        const QFont& head) {
+  const QFontMetricsF metrics(font);
+  const QFontMetricsF headMetrics(head);
+  TableLayout t;
+  t.who = metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 10;
+  double who = headMetrics.horizontalAdvance(QStringLiteral("Who"));
+  double kind = headMetrics.horizontalAdvance(QStringLiteral("Kind"));
+  for (const ReportCriticalDay& d : days) {
+    who = std::max(who, metrics.horizontalAdvance(ToQString(d.who)));
+    kind = std::max(kind, metrics.horizontalAdvance(ToQString(d.kind)));
+  }
+  t.whoWidth = std::min(who, kMaxWhoWidth);
+  t.cycles = t.who + t.whoWidth + 6;
+  t.kind = t.cycles + 3 * kLetter + 6;
+  t.columnWidth = t.kind + kind + kColumnGap;
+  const double room = kReportPageWidth - 2 * kReportMargin + kColumnGap;
+  t.columns = std::max(1, static_cast<int>(room / t.columnWidth));
+  // The columns spread over the page's width.
+  t.columnWidth = room / t.columns;
+  return t;
+}
+
+// The heading with a key to the cycle letters; returns its height.
+double DrawTableHeading(QPainter& painter, double y, const QString& heading, const QFont& font,
+                        const QFont& head) {
+  const double headingHeight = DrawTextLine(painter, kReportMargin, y, heading, PageFont(11, true));
+  const QFontMetricsF metrics(font);
+  double x = kReportMargin + QFontMetricsF(PageFont(11, true)).horizontalAdvance(heading) + 20;
+  const double base = y + headingHeight - metrics.height() - 1;
+  for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
+    const QString letter = ToQString(CycleNames[k].substr(0, 1));
+    DrawTextLine(painter, x, base, letter, head, ToQColor(CycleColors[k]));
+    x += metrics.horizontalAdvance(letter) + 3;
+    const QString name = ToQString(CycleNames[k]) + QStringLiteral("   ");
+    DrawTextLine(painter, x, base, name, font);
+    x += metrics.horizontalAdvance(name);
+  }
+  DrawTextLine(painter, x, base,
+               QStringLiteral("Both: the same cycle is critical for both persons that day."), font);
+  return headingHeight + 4;
+}
+
+// Every critical day, in columns from y down to the bottom margin, going on
+// on new pages as long as there are rows left.
+void DrawCriticalDays(QPainter& painter, QPagedPaintDevice& writer,
+                      const std::vector<ReportCriticalDay>& days) {
   const QFont font = PageFont(8);
   const QFont head = PageFont(8, true);
-  // A key to the cycle letters, after the heading.
-  {
-    double x = kReportMargin + 90;
-    const QFontMetricsF metrics(font);
-    const double base = y + headingHeight - metrics.height() - 1;
-    for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
-      const QString letter = ToQString(CycleNames[k].substr(0, 1));
-      DrawTextLine(painter, x, base, letter, head, ToQColor(CycleColors[k]));
-      x += metrics.horizontalAdvance(letter) + 3;
-      const QString name = ToQString(CycleNames[k]) + QStringLiteral("   ");
-      DrawTextLine(painter, x, base, name, font);
-      x += metrics.horizontalAdvance(name);
-    }
-    DrawTextLine(painter, x, base,
-                 QStringLiteral("Both: the same cycle is critical for both persons that day."),
-                 font);
-  }
-  y += headingHeight + 4;
+  double y = kTableTop;
+  y += DrawTableHeading(painter, y, QStringLiteral("Critical days"), font, head);
   if (days.empty()) {
     DrawTextLine(painter, kReportMargin, y, QStringLiteral("None in this window."), font);
     return;
   }
-  const double columnWidth = (kReportPageWidth - 2 * kReportMargin) / kTableColumns;
-  // Date, person, the three cycle letters and the kind within one column.
-  constexpr double kWho = 54;
-  constexpr double kCycles = 84;
-  constexpr double kLetter = 11;
-  constexpr double kKind = kCycles + 3 * kLetter + 6;
-  const int rowsPerColumn =
-      static_cast<int>((kReportPageHeight - kReportMargin - y) / kRowHeight) - 1;
-  const int capacity = rowsPerColumn * kTableColumns;
-  const bool overflow = static_cast<int>(days.size()) > capacity;
-  const int shown = overflow ? capacity - 1 : static_cast<int>(days.size());
-  const int columns = std::min(kTableColumns, (shown + rowsPerColumn - 1) / rowsPerColumn);
-  for (int c = 0; c < columns; ++c) {
-    const double x = kReportMargin + c * columnWidth;
-    DrawTextLine(painter, x, y, QStringLiteral("Date"), head);
-    DrawTextLine(painter, x + kWho, y, QStringLiteral("Who"), head);
-    DrawTextLine(painter, x + kCycles, y, QStringLiteral("Cycles"), head);
-    DrawTextLine(painter, x + kKind, y, QStringLiteral("Kind"), head);
-  }
-  for (int i = 0; i < shown; ++i) {
-    const ReportCriticalDay& d = days[static_cast<std::size_t>(i)];
-    const double x = kReportMargin + (i / rowsPerColumn) * columnWidth;
-    const double rowY = y + kRowHeight * (1 + i % rowsPerColumn);
-    DrawTextLine(painter, x, rowY, ToQString(d.date), font);
-    DrawTextLine(painter, x + kWho, rowY, ToQString(d.who), font);
-    for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
-      if (!d.cycles[k - 1]) continue;
-      DrawTextLine(painter, x + kCycles + kLetter * static_cast<double>(k - 1), rowY,
-                   ToQString(CycleNames[k].substr(0, 1)), head, ToQColor(CycleColors[k]));
+  const TableLayout t = LayOutTable(days, font, head);
+  const QFontMetricsF metrics(font);
+  std::size_t next = 0;
+  for (;;) {
+    const int rowsPerColumn =
+        std::max(1, static_cast<int>((kReportPageHeight - kReportMargin - y) / kRowHeight) - 1);
+    for (int c = 0; c < t.columns && next < days.size(); ++c) {
+      const double x = kReportMargin + c * t.columnWidth;
+      DrawTextLine(painter, x, y, QStringLiteral("Date"), head);
+      DrawTextLine(painter, x + t.who, y, QStringLiteral("Who"), head);
+      DrawTextLine(painter, x + t.cycles, y, QStringLiteral("Cycles"), head);
+      DrawTextLine(painter, x + t.kind, y, QStringLiteral("Kind"), head);
+      for (int r = 0; r < rowsPerColumn && next < days.size(); ++r, ++next) {
+        const ReportCriticalDay& d = days[next];
+        const double rowY = y + kRowHeight * (1 + r);
+        DrawTextLine(painter, x, rowY, ToQString(d.date), font);
+        DrawTextLine(painter, x + t.who, rowY,
+                     metrics.elidedText(ToQString(d.who), Qt::ElideRight, t.whoWidth), font);
+        for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
+          if (!d.cycles[k - 1]) continue;
+          DrawTextLine(painter, x + t.cycles + kLetter * static_cast<double>(k - 1), rowY,
+                       ToQString(CycleNames[k].substr(0, 1)), head, ToQColor(CycleColors[k]));
+        }
+        DrawTextLine(painter, x + t.kind, rowY, ToQString(d.kind), font);
+      }
     }
-    DrawTextLine(painter, x + kKind, rowY, ToQString(d.kind), font);
-  }
-  if (overflow) {
-    const double x = kReportMargin + (kTableColumns - 1) * columnWidth;
-    DrawTextLine(painter, x, y + kRowHeight * rowsPerColumn,
-                 QStringLiteral("and %1 more").arg(days.size() - static_cast<std::size_t>(shown)),
-                 font);
+    if (next >= days.size()) return;
+    writer.newPage();
+    y = kReportMargin;
+    y += DrawTableHeading(painter, y, QStringLiteral("Critical days, continued"), font, head);
   }
 }
 
@@ -143,12 +197,22 @@ std::array<bool, 3> Flags(CycleSet cycles) { return {cycles.Has(1), cycles.Has(2
 
 }  // namespace
 
-ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& results) {
+ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& results,
+                              const PersonLabels& labels) {
   ReportContent content;
   content.title = run.Title;
-  content.you = run.TextYour;
-  content.them = run.TextTheir;
+  content.labels = labels;
+  // The dates as dates, whatever blanks or prefixes they were typed with.
+  content.you = DayMonthYearText(CalendarDateOf(run.BirthDayYour));
+  content.them = DayMonthYearText(CalendarDateOf(run.BirthDayTheir));
   content.day = IsoDateText({run.TodayYear, run.TodayMonth, run.TodayDay});
+  const PlotGeometry plot = DerivePlotGeometry(kChartSize.width, kChartSize.height);
+  for (const std::uint16_t start : run.Window.MonthStarts) {
+    const CalendarDate first = CalendarDateOf(run.Window.FirstDay + start - 1);
+    content.months.push_back(
+        {DayX(start, plot.DayOriginX, plot.DayStepX),
+         std::string(MonthNames[first.month]) + " " + std::to_string(first.year)});
+  }
   for (const CompatibilityEntry& entry : CompatibilityItems) {
     content.figures.push_back({std::string(entry.name), results.Caption(entry.item),
                                results.BarWidth(entry.item), FigureColors[SlotOf(entry.item)]});
@@ -167,7 +231,7 @@ ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& res
   for (const CriticalDay& d : list.days) {
     addShared(d.day);
     content.criticalDays.push_back(
-        {IsoDateText(d.date), std::string(WordsOf(d.person).name), Flags(d.cycles),
+        {IsoDateText(d.date), labels.Of(d.person), Flags(d.cycles),
          std::string(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
   }
   addShared(run.Window.LastDay + 1);
@@ -176,62 +240,62 @@ ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& res
 
 // Qt's PDF writer keeps the embedded fonts in a hash table and writes them in
 // its order, which a per-process random seed would change from run to run;
-// a fixed seed while the page is made gives the same bytes for the same page.
-PdfReportPage::PdfReportPage(std::int32_t chartWidth, std::int32_t chartHeight) : buffer_(&bytes_) {
+// a fixed seed while the document is made gives the same bytes for the same
+// report.
+QByteArray PdfReportPage::Finish(const ReportContent& content) {
   QHashSeed::setDeterministicGlobalSeed();
-  fixedSeed_ = true;
-  buffer_.open(QIODevice::WriteOnly);
-  writer_ = std::make_unique<QPdfWriter>(&buffer_);
-  writer_->setCreator(QStringLiteral("oscivant-chart"));
-  writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
-                                     QMarginsF(0, 0, 0, 0), QPageLayout::Point));
-  painter_.begin(writer_.get());
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&buffer);
+  // The document's information is written when the page opens.
+  writer.setTitle(ToQString(content.title));
+  writer.setCreator(QString::fromLatin1(kReportCreator));
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape,
+                                   QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+  QPainter painter(&writer);
   // From here on the painter's unit is the point, from the page's corner.
-  painter_.scale(writer_->resolution() / 72.0, writer_->resolution() / 72.0);
-  StartChart(chartWidth, chartHeight);
+  painter.scale(writer.resolution() / 72.0, writer.resolution() / 72.0);
+  DrawPages(painter, writer, content);
+  painter.end();
+  buffer.close();
+  QHashSeed::resetRandomGlobalSeed();
+  return bytes;
 }
 
-PdfReportPage::PdfReportPage(QPagedPaintDevice& device, std::int32_t chartWidth,
-                             std::int32_t chartHeight) {
-  if (!painter_.begin(&device)) return;
+bool PdfReportPage::Print(const ReportContent& content, QPagedPaintDevice& device) {
+  QPainter painter;
+  if (!painter.begin(&device)) return false;
   // The page's points onto the paintable area, the same scale both ways.
   const double width = device.width();
   const double height = device.height();
   const double scale = std::min(width / kReportPageWidth, height / kReportPageHeight);
-  painter_.translate((width - kReportPageWidth * scale) / 2,
-                     (height - kReportPageHeight * scale) / 2);
-  painter_.scale(scale, scale);
-  StartChart(chartWidth, chartHeight);
+  painter.translate((width - kReportPageWidth * scale) / 2,
+                    (height - kReportPageHeight * scale) / 2);
+  painter.scale(scale, scale);
+  DrawPages(painter, device, content);
+  return painter.end();
 }
 
-void PdfReportPage::StartChart(std::int32_t chartWidth, std::int32_t chartHeight) {
-  painter_.setRenderHint(QPainter::Antialiasing, false);
-  chart_ = std::make_unique<PdfCanvas>(painter_, kReportChartArea, chartWidth, chartHeight);
-}
-
-PdfReportPage::~PdfReportPage() {
-  if (fixedSeed_) QHashSeed::resetRandomGlobalSeed();
-}
-
-QByteArray PdfReportPage::Finish(const ReportContent& content) {
-  chart_.reset();  // gives the painter back as it was
+void PdfReportPage::DrawPages(QPainter& painter, QPagedPaintDevice& device,
+                              const ReportContent& content) {
+  painter.setRenderHint(QPainter::Antialiasing, false);
+  {
+    PdfCanvas canvas(painter, kReportChartArea, chartWidth_, chartHeight_);
+    chart_.ReplayOn(canvas);
+  }  // gives the painter back as it was
 
   double y = kReportMargin;
-  y += DrawTextLine(painter_, kReportMargin, y, ToQString(content.title), PageFont(15, true)) + 4;
-  DrawTextLine(painter_, kReportMargin, y,
+  y += DrawTextLine(painter, kReportMargin, y, ToQString(content.title), PageFont(15, true)) + 4;
+  DrawTextLine(painter, kReportMargin, y,
                QStringLiteral("%1: %2      %3: %4      Chart for: %5")
-                   .arg(ToQString(WordsOf(Person::You).name), ToQString(content.you),
-                        ToQString(WordsOf(Person::Them).name), ToQString(content.them),
+                   .arg(ToQString(content.labels.Of(Person::You)), ToQString(content.you),
+                        ToQString(content.labels.Of(Person::Them)), ToQString(content.them),
                         ToQString(content.day)),
                PageFont(10));
-  DrawFigures(painter_, content.figures);
-  DrawCriticalDays(painter_, content.criticalDays);
-  painter_.end();
-  if (!writer_) return {};
-  buffer_.close();
-  if (fixedSeed_) QHashSeed::resetRandomGlobalSeed();
-  fixedSeed_ = false;
-  return bytes_;
+  DrawMonthLabels(painter, content.months, chartWidth_);
+  DrawFigures(painter, content.figures);
+  DrawCriticalDays(painter, device, content.criticalDays);
 }
 
 }  // namespace oscivant::output

@@ -4,23 +4,22 @@
 // real text in an embedded font.
 #pragma once
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QPagedPaintDevice>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QRectF>
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "calc/calculate.h"
 #include "chart/chart_canvas.h"
 #include "chart/color.h"
-#include "chart/pdf_canvas.h"
+#include "chart/recorded_canvas.h"
 #include "output/chart_report.h"
+#include "output/person_labels.h"
+
+class QPagedPaintDevice;
+class QPainter;
 
 namespace oscivant::output {
 
@@ -35,22 +34,32 @@ struct ReportFigure {
 // One row of the critical-days table.
 struct ReportCriticalDay {
   std::string date;              // ISO
-  std::string who;               // "You", "Them" or "Both" for a shared day
+  std::string who;               // a person's label, or "Both" for a shared day
   std::array<bool, 3> cycles{};  // physical, intellectual, emotional
   std::string kind;              // "single", "double", "triple" or "shared"
 };
 
+// A month's name under the chart's axis, from its first day's x.
+struct ReportMonthLabel {
+  std::int32_t chartX = 0;  // in chart pixels
+  std::string text;
+};
+
 struct ReportContent {
-  std::string title;
-  std::string you;  // the birth dates as typed
+  std::string title;  // also the document's title
+  PersonLabels labels;
+  std::string you;  // the birth dates as dd/mm/yyyy
   std::string them;
   std::string day;  // ISO date the chart is made for
+  std::vector<ReportMonthLabel> months;
   std::vector<ReportFigure> figures;
   std::vector<ReportCriticalDay> criticalDays;
 };
 
-// The title, dates, figures and critical days of a finished run.
-ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& results);
+// The title, dates, months, figures and critical days of a finished run;
+// the persons named by labels.
+ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& results,
+                              const PersonLabels& labels = {});
 
 // Where the page's parts lie, in points from the page's top-left corner.
 inline constexpr double kReportPageWidth = 842;  // A4 landscape, as the writer rounds it
@@ -59,37 +68,37 @@ inline constexpr double kReportMargin = 36;
 // The 800 x 350 chart at 0.775 points a pixel.
 inline const QRectF kReportChartArea{kReportMargin, 80, 620, 271.25};
 
+// The report: a page, and more pages when the critical days do not fit
+// one. The document carries the title and the creator.
 class PdfReportPage {
  public:
-  // Opens the page; chartWidth and chartHeight are the chart's pixels. Needs
-  // a QGuiApplication.
-  PdfReportPage(std::int32_t chartWidth, std::int32_t chartHeight);
-  // The same page painted on another paged device, a printer: the whole page
-  // scaled to the device's paintable area, as large as it fits, centred.
-  // Active() tells whether the device could be painted on.
-  PdfReportPage(QPagedPaintDevice& device, std::int32_t chartWidth, std::int32_t chartHeight);
-  ~PdfReportPage();
-  PdfReportPage(const PdfReportPage&) = delete;
-  PdfReportPage& operator=(const PdfReportPage&) = delete;
+  // chartWidth and chartHeight are the chart's pixels.
+  PdfReportPage(std::int32_t chartWidth, std::int32_t chartHeight)
+      : chartWidth_(chartWidth), chartHeight_(chartHeight) {}
 
-  // Draw the chart here before Finish.
-  ChartCanvas& Chart() { return *chart_; }
+  // Draw the chart here before Finish. It is kept and drawn on the page in
+  // Finish: the document's title must be set before the page is opened,
+  // and the title is known only once the chart is made.
+  ChartCanvas& Chart() { return chart_; }
 
-  // Draws the rest of the page and gives the whole document (nothing for
-  // another device, which has the page by then); call it once.
+  // Draws the pages and gives the whole document; call it once. Needs a
+  // QGuiApplication.
   QByteArray Finish(const ReportContent& content);
 
-  bool Active() const { return painter_.isActive(); }
+  // The same pages on another paged device, a printer: each page scaled as
+  // a whole to the device's paintable area, as large as it fits, centred.
+  // False when the device cannot be painted on.
+  bool Print(const ReportContent& content, QPagedPaintDevice& device);
 
  private:
-  void StartChart(std::int32_t chartWidth, std::int32_t chartHeight);
+  void DrawPages(QPainter& painter, QPagedPaintDevice& device, const ReportContent& content);
 
-  QByteArray bytes_;
-  QBuffer buffer_;
-  std::unique_ptr<QPdfWriter> writer_;
-  QPainter painter_;
-  std::unique_ptr<PdfCanvas> chart_;
-  bool fixedSeed_ = false;
+  std::int32_t chartWidth_;
+  std::int32_t chartHeight_;
+  RecordedCanvas chart_;
 };
+
+// The name of the program that makes the report, as the document says.
+inline constexpr const char* kReportCreator = "oscivant-chart";
 
 }  // namespace oscivant::output

@@ -31,8 +31,9 @@ TEST_PACKAGES=(
   # on a virtual X server.
   fonts-noto-core fonts-cantarell fonts-liberation2
   qt6-gtk-platformtheme
-  # The calendar file read back by Debian's iCalendar library.
-  python3 python3-icalendar
+  # The calendar file read back by Debian's iCalendar library, and imported
+  # into two calendar programs.
+  python3 python3-icalendar khal calcurse
   # The window's clipboard read back from outside.
   xclip
   # Package checks: lintian, hardening-check, the window's class on a

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/calendar.h"
@@ -154,7 +155,7 @@ TEST(BatchList, DatesAreReadAsTheWindowReadsThem) {
 
 struct RefusedCase {
   const char* name;
-  const char* badLine;
+  std::string_view badLine;  // may hold a NUL
   const char* reason;
 };
 
@@ -162,8 +163,8 @@ class BatchRefused : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(BatchRefused, NamesTheLineAndKeepsNobody) {
   // The bad line is the fourth: a comment and a blank line count.
-  const std::string text =
-      std::string("# list\nAnn,01/01/2000\n\n") + GetParam().badLine + "\nBen,24/01/2000\n";
+  const std::string text = std::string("# list\nAnn,01/01/2000\n\n") +
+                           std::string(GetParam().badLine) + "\nBen,24/01/2000\n";
   const BatchList list = Read(text);
   ASSERT_TRUE(list.error);
   EXPECT_EQ(list.error->line, 4u);
@@ -177,8 +178,23 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"impossible_day", "Dan,31/02/2000", "Birthdate specified is not valid!"},
         RefusedCase{"this_month", "Dan,02/03/2025", "Birthdate specified is not valid!"},
         RefusedCase{"over_a_century", "Dan,31/12/1924", "Birthdate specified is not valid!"},
-        RefusedCase{"blank_before_date", "Dan, 01/01/2000", "Birthdate specified is not valid!"},
-        RefusedCase{"second_comma", "Dan,01/01/2000,x", "Birthdate specified is not valid!"},
+        RefusedCase{"blank_before_date", "Dan, 01/01/2000", "blank before the birth date"},
+        RefusedCase{"tab_before_date", "Dan,\t01/01/2000", "blank before the birth date"},
+        RefusedCase{"extra_field", "Dan,01/01/2000,x",
+                    "extra field after the birth date; a line is name,dd/mm/yyyy"},
+        RefusedCase{"empty_extra_field", "Dan,01/01/2000,",
+                    "extra field after the birth date; a line is name,dd/mm/yyyy"},
+        RefusedCase{"quoted_date", "Dan,\"01/01/2000\"", "quoted birth date; remove the quotes"},
+        RefusedCase{"blank_after_date", "Dan,01/01/2000 ", "Birthdate specified is not valid!"},
+        RefusedCase{"blank_name", "  ,01/01/2000", "name holds only blanks"},
+        RefusedCase{"blank_quoted_name", "\" \t\",01/01/2000", "name holds only blanks"},
+        RefusedCase{"nul_in_name", std::string_view("D\0n,01/01/2000", 15),
+                    "NUL character in the name"},
+        RefusedCase{"tab_in_name", "D\tn,01/01/2000", "control character U+0009 in the name"},
+        RefusedCase{"escape_in_name", "D\x1bn,01/01/2000", "control character U+001B in the name"},
+        RefusedCase{"line_break_in_quoted_name", "\"D\rn\",01/01/2000",
+                    "control character U+000D in the name"},
+        RefusedCase{"digitless_date_later", "Dan,birth date", "Birthdate specified is not valid!"},
         RefusedCase{"no_date", "Dan,", "Birthdate specified is not valid!"},
         RefusedCase{"no_comma", "Dan 01/01/2000", "expected name,dd/mm/yyyy"},
         RefusedCase{"unterminated_quote", "\"Dan,01/01/2000", "unterminated quoted name"},
@@ -189,6 +205,29 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"broken_utf8", "D\xC3n,01/01/2000", "name is not valid UTF-8"},
         RefusedCase{"encoded_surrogate", "D\xED\xA0\x80n,01/01/2000", "name is not valid UTF-8"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BatchList, AFirstLineWithoutDigitsInItsDateFieldIsAHeader) {
+  // A spreadsheet's heading row, after a byte order mark, a comment or a
+  // blank line, quoted or not; only the first line that is not skipped.
+  for (const char* head :
+       {"name,birth date\n", "\xEF\xBB\xBFName,Birthdate\r\n", "# people\n\nname,date\n",
+        "\"Name\",\"dd/mm/yyyy\"\n", "who,\n", "name,birth date,notes\n"}) {
+    const BatchList list = Read(std::string(head) + "Ann,01/01/2000\nBen,24/01/2000\n");
+    ASSERT_FALSE(list.error) << head << list.error->line << ": " << list.error->reason;
+    EXPECT_EQ(Names(list), (std::vector<std::string>{"Ann", "Ben"})) << head;
+  }
+  // A second such line is a bad date, and a first line with a digit is a
+  // person whose date is checked.
+  const BatchList twice = Read("name,birth date\nname,birth date\nAnn,01/01/2000\n");
+  ASSERT_TRUE(twice.error);
+  EXPECT_EQ(twice.error->line, 2u);
+  const BatchList later = Read("Ann,01/01/2000\nname,birth date\n");
+  ASSERT_TRUE(later.error);
+  EXPECT_EQ(later.error->line, 2u);
+  const BatchList digit = Read("name,date of 2nd\nAnn,01/01/2000\n");
+  ASSERT_TRUE(digit.error);
+  EXPECT_EQ(digit.error->line, 1u);
+}
 
 TEST(BatchList, TheDayDecidesWhichDatesAreAccepted) {
   std::istringstream before("Ann,02/03/2025\n");

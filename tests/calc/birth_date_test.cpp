@@ -262,5 +262,17 @@ TEST(Validation, AnyNulOrNonAsciiByteAnywhereIsRefused) {
   }
 }
 
+TEST(DayMonthYearText, WritesWhatTheBirthDateRuleReadsBack) {
+  EXPECT_EQ(DayMonthYearText({1990, 5, 12}), "12/05/1990");
+  EXPECT_EQ(DayMonthYearText({2000, 2, 29}), "29/02/2000");
+  EXPECT_EQ(DayMonthYearText({925, 1, 3}), "03/01/0925");
+  const FixedClock today({2025, 3, 15});
+  for (DayNo day = DayNumber(1925, 1, 1); day < DayNumber(2025, 3, 1); day += 17) {
+    const std::string text = DayMonthYearText(CalendarDateOf(day));
+    ASSERT_TRUE(IsValidBirthDate(text, today)) << text;
+    EXPECT_EQ(BirthDayNumber(text), day) << text;
+  }
+}
+
 }  // namespace
 }  // namespace oscivant::tests

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -216,6 +217,76 @@ TEST(CriticalDays, EmptyAndOneDayRanges) {
   EXPECT_EQ(one.firstDay, one.lastDay);
   EXPECT_EQ(one.days[0].cycles, P);
   EXPECT_TRUE(ListCriticalDays(b + 12, 1, b).days.empty());
+}
+
+TEST(CriticalDayRange, RangesMayEndOnTheLastDayOfYear9999AndNoLater) {
+  const DayNo last = DayNumber(9999, 12, 31);
+  // Given: from and days.
+  const auto endsOnLast = CriticalDayRange({2025, 1, 1}, CalendarDate{9999, 12, 22}, 10);
+  ASSERT_TRUE(endsOnLast);
+  EXPECT_EQ(endsOnLast->first, DayNumber(9999, 12, 22));
+  EXPECT_EQ(endsOnLast->first + endsOnLast->count - 1, last);
+  EXPECT_FALSE(CriticalDayRange({2025, 1, 1}, CalendarDate{9999, 12, 22}, 11));
+  EXPECT_FALSE(CriticalDayRange({2025, 1, 1}, CalendarDate{9999, 12, 25}, 10));
+  // Implied by today: the chart's three months from the 1st of its month.
+  const auto october = CriticalDayRange({9999, 10, 31}, std::nullopt, 0);
+  ASSERT_TRUE(october);
+  EXPECT_EQ(october->first, DayNumber(9999, 10, 1));
+  EXPECT_EQ(october->first + october->count - 1, last);
+  EXPECT_FALSE(CriticalDayRange({9999, 11, 1}, std::nullopt, 0));
+  EXPECT_FALSE(CriticalDayRange({9999, 12, 31}, std::nullopt, 0));
+  const auto march = CriticalDayRange({2025, 3, 15}, std::nullopt, 0);
+  ASSERT_TRUE(march);
+  EXPECT_EQ(march->first, DayNumber(2025, 3, 1));
+  EXPECT_EQ(march->count, 31 + 30 + 31);
+}
+
+TEST(CriticalDayUid, NamesNoOneAndDependsOnBirthDayDayAndCyclesOnly) {
+  const DayNo born = Day({1990, 5, 12});
+  const DayNo day = Day({2025, 3, 10});
+  const std::string uid = CriticalDayUid(born, day, I);
+  // 32 hexadecimal digits at a domain: neither date nor role in clear.
+  ASSERT_EQ(uid.size(), 32 + std::string("@oscivant.org").size());
+  EXPECT_EQ(uid.substr(32), "@oscivant.org");
+  EXPECT_EQ(uid.find_first_not_of("0123456789abcdef"), 32U);
+  for (const char* clear : {"1990", "19900512", "0512", "2025", "20250310", "you", "them"})
+    EXPECT_EQ(uid.find(clear), std::string::npos) << clear;
+
+  // The same on every call; another birth day, day, cycle set or twin
+  // flag gives another.
+  EXPECT_EQ(CriticalDayUid(born, day, I), uid);
+  const std::string others[] = {
+      CriticalDayUid(born + 1, day, I),   CriticalDayUid(born, day + 1, I),
+      CriticalDayUid(born, day, P),       CriticalDayUid(born, day, I | E),
+      CriticalDayUid(born, day, I, true), SharedCriticalDayUid(born, born, day, I),
+  };
+  std::set<std::string> all{uid};
+  for (const std::string& other : others) all.insert(other);
+  EXPECT_EQ(all.size(), 1 + std::size(others));
+}
+
+TEST(CriticalDayUid, SharedDaysIgnoreTheOrderOfThePartners) {
+  const DayNo you = Day({1990, 5, 12});
+  const DayNo them = Day({1985, 11, 2});
+  const DayNo day = Day({2025, 4, 12});
+  EXPECT_EQ(SharedCriticalDayUid(you, them, day, E), SharedCriticalDayUid(them, you, day, E));
+  EXPECT_NE(SharedCriticalDayUid(you, them, day, E), SharedCriticalDayUid(you, them + 1, day, E));
+}
+
+TEST(CriticalDayUid, UniqueOverYearsOfTwoPersonsTwinsIncluded) {
+  for (const auto& [born, partner] : {std::pair{Day({1990, 5, 12}), Day({1985, 11, 2})},
+                                      std::pair{Day({1990, 5, 12}), Day({1990, 5, 12})}}) {
+    const CriticalDayList list = ListCriticalDays(Day({2020, 1, 1}), 3660, born, partner);
+    std::set<std::string> uids;
+    for (const CriticalDay& d : list.days) {
+      const bool second = d.person == Person::Them && born == partner;
+      uids.insert(
+          CriticalDayUid(d.person == Person::You ? born : partner, d.day, d.cycles, second));
+    }
+    for (const SharedCriticalDay& s : list.shared)
+      uids.insert(SharedCriticalDayUid(born, partner, s.day, s.cycles));
+    EXPECT_EQ(uids.size(), list.days.size() + list.shared.size());
+  }
 }
 
 }  // namespace

@@ -84,6 +84,13 @@ TEST_F(ChartCliBatch, ARefusedLineIsNamedAndNothingIsPrinted) {
       {"Eve,01/03/2025", "Birthdate specified is not valid!"},  // --today's month
       {"Eve 01/01/2001", "expected name,dd/mm/yyyy"},
       {"\"Eve,01/01/2001", "unterminated quoted name"},
+      {"Eve,01/01/2001,nurse", "extra field after the birth date; a line is name,dd/mm/yyyy"},
+      {"Eve, 01/01/2001", "blank before the birth date"},
+      {"Eve,\"01/01/2001\"", "quoted birth date; remove the quotes"},
+      {",01/01/2001", "missing name"},
+      {"   ,01/01/2001", "name holds only blanks"},
+      {"E\x1b[2Jve,01/01/2001", "control character U+001B in the name"},
+      {"Eve,date", "Birthdate specified is not valid!"},  // not the first line: no header
   };
   for (const Case& c : cases) {
     // Line 7, after the six lines of the list.
@@ -99,6 +106,22 @@ TEST_F(ChartCliBatch, ARefusedLineIsNamedAndNothingIsPrinted) {
     EXPECT_EQ(piped.out.toStdString(), "") << c.line;
     EXPECT_EQ(piped.err.toStdString(), std::string("-:7: ") + c.reason + "\n");
   }
+}
+
+TEST_F(ChartCliBatch, ANulInANameIsRefusedOnItsLine) {
+  const ChartRun run = RunWithInput({"--batch", "-", "--today", "2025-03-15"},
+                                    QByteArray("Ann,01/01/2000\nE\0ve,01/01/2001\n", 31));
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out.toStdString(), "");
+  EXPECT_EQ(run.err.toStdString(), "-:2: NUL character in the name\n");
+}
+
+TEST_F(ChartCliBatch, ASpreadsheetsHeaderLineIsSkipped) {
+  const ChartRun run =
+      RunChart({"--batch", Write("sheet.csv", QByteArray("name,birth date\r\n") + kList), "--today",
+                "2025-03-15"});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_EQ(run.out.toStdString(), kPairs);
 }
 
 TEST_F(ChartCliBatch, TodayDecidesWhichDatesAreAccepted) {

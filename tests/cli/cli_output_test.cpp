@@ -132,7 +132,15 @@ TEST(ChartCliJsonInput, ReportsTheTextsAsGivenAndTheDayUsed) {
   EXPECT_EQ(root["input"].toObject(), (QJsonObject{{"you", " 1/05/1990"},
                                                    {"them", "x9/05/2001"},
                                                    {"chart", "intellectual"},
-                                                   {"today", "2025-06-15"}}));
+                                                   {"today", "2025-06-15"},
+                                                   {"you_name", QJsonValue()},
+                                                   {"them_name", QJsonValue()}}));
+  const ChartRun named = RunChart({"--json", "--you", "12/05/1990", "--them", "13/05/1990",
+                                   "--today", "2025-06-15", "--them-name", "Zoë"});
+  ASSERT_EQ(named.exitCode, 0) << named.err.toStdString();
+  const QJsonObject namedInput = QJsonDocument::fromJson(named.out).object()["input"].toObject();
+  EXPECT_TRUE(namedInput["you_name"].isNull());
+  EXPECT_EQ(namedInput["them_name"].toString(), QStringLiteral("Zoë"));
 
   // Without --today, the system's day; read on both sides of the run so
   // that a run across midnight still agrees with one of them.

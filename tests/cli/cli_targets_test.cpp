@@ -281,10 +281,6 @@ TEST_F(ChartCliTargets, FullOrClosedStandardOutputEndsWithThree) {
        "Bad file descriptor"},
       {"help on /dev/full", {"--help"}, StandardOutputTo::DevFull, "No space left on device"},
       {"version, output closed", {"-V"}, StandardOutputTo::Closed, "Bad file descriptor"},
-      {"PNG into a pipe nobody reads",
-       {"--png", "-", "--svg", svg},
-       StandardOutputTo::PipeWithoutReader,
-       "Broken pipe"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -293,6 +289,29 @@ TEST_F(ChartCliTargets, FullOrClosedStandardOutputEndsWithThree) {
     EXPECT_EQ(run.err.toStdString(),
               "oscivant-chart: cannot write standard output: " + std::string(c.reason) + "\n");
     EXPECT_EQ(Entries(), std::set<std::string>{});
+  }
+}
+
+TEST_F(ChartCliTargets, AReaderThatWentAwayEndsTheProgramQuietlyBySigpipe) {
+  // As `| head` does once it has its lines: no message, the status of
+  // SIGPIPE, and no file of the run written or left half-made.
+  ASSERT_TRUE(Write("list.csv", "Ann,01/01/2000\nBen,24/01/2000\n"));
+  const std::string png = Path("chart.png"), svg = Path("chart.svg");
+  const std::vector<std::string> cases[] = {
+      Args({"--png", png}),
+      Args({"--png", "-", "--svg", svg}),
+      Args({"--json"}),
+      {"--critical", "--you", "12/05/1990", "--today", "2025-03-15", "--ics", Path("days.ics")},
+      {"--critical", "--you", "12/05/1990", "--today", "2025-03-15", "--csv"},
+      {"--batch", Path("list.csv"), "--today", "2025-03-15"},
+      {"--help"},
+  };
+  for (const std::vector<std::string>& args : cases) {
+    SCOPED_TRACE(args.front() + " " + args.back());
+    const ChartRun run = RunChartBytes(args, StandardOutputTo::PipeWithoutReader);
+    EXPECT_EQ(run.signal, SIGPIPE) << "exit " << run.exitCode;
+    EXPECT_EQ(run.err.toStdString(), "");
+    EXPECT_EQ(Entries(), std::set<std::string>{"list.csv"});
   }
 }
 

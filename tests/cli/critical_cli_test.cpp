@@ -126,6 +126,8 @@ TEST(CriticalCli, JsonFollowsTheRule) {
     EXPECT_EQ(input["you"].toString(), "14/03/1985");
     EXPECT_EQ(input["them"].toString(), "02/11/1990");
     EXPECT_EQ(input["today"].toString(), "2025-06-15");
+    EXPECT_TRUE(input["you_name"].isNull());
+    EXPECT_TRUE(input["them_name"].isNull());
 
     const QJsonArray days = root["critical_days"].toArray();
     ASSERT_EQ(static_cast<std::size_t>(days.size()), rule.days.size());
@@ -154,10 +156,20 @@ TEST(CriticalCli, CsvFollowsTheRule) {
     SCOPED_TRACE(c.name);
     const ChartRun run = RunChart(kPair + c.args + QStringList{"--csv"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    // A shared day's row follows the persons' rows of its day.
+    const RuleLists rule = Rule(kYou, kThem, c.first, c.count);
     std::string expected = "date,person,cycles,kind\n";
-    for (const RuleEntry& e : Rule(kYou, kThem, c.first, c.count).days)
-      expected += e.date + "," + e.person + "," + Join(e.cycles, "+") + "," +
-                  KindOf(e.cycles.size()) + "\n";
+    auto shared = rule.shared.begin();
+    auto row = [&](const RuleEntry& e, const std::string& person) {
+      expected +=
+          e.date + "," + person + "," + Join(e.cycles, "+") + "," + KindOf(e.cycles.size()) + "\n";
+    };
+    for (const RuleEntry& e : rule.days) {
+      for (; shared != rule.shared.end() && shared->date < e.date; ++shared) row(*shared, "shared");
+      row(e, e.person);
+    }
+    for (; shared != rule.shared.end(); ++shared) row(*shared, "shared");
+    EXPECT_GT(rule.shared.size(), 0U);
     EXPECT_EQ(run.out.toStdString(), expected);
   }
 }
@@ -268,6 +280,30 @@ TEST(CriticalCli, RefusalsAndUsageErrors) {
        nullptr},
       {"a chart option with --critical", you + QStringList{"--png", chartFile}, 2, nullptr},
       {"an empty calendar file name", you + QStringList{"--ics", ""}, 2, nullptr},
+      // The three months of a --today in November or December 9999 would
+      // run into year 10000, which calendars cannot read: refused as a
+      // given range is, before the dates are looked at.
+      {"today's months past 9999-12-31",
+       {"--critical", "--you", "01/01/9950", "--today", "9999-12-31", "--ics", "-"},
+       2,
+       "oscivant-chart: the three months from 9999-12-01 run past 9999-12-31; give --from and "
+       "--days"},
+      {"today's months past 9999-12-31, a refused date too",
+       {"--critical", "--you", "31/02/9950", "--today", "9999-11-01"},
+       2,
+       "oscivant-chart: the three months from 9999-11-01 run past 9999-12-31; give --from and "
+       "--days"},
+      {"given range past 9999-12-31",
+       {"--critical", "--you", "01/01/9950", "--today", "9999-12-31", "--from", "9999-12-25",
+        "--days", "10"},
+       2,
+       "oscivant-chart: --from and --days run past 9999-12-31"},
+      {"an empty name", you + QStringList{"--you-name", ""}, 2,
+       "oscivant-chart: --you-name: '': missing name"},
+      {"a name of two lines", you + QStringList{"--you-name", "Ann\nBob"}, 2,
+       "oscivant-chart: --you-name: 'Ann\\nBob': control character U+000A in the name"},
+      {"their name without them", you + QStringList{"--them-name", "Bob"}, 2,
+       "oscivant-chart: --them-name needs --them"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -285,6 +321,14 @@ TEST(CriticalCli, RefusalsAndUsageErrors) {
     EXPECT_EQ(err.size() == first.size(), c.status == 1) << err;
   }
   EXPECT_FALSE(QFile::exists(chartFile));
+}
+
+TEST(CriticalCli, TheLastMonthsOfYear9999StillList) {
+  // October to December 9999 end on the last day a four-digit year holds.
+  const ChartRun run =
+      RunChart({"--critical", "--you", "01/01/9950", "--today", "9999-10-31", "--csv"});
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.startsWith("date,person,cycles,kind\n9999-10-")) << run.out.toStdString();
 }
 
 TEST(CriticalCli, RefusedDateWritesNoCalendar) {

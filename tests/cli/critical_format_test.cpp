@@ -106,12 +106,59 @@ TEST(CriticalText, ListsEachPersonsDaysThenTheSharedOnes) {
 TEST(CriticalCsv, OneRowPerEntryCyclesJoinedWithPlus) {
   const std::vector<std::string> rows =
       Lines(CriticalCsv(RunFor("12/02/2000", CalendarDate{2000, 1, 22}, 45)));
-  ASSERT_EQ(rows.size(), 14U);
+  // 13 persons' rows and the two shared days (Physical on 12 February and
+  // 6 March), each after the persons' rows of its day.
+  ASSERT_EQ(rows.size(), 16U);
   EXPECT_EQ(rows[0], "date,person,cycles,kind");
   EXPECT_EQ(rows[1], "2000-02-01,You,Physical+Intellectual+Emotional,triple");
   EXPECT_EQ(rows[2], "2000-02-12,You,Physical,single");
   EXPECT_EQ(rows[3], "2000-02-12,Them,Physical+Intellectual+Emotional,triple");
-  EXPECT_EQ(rows[13], "2000-03-06,Them,Physical,single");
+  EXPECT_EQ(rows[4], "2000-02-12,shared,Physical,single");
+  EXPECT_EQ(rows[14], "2000-03-06,Them,Physical,single");
+  EXPECT_EQ(rows[15], "2000-03-06,shared,Physical,single");
+}
+
+TEST(CriticalDocuments, NamesReplaceYouAndThemAndAreQuotedWhereNeeded) {
+  CriticalRun run = RunFor("12/02/2000", CalendarDate{2000, 2, 12}, 1);
+  run.labels = {"Doe, Jane", "Zoë"};
+  EXPECT_EQ(CriticalText(run),
+            "Critical days from 2000-02-12 to 2000-02-12:\n"
+            "2000-02-12  Doe, Jane  Physical\n"
+            "2000-02-12  Zoë        Physical, Intellectual, Emotional  triple\n"
+            "Shared critical days:\n"
+            "2000-02-12  Physical\n");
+  EXPECT_EQ(CriticalCsv(run),
+            "date,person,cycles,kind\n"
+            "2000-02-12,\"Doe, Jane\",Physical,single\n"
+            "2000-02-12,Zoë,Physical+Intellectual+Emotional,triple\n"
+            "2000-02-12,shared,Physical,single\n");
+  const QJsonArray days =
+      QJsonDocument::fromJson(QByteArray::fromStdString(CriticalJson(run, Json::object())))
+          .object()["critical_days"]
+          .toArray();
+  ASSERT_EQ(days.size(), 2);
+  EXPECT_EQ(days[0].toObject()["name"].toString(), "Doe, Jane");
+  EXPECT_EQ(days[1].toObject()["name"].toString(), "Zoë");
+  const std::string ics = CriticalIcs(run);
+  EXPECT_NE(ics.find("SUMMARY:Doe\\, Jane: critical Physical\r\n"), std::string::npos) << ics;
+  EXPECT_NE(ics.find("SUMMARY:Zoë: critical Physical\\, Intellectual\\, Emotional (triple)\r\n"),
+            std::string::npos)
+      << ics;
+  EXPECT_NE(ics.find("SUMMARY:Shared: critical Physical (Doe\\, Jane and Zoë)\r\n"),
+            std::string::npos)
+      << ics;
+  EXPECT_EQ(ics.find("You"), std::string::npos);
+  EXPECT_EQ(ics.find("Them"), std::string::npos);
+}
+
+TEST(CriticalJson, EmptyListsAreWrittenAsEmptyArrays) {
+  // Both persons born after the range: nothing is critical.
+  const QByteArray json = QByteArray::fromStdString(
+      CriticalJson(RunFor("12/02/2000", CalendarDate{2000, 1, 1}, 3), Json::object()));
+  EXPECT_NE(json.indexOf("\"critical_days\": [],"), -1) << json.toStdString();
+  EXPECT_NE(json.indexOf("\"input\": {},"), -1) << json.toStdString();
+  EXPECT_NE(json.indexOf("\"shared\": [],"), -1) << json.toStdString();
+  EXPECT_EQ(QJsonDocument::fromJson(json).object()["shared"].toArray().size(), 0);
 }
 
 TEST(CriticalJson, CarriesTheInputAndBothLists) {
@@ -127,6 +174,7 @@ TEST(CriticalJson, CarriesTheInputAndBothLists) {
   ASSERT_EQ(days.size(), 3);
   EXPECT_EQ(days[1].toObject(), (QJsonObject{{"date", "2000-02-12"},
                                              {"person", "you"},
+                                             {"name", "You"},
                                              {"cycles", QJsonArray{"Physical"}},
                                              {"kind", "single"}}));
   EXPECT_EQ(days[2].toObject()["cycles"].toArray(),
@@ -187,8 +235,22 @@ TEST(CriticalIcs, EventsAreAllDayWithUniqueUidsAndNoLongLine) {
   EXPECT_EQ(events, run.list.days.size() + run.list.shared.size());
   EXPECT_EQ(uids.size(), events);
   EXPECT_GT(folded, 0U);  // the descriptions are long
-  EXPECT_NE(ics.find("UID:critical-20000212-them-20000212@oscivant.org\r\n"), std::string::npos);
-  EXPECT_NE(ics.find("UID:critical-20000306-shared-20000201-20000212@oscivant.org\r\n"),
+  const DayNo you = DayNumber(2000, 2, 1), them = DayNumber(2000, 2, 12);
+  const CycleSet all{7}, physical{1};
+  EXPECT_NE(ics.find("UID:" + CriticalDayUid(them, them, all) + "\r\n"), std::string::npos);
+  EXPECT_NE(
+      ics.find("UID:" + SharedCriticalDayUid(you, them, DayNumber(2000, 3, 6), physical) + "\r\n"),
+      std::string::npos);
+  // Nothing private in clear: no birth date, no role.
+  for (const std::string& line : lines) {
+    if (line.rfind("UID:", 0) != 0) continue;
+    for (const char* clear : {"2000", "you", "them", "shared"})
+      EXPECT_EQ(line.find(clear), std::string::npos) << line;
+  }
+  // One critical cycle is the usual case: no "(single)"; more are named.
+  EXPECT_EQ(ics.find("(single)"), std::string::npos);
+  EXPECT_NE(ics.find("SUMMARY:You: critical Physical\r\n"), std::string::npos);
+  EXPECT_NE(ics.find("SUMMARY:Them: critical Physical\\, Intellectual\\, Emotional (triple)\r\n"),
             std::string::npos);
   // The leap day ends on 1 March.
   EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20000229\r\nDTEND;VALUE=DATE:20000301\r\n"),

@@ -98,8 +98,12 @@ def compare(found, expected, label):
         summary = found[key][1]
         check(", ".join(cycles) in summary, f"{label}: {summary!r} does not name {cycles}")
         if key[1] != "Shared":
-            kind = {1: "single", 2: "double", 3: "triple"}[len(cycles)]
-            check(f"({kind})" in summary, f"{label}: {summary!r} does not say {kind}")
+            # A single critical cycle is the usual case and goes unsaid.
+            kind = {1: None, 2: "(double)", 3: "(triple)"}[len(cycles)]
+            if kind:
+                check(summary.endswith(kind), f"{label}: {summary!r} does not say {kind}")
+            else:
+                check(not summary.endswith(")"), f"{label}: {summary!r} names a kind")
 
 
 def main():

@@ -99,6 +99,36 @@ TEST(CriticalOptions, AcceptedLinesSetTheOptions) {
   EXPECT_FALSE(ParseArguments(Critical({"--from", "0001-01-01", "--days", "3660"})).error);
 }
 
+TEST(PersonNameOptions, NameThePersonsOrAreRefusedWithTheReason) {
+  const ParseResult named = ParseArguments(
+      Critical({"--them", "13/05/1990", "--you-name", "Zoë Doe", "--them-name=Ann, Jr."}));
+  ASSERT_FALSE(named.error) << *named.error;
+  EXPECT_EQ(named.options.youName, "Zoë Doe");
+  EXPECT_EQ(named.options.themName, "Ann, Jr.");
+  const ParseResult unnamed = ParseArguments(Critical({}));
+  EXPECT_FALSE(unnamed.options.youName || unnamed.options.themName);
+  // The chart's report page names them too.
+  EXPECT_FALSE(ParseArguments({"--you", "12/05/1990", "--them", "13/05/1990", "--pdf", "r.pdf",
+                               "--you-name", "Ann", "--them-name", "Bob"})
+                   .error);
+
+  const std::pair<Args, std::string> refused[] = {
+      {Critical({"--you-name", "D\xC3n"}), "--you-name: 'D\xC3n': name is not valid UTF-8"},
+      {Critical({"--you-name", " "}), "--you-name: ' ': name holds only blanks"},
+      {Critical({"--you-name", "A\tB"}),
+       "--you-name: 'A\\tB': control character U+0009 in the name"},
+      {Critical({"--you-name", "Ann", "--you-name", "Bob"}), "--you-name given more than once"},
+      {Critical({"--them-name", "Bob"}), "--them-name needs --them"},
+      {{"--batch", "list.csv", "--you-name", "Ann"},
+       "--you-name goes with the chart and --critical, not with --batch"},
+  };
+  for (const auto& [args, reason] : refused) {
+    const ParseResult parsed = ParseArguments(args);
+    ASSERT_TRUE(parsed.error) << reason;
+    EXPECT_EQ(*parsed.error, reason);
+  }
+}
+
 TEST(CriticalOptions, CalendarAndListsCountAsOutputs) {
   const ParseResult parsed = ParseArguments(Critical({"--ics", "a.ics", "--csv"}));
   ASSERT_FALSE(parsed.error.has_value());

@@ -148,8 +148,21 @@ TEST(JsonDocument, LayoutOfNestedEmptyAndScalarValuesAsQtLaysItOut) {
       {"B", "upper case sorts first"},
       {"_", "underscore after upper case"},
   };
-  EXPECT_EQ(JsonDocument(ours), QtText(QJsonDocument(qt)));
-  EXPECT_EQ(JsonDocument(Json::array()), QtText(QJsonDocument(QJsonArray{})));
+  // As Qt lays it out, but an empty array or object on one line.
+  std::string qtText = QtText(QJsonDocument(qt));
+  for (const auto& [open, close] : {std::pair{"[\n", ']'}, std::pair{"{\n", '}'}}) {
+    for (std::size_t at = qtText.find(open); at != std::string::npos;
+         at = qtText.find(open, at + 1)) {
+      const std::size_t next = qtText.find_first_not_of(' ', at + 2);
+      if (next != std::string::npos && qtText[next] == close)
+        qtText.replace(at + 1, next - at - 1, "");
+    }
+  }
+  EXPECT_EQ(JsonDocument(ours), qtText);
+  EXPECT_NE(JsonDocument(ours).find("    \"empty_array\": [],\n    \"empty_object\": {},\n"),
+            std::string::npos);
+  EXPECT_EQ(JsonDocument(Json::array()), "[]\n");
+  EXPECT_EQ(JsonDocument(Json::object()), "{}\n");
 }
 
 }  // namespace

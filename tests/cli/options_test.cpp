@@ -209,6 +209,11 @@ TEST(ChartOptions, HelpListsEveryOptionAndTheExitStatuses) {
     EXPECT_NE(usage.find(status), std::string::npos) << status;
   }
   EXPECT_NE(usage.find("An output FILE of - is standard output"), std::string::npos);
+  // Where the chart starts: not on --today, but on the first of its month.
+  EXPECT_NE(usage.find("The chart starts on the first of the month of --today"), std::string::npos);
+  // Every line fits a terminal of 80 columns.
+  for (std::size_t at = 0, end; (end = usage.find('\n', at)) != std::string::npos; at = end + 1)
+    EXPECT_LE(end - at, 80u) << usage.substr(at, end - at);
 }
 
 TEST(OptionLine, Conventions) {

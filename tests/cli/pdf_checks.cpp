@@ -159,4 +159,25 @@ void ExpectChartAsInPng(const QString& pdf, const QImage& pngImage, const QStrin
   EXPECT_GE(curves, 2);
 }
 
+QString PdfInfo(const QString& pdf) { return Run(QStringLiteral("pdfinfo"), {pdf}); }
+
+std::vector<PdfWord> PdfWords(const QString& pdf) {
+  const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, "-"});
+  std::vector<PdfWord> words;
+  int page = 0;
+  static const QRegularExpression kItem(
+      QStringLiteral("<page |<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+                     "yMax=\"([0-9.]+)\">([^<]*)</word>"));
+  for (auto it = kItem.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+      ++page;
+      continue;
+    }
+    words.push_back({page, m.captured(1).toDouble(), m.captured(2).toDouble(),
+                     m.captured(3).toDouble(), m.captured(4).toDouble(), m.captured(5)});
+  }
+  return words;
+}
+
 }  // namespace oscivant::tests

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <vector>
 
 namespace oscivant::tests {
 
@@ -20,5 +21,16 @@ QString PdfText(const QString& pdf);
 // curve of png (the chart as the PNG has it) must lie where the report
 // places the chart, scaled. workDir takes the rendered page.
 void ExpectChartAsInPng(const QString& pdf, const QImage& png, const QString& workDir);
+
+// pdfinfo's report of the document: title, creator, pages.
+QString PdfInfo(const QString& pdf);
+
+// Every word of every page with its box in points from the page's top-left.
+struct PdfWord {
+  int page = 0;  // from 1
+  double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  QString text;
+};
+std::vector<PdfWord> PdfWords(const QString& pdf);
 
 }  // namespace oscivant::tests

@@ -1,5 +1,6 @@
 // The report's table of critical days, read back with pdftotext: every day
-// of the window, and a table too long for the page cut with a note. (The
+// of the window, on further pages when they do not fit one; the document's
+// title and creator, names, dates and month labels. (The
 // page as a whole, against the PNG: cli_pdf_test.cpp.)
 #include "output/pdf_report.h"
 
@@ -8,6 +9,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 
 #include "calc/calculate.h"
@@ -64,25 +66,110 @@ TEST_F(PdfReport, ListsEveryCriticalDayOfTheWindow) {
   EXPECT_FALSE(text.contains(QStringLiteral("more")));
 }
 
-TEST(PdfReportTable, ATableTooLongForThePageEndsWithHowManyMore) {
+QString WriteReport(const QTemporaryDir& dir, const QByteArray& bytes) {
+  const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+  QFile file(pdf);
+  EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  return pdf;
+}
+
+TEST(PdfReportTable, TheFullestWindowFitsOnePage) {
+  // Equal birth dates: every critical day is both persons' and shared, 63
+  // rows in January to March 2025, where four columns of 15 used to stop.
+  Options options;
+  options.you = "03/01/1990";
+  options.them = "03/01/1990";
+  QTemporaryDir dir;
+  const QString pdf = WriteReport(dir, MakeReport(options, {2025, 1, 15}));
+  const QString text = PdfText(pdf);
+  EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("2025-0[123]-[0-9]{2} +You"))), 21);
+  EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("2025-0[123]-[0-9]{2} +Them"))), 21);
+  EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("2025-0[123]-[0-9]{2} +Both"))), 21);
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("2025-03-30 +Both +I +shared"))));
+  EXPECT_FALSE(text.contains(QStringLiteral("more")));
+  ExpectOneA4LandscapePage(pdf);
+}
+
+TEST(PdfReportTable, ATableTooLongForThePageGoesOnOnTheNextPages) {
   ReportContent content;
   content.title = "Title";
-  for (int i = 0; i < 70; ++i) {
-    content.criticalDays.push_back(
-        {"2025-04-" + std::to_string(10 + i % 20), "You", {true, false, false}, "single"});
+  for (int i = 0; i < 400; ++i) {
+    content.criticalDays.push_back({"2025-04-" + std::to_string(10 + i % 20),
+                                    "P" + std::to_string(i),
+                                    {true, false, false},
+                                    "single"});
   }
   PdfReportPage page(kChartSize.width, kChartSize.height);
   QTemporaryDir dir;
-  const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
-  QFile file(pdf);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(page.Finish(content));
-  file.close();
+  const QString pdf = WriteReport(dir, page.Finish(content));
+  // Every row once, in order, each page's rows inside its margins.
+  std::vector<int> rows;
+  int lastPage = 0;
+  for (const PdfWord& w : PdfWords(pdf)) {
+    lastPage = std::max(lastPage, w.page);
+    static const QRegularExpression kWho(QStringLiteral("^P([0-9]+)$"));
+    const auto m = kWho.match(w.text);
+    if (!m.hasMatch()) continue;
+    rows.push_back(m.captured(1).toInt());
+    EXPECT_GE(w.yMin, output::kReportMargin) << w.text.toStdString();
+    EXPECT_LE(w.yMax, output::kReportPageHeight - output::kReportMargin + 1)
+        << w.text.toStdString();
+  }
+  ASSERT_EQ(rows.size(), 400u);
+  for (int i = 0; i < 400; ++i) EXPECT_EQ(rows[static_cast<std::size_t>(i)], i);
+  EXPECT_GE(lastPage, 2);
+  EXPECT_TRUE(PdfText(pdf).contains(QStringLiteral("Critical days, continued")));
+  EXPECT_TRUE(PdfInfo(pdf).contains(QRegularExpression(QStringLiteral("^Pages: +%1$").arg(lastPage),
+                                                       QRegularExpression::MultilineOption)));
+}
+
+TEST(PdfReportPage, TitleCreatorNamesDatesAndMonthsUnderTheAxis) {
+  Options options;
+  options.you = " 3/01/1990";   // a blank for the day's first digit, as the window allows
+  options.them = "x9/05/1985";  // a hexadecimal day
+  options.youName = "Ann";
+  options.themName = "Zoë Doe";
+  PdfReportPage page(kChartSize.width, kChartSize.height);
+  CliView view(options, {&page.Chart()});
+  const auto run = CalculateCommand(view, FixedClock({2025, 1, 15}));
+  ASSERT_TRUE(run);
+  QTemporaryDir dir;
+  const QString pdf =
+      WriteReport(dir, page.Finish(output::ReportContentOf(*run, view.Results(),
+                                                           {options.youName, options.themName})));
+
+  const QString info = PdfInfo(pdf);
+  EXPECT_TRUE(info.contains(QRegularExpression(
+      QStringLiteral("^Title: +Biorhythm chart from January to March 2025: Your cycles\\.$"),
+      QRegularExpression::MultilineOption)))
+      << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("^Creator: +oscivant-chart$"),
+                                               QRegularExpression::MultilineOption)))
+      << info.toStdString();
+
   const QString text = PdfText(pdf);
-  // Four columns of 15 rows, the last row giving way to the note.
-  EXPECT_EQ(text.count(QRegularExpression(QStringLiteral("2025-04-[0-9]{2} +You"))), 59);
-  EXPECT_TRUE(text.contains(QStringLiteral("and 11 more"))) << text.toStdString();
-  ExpectOneA4LandscapePage(pdf);
+  EXPECT_TRUE(text.contains(QStringLiteral("Ann: 03/01/1990"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("Zoë Doe: 09/05/1985"))) << text.toStdString();
+  EXPECT_FALSE(text.contains(QStringLiteral("You:")));
+  EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("2025-01-01 +Ann +E +single"))));
+
+  // Each month's name starts at its 1st's tick, below the chart's area.
+  const double scale = output::kReportChartArea.width() / kChartSize.width;
+  const std::pair<const char*, int> months[] = {{"January", 1}, {"February", 32}, {"March", 60}};
+  for (const auto& [name, index] : months) {
+    bool found = false;
+    for (const PdfWord& w : PdfWords(pdf)) {
+      // The title above the chart names months too.
+      if (w.text != QString::fromUtf8(name) || w.yMin < output::kReportChartArea.top()) continue;
+      EXPECT_FALSE(found) << name << " twice";
+      found = true;
+      EXPECT_NEAR(w.xMin, output::kReportChartArea.left() + (35 + 8 * index) * scale, 1.5) << name;
+      EXPECT_GE(w.yMin, output::kReportChartArea.bottom()) << name;
+      EXPECT_LT(w.yMax, output::kReportChartArea.bottom() + 14) << name;
+    }
+    EXPECT_TRUE(found) << name;
+  }
 }
 
 }  // namespace
