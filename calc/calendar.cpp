@@ -26,29 +26,23 @@ std::string DayMonthYearText(CalendarDate date) {
   return text;
 }
 
-namespace {
-
-bool IsDigits(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-// Digits only, four at most.
-int ToInt(std::string_view s) {
+std::optional<int> PlainDecimal(std::string_view s, std::size_t maxDigits) {
+  if (s.empty() || s.size() > maxDigits) return std::nullopt;
   int v = 0;
-  for (char c : s) v = v * 10 + (c - '0');
+  for (char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
   return v;
 }
-
-}  // namespace
 
 std::optional<CalendarDate> ParseIsoDate(std::string_view s) {
   if (s.size() != 10 || s[4] != '-' || s[7] != '-') return std::nullopt;
   const std::string_view y = s.substr(0, 4), m = s.substr(5, 2), d = s.substr(8, 2);
-  if (!IsDigits(y) || !IsDigits(m) || !IsDigits(d)) return std::nullopt;
-  const int year = ToInt(y), month = ToInt(m), day = ToInt(d);
+  const auto yearField = PlainDecimal(y, 4), monthField = PlainDecimal(m, 2),
+             dayField = PlainDecimal(d, 2);
+  if (!yearField || !monthField || !dayField) return std::nullopt;
+  const int year = *yearField, month = *monthField, day = *dayField;
   if (year < 1 || month < 1 || month > 12) return std::nullopt;
   if (day < 1 || day > DaysOfMonth(month, year)) return std::nullopt;
   return CalendarDate{static_cast<std::uint16_t>(year), static_cast<std::uint16_t>(month),

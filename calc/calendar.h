@@ -2,6 +2,7 @@
 // whole day counts (only differences of day counts are ever used).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,6 +41,11 @@ std::string DayMonthYearText(CalendarDate date);
 // The date IsoDateText writes, read back: "YYYY-MM-DD" naming a real
 // Gregorian date of the years 1 to 9999; nothing for any other text.
 std::optional<CalendarDate> ParseIsoDate(std::string_view text);
+
+// A whole number written in plain decimal digits only (no sign, no blank), at
+// most maxDigits of them, so that it cannot overflow: the form of a machine
+// date's fields and of a day count.
+std::optional<int> PlainDecimal(std::string_view text, std::size_t maxDigits);
 
 using DayNo = std::int32_t;
 

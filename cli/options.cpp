@@ -29,19 +29,6 @@ constexpr std::array<std::pair<std::string_view, ChartChoice>, 5> kCharts{{
     {CycleKeys[3], ChartChoice::Emotional},
 }};
 
-bool IsDigits(std::string_view s) {
-  if (s.empty()) return false;
-  for (char c : s)
-    if (c < '0' || c > '9') return false;
-  return true;
-}
-
-int ToInt(std::string_view s) {
-  int v = 0;
-  for (char c : s) v = v * 10 + (c - '0');
-  return v;
-}
-
 Reason SetChart(Options& o, const std::string& value) {
   for (const auto& [word, choice] : kCharts) {
     if (value == word) {
@@ -66,13 +53,9 @@ Reason SetFrom(Options& o, const std::string& value) {
 }
 
 Reason SetDays(Options& o, const std::string& value) {
-  // Four digits at most, so that the number cannot overflow.
-  if (IsDigits(value) && value.size() <= 4) {
-    const int days = ToInt(value);
-    if (days >= 1 && days <= kMaxCriticalDays) {
-      o.days = days;
-      return std::nullopt;
-    }
+  if (const auto days = PlainDecimal(value, 4); days && *days >= 1 && *days <= kMaxCriticalDays) {
+    o.days = *days;
+    return std::nullopt;
   }
   return "--days: " + QuoteForMessage(value) + " is not a whole number from 1 to " +
          std::to_string(kMaxCriticalDays);
