@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 
 #include "app/print_module.h"
 
@@ -37,9 +38,15 @@ QStringList FilesBelow(const QString& folder) {
   while (it.hasNext()) {
     const QString file = QDir(folder).relativeFilePath(it.next());
     // Where no session bus runs (a bare X server), D-Bus starts one and
-    // notes it here; that is the desktop's, not the program's.
-    if (!file.startsWith(".dbus")) files << file;
+    // notes it here; and a user who cannot write the system's font cache
+    // gets fontconfig's own under ~/.cache. Both are the desktop's, not the
+    // program's.
+    if (!file.startsWith(".dbus") && !file.startsWith(".cache/fontconfig")) files << file;
   }
+  // The folder fontconfig made for its cache, when nothing else is in it.
+  if (std::none_of(files.begin(), files.end(),
+                   [](const QString& file) { return file.startsWith(".cache/"); }))
+    files.removeAll(".cache");
   files.sort();
   return files;
 }
