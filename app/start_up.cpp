@@ -11,6 +11,7 @@
 
 #include "app/app_icon.h"
 #include "app/biorhythm_u1.h"
+#include "app/translator.h"
 #include "oscivant/app_id.h"
 
 namespace oscivant {
@@ -92,7 +93,10 @@ int RunApplication(int& argc, char** argv, const std::function<void(QWidget&)>& 
     return 1;
   }
 #endif
+  // The language is read before Qt starts its threads: it sets LANGUAGE.
+  StartDesktopTranslation();
   QApplication app(argc, argv);
+  InstallTranslators();
   InitialiseApplication();
   TfBiorhythm window;
   if (beforeShow) beforeShow(window);

@@ -14,21 +14,10 @@
 #include <vector>
 
 #include "oscivant/version.h"
+#include "output/program_file.h"
 
 namespace oscivant::cli {
 namespace {
-
-// The running program's file, or nothing with errno set.
-std::optional<std::string> ProgramPath() {
-  std::vector<char> buffer(4096);
-  for (;;) {
-    const ssize_t length = ::readlink("/proc/self/exe", buffer.data(), buffer.size());
-    if (length < 0) return std::nullopt;
-    if (static_cast<std::size_t>(length) < buffer.size())
-      return std::string(buffer.data(), static_cast<std::size_t>(length));
-    buffer.resize(buffer.size() * 2);
-  }
-}
 
 // Where the module of this program is, from the program's own path.
 std::string DrawingModulePath(const std::string& programPath) {
@@ -82,7 +71,7 @@ std::optional<std::string> CheckObjectFile(const std::string& path) {
 }
 
 std::variant<const DrawingModuleEntry*, std::string> Load() {
-  const std::optional<std::string> program = ProgramPath();
+  const std::optional<std::string> program = ProgramFile();
   if (!program || !program->starts_with('/')) {
     const int error = program ? ENOENT : errno;
     return std::string("cannot find the drawing module: /proc/self/exe: ") + std::strerror(error);

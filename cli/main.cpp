@@ -13,6 +13,7 @@
 #include "oscivant/version.h"
 #include "output/messages.h"
 #include "output/output_file.h"
+#include "output/translation.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
   // A reader that goes away fails a write, so that the writer can clean up
   // first; WriteFailed then ends the program by SIGPIPE after all.
   std::signal(SIGPIPE, SIG_IGN);
+  StartTranslation(ChooseLanguage(UiLanguagesFromEnvironment(), MessagesLocaleFromEnvironment()),
+                   ProgramLocaleFolder());
 
   const ParseResult parsed = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
   const Options& options = parsed.options;

@@ -17,6 +17,9 @@ RUN_PACKAGES=(
   fonts-dejavu-core fonts-dejavu-extra
   # The JSON documents (header-only; the one project configures it for all).
   nlohmann-json3-dev
+  # The catalogues of the window's and the command's words (msgfmt), and
+  # Qt's own words (OK, Cancel, the file and print dialogs) in them.
+  gettext qt6-translations-l10n
 )
 # Added for the tests; a new test's packages go here.
 TEST_PACKAGES=(
@@ -30,6 +33,8 @@ TEST_PACKAGES=(
   # The window's look under common UI faces and under the GTK theme, dark,
   # on a virtual X server.
   fonts-noto-core fonts-cantarell fonts-liberation2
+  # Simplified Chinese in the window and the pictures.
+  fonts-noto-cjk
   qt6-gtk-platformtheme
   # The calendar file read back by Debian's iCalendar library, and imported
   # into two calendar programs.

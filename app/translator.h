@@ -1,0 +1,42 @@
+// The window's words from the program's one catalogue, and Qt's own from
+// Debian's Qt translations.
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+
+#include "output/translation.h"
+
+namespace oscivant {
+
+// Our text in context as a QString.
+inline QString QtTr(const char* context, const char* text) {
+  return QString::fromUtf8(Tr(context, text));
+}
+inline QString QtTrN(const char* context, const char* singular, const char* plural,
+                     unsigned long n) {
+  return QString::fromUtf8(TrN(context, singular, plural, n));
+}
+
+// Answers Qt's translate() calls (the form's texts, by the form's class as
+// context) from the gettext catalogue; what the catalogue lacks it leaves
+// to the next translator, so Qt's own dialogs keep Qt's translations.
+class CatalogueTranslator final : public QTranslator {
+ public:
+  using QTranslator::QTranslator;
+  QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                    int n) const override;
+  bool isEmpty() const override;
+};
+
+// The language for the desktop's QLocale::uiLanguages(), "" for English.
+std::string DesktopLanguage();
+
+// Before the QApplication: picks the language and sets gettext up.
+void StartDesktopTranslation(const std::string& localeFolder = ProgramLocaleFolder());
+
+// After the QApplication exists: keeps gettext's locale and installs the
+// catalogue's translator and Qt's own for the language, if any.
+void InstallTranslators();
+
+}  // namespace oscivant
