@@ -421,12 +421,14 @@ TEST_F(WindowLanguageTest, TheTitleIsInTheLanguageAndTheLegendIsInsideTheChart) 
     }
     EXPECT_LE(previousEnd, chart.width() - 1 - 3) << "the legend is cut at the chart's edge";
   }
-  if (const char* path = std::getenv("OSCIVANT_I18N_SCREENSHOT"); path && *path) {
-    QTest::mouseClick(ui().rbBiorhythmYour, Qt::LeftButton, {},
-                      QPoint(8, ui().rbBiorhythmYour->height() / 2));
-    Calculate();
-    EXPECT_TRUE(window_->grab().save(QString::fromLocal8Bit(path))) << path;
-  }
+}
+
+// The window after Calculate as a picture, for docs/languages/.
+TEST_F(WindowLanguageTest, SavesTheWindowAfterCalculate) {
+  const char* path = std::getenv("OSCIVANT_I18N_SCREENSHOT");
+  if (!path || !*path) GTEST_SKIP() << "OSCIVANT_I18N_SCREENSHOT names no file";
+  Calculate();
+  EXPECT_TRUE(window_->grab().save(QString::fromLocal8Bit(path))) << path;
 }
 
 TEST_F(WindowLanguageTest, MenusAndTheChartMenuShowWholeTexts) {
