@@ -237,9 +237,10 @@ class WindowLanguageTest : public ::testing::Test {
       const int needed =
           bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar).width();
       fits.push_back(
-          {QStringLiteral("menu bar ") + action->menu()->objectName(), action->text(),
-           item.isValid() && item.right() < bar->width() ? needed : needed + bar->width(),
-           item.isValid() ? bar->width() - item.left() : 0, QStringLiteral("the bar's end")});
+          {QStringLiteral("menu bar ") + action->menu()->objectName(), action->text(), needed,
+           // A title that does not fit is moved into the bar's extension: no room.
+           item.isValid() && item.right() < bar->width() ? bar->width() - item.left() : 0,
+           QStringLiteral("the bar's end")});
     }
     return fits;
   }
