@@ -274,6 +274,26 @@ class WindowLanguageTest : public ::testing::Test {
     for (const Fit& f : fits) EXPECT_TRUE(f.fits()) << when << ": " << Describe(f);
   }
 
+  // Each control sized to its text, at least as wide as the text needs,
+  // stays inside the window and clear of every other control.
+  void ExpectNoOverlap(const char* when) {
+    const auto placed = Placed();
+    for (const auto& [w, r] : placed) {
+      if (!qobject_cast<QLabel*>(w) && !qobject_cast<QRadioButton*>(w)) continue;
+      if (w == ui().imCharts) continue;
+      EXPECT_LE(r.right(), kClientWidth - 1) << when << ": " << Utf8(w->objectName());
+      for (const auto& [other, o] : placed) {
+        if (other == w) continue;
+        // Two controls sized to their text: told once, by the one on the left (or on top).
+        const bool sizedToText = qobject_cast<QLabel*>(other) || qobject_cast<QRadioButton*>(other);
+        if (sizedToText && std::pair(o.left(), o.top()) < std::pair(r.left(), r.top())) continue;
+        EXPECT_FALSE(r.intersects(o))
+            << when << ": " << Utf8(w->objectName()) << " \""
+            << Utf8(w->property("text").toString()) << "\" over " << Utf8(other->objectName());
+      }
+    }
+  }
+
   FixedClock clock_{CalendarDate{2025, 8, 15}};
   RecordingDialogs dialogs_;
   RecordingOpener opener_;
@@ -290,23 +310,13 @@ TEST_F(WindowLanguageTest, TheRunHasTheLanguageAndFaceAskedFor) {
 
 TEST_F(WindowLanguageTest, EveryTextFitsItsControlAtStartAndAfterCalculate) {
   ExpectAllFit("at start");
+  ExpectNoOverlap("at start");
   Calculate();
   ASSERT_TRUE(dialogs_.shown.empty()) << Utf8(dialogs_.shown[0].text);
   for (QLabel* percent : {ui().laPhysical, ui().laIntellectual, ui().laEmotional, ui().laAverage})
     EXPECT_TRUE(percent->isVisible());
   ExpectAllFit("after Calculate");
-  // Every text control wider than its text stays clear of every other.
-  const auto placed = Placed();
-  for (const auto& [w, r] : placed) {
-    if (!qobject_cast<QLabel*>(w) && !qobject_cast<QRadioButton*>(w)) continue;
-    if (w == ui().imCharts) continue;
-    EXPECT_LE(r.right(), kClientWidth - 1) << Utf8(w->objectName());
-    for (const auto& [other, o] : placed) {
-      if (other == w) continue;
-      EXPECT_FALSE(r.intersects(o))
-          << Utf8(w->objectName()) << " over " << Utf8(other->objectName());
-    }
-  }
+  ExpectNoOverlap("after Calculate");
 }
 
 TEST_F(WindowLanguageTest, PositionsAndFixedSizesAreTheLayouts) {
@@ -463,7 +473,14 @@ TEST_F(WindowLanguageTest, TheDialogsShowTheirWholeTexts) {
     bool checked = false;
     QTimer::singleShot(0, [&] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      ASSERT_NE(box, nullptr);
+      if (!box) {
+        // Whatever is open is closed, so the run goes on.
+        ADD_FAILURE() << "no message box is shown";
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+          if (auto* open = qobject_cast<QMessageBox*>(top)) open->done(0);
+        }
+        return;
+      }
       QCoreApplication::processEvents();
       for (QLabel* label : box->findChildren<QLabel*>()) {
         if (label->text() != shown.text) continue;
