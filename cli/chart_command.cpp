@@ -7,6 +7,7 @@
 #include "cli/drawing_loader.h"
 #include "output/messages.h"
 #include "output/output_file.h"
+#include "output/translation.h"
 
 namespace oscivant::cli {
 
@@ -25,8 +26,12 @@ output::ChartInputs ChartInputsOf(const Options& options) {
 
 int RunChartCommand(const Options& options, const Clock& clock) {
   // Only the pictures need the drawing module, and with it Qt.
-  const PictureRequest request{options.pngPath.has_value(), options.svgPath.has_value(),
-                               options.pdfPath.has_value()};
+  PictureRequest request;
+  request.png = options.pngPath.has_value();
+  request.svg = options.svgPath.has_value();
+  request.pdf = options.pdfPath.has_value();
+  request.language = CurrentLanguage();
+  if (!request.language.empty()) request.localeFolder = ProgramLocaleFolder();
   std::unique_ptr<ChartPictures> pictures;
   if (request.png || request.svg || request.pdf) {
     const auto module = LoadDrawingModule();
