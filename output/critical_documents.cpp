@@ -155,22 +155,24 @@ std::string CriticalIcs(const CriticalRun& run) {
     const std::string uid = CriticalDayUid(born, d.day, d.cycles, !yours && twins);
     const std::string cycles = ShownCycleList(d.cycles);
     // One critical cycle is the usual case and needs no word.
-    const std::string summary =
-        d.kind == CriticalKind::Single
-            // Translators: a calendar entry's title; %1 is the person, %2 the
-            // critical cycles ("Physical, Emotional").
-            ? FillPattern(Tr("calendar entry", "%1: critical %2"), {name, cycles})
-            // Translators: as above; %3 is the kind (double, triple).
-            : FillPattern(Tr("calendar entry", "%1: critical %2 (%3)"),
-                          {name, cycles, KindWord(d.kind)});
+    std::string summary;
+    if (d.kind == CriticalKind::Single) {
+      // Translators: a calendar entry's title; %1 is the person, %2 the
+      // critical cycles ("Physical, Emotional").
+      summary = FillPattern(Tr("calendar entry", "%1: critical %2"), {name, cycles});
+    } else {
+      // Translators: as above; %3 is the kind (double, triple).
+      summary = FillPattern(Tr("calendar entry", "%1: critical %2 (%3)"),
+                            {name, cycles, KindWord(d.kind)});
+    }
     // Translators: a calendar entry's text; %1 is the person, %2 the birth
     // date as YYYY-MM-DD; the number counted is that of the critical cycles.
-    const std::string description = FillPattern(
+    const char* pattern =
         TrN("calendar entry",
             "Biorhythm critical day for %1 (born %2): this cycle crosses zero during the day.",
             "Biorhythm critical day for %1 (born %2): these cycles cross zero during the day.",
-            static_cast<unsigned long>(d.cycles.Count())),
-        {name, bornText(born)});
+            static_cast<unsigned long>(d.cycles.Count()));
+    const std::string description = FillPattern(pattern, {name, bornText(born)});
     AddEvent(out, uid, stamp, d.day, summary, description);
   }
   for (const SharedCriticalDay& s : run.list.shared) {
@@ -180,16 +182,16 @@ std::string CriticalIcs(const CriticalRun& run) {
     // persons; %1 is the cycles, %2 and %3 the persons.
     const std::string summary = FillPattern(Tr("calendar entry", "Shared: critical %1 (%2 and %3)"),
                                             {ShownCycleList(s.cycles), you, them});
-    // Translators: %1 and %3 are the persons, %2 and %4 their birth dates as
-    // YYYY-MM-DD; the number counted is that of the shared critical cycles.
+    // Translators: %1 and %3 are the persons, %2 and %4 their birth dates
+    // as YYYY-MM-DD; the number counted is that of the shared cycles.
+    const char* pattern = TrN("calendar entry",
+                              "Biorhythm critical day shared by %1 (born %2) and %3 (born %4): "
+                              "this cycle crosses zero during the day for both.",
+                              "Biorhythm critical day shared by %1 (born %2) and %3 (born %4): "
+                              "these cycles cross zero during the day for both.",
+                              static_cast<unsigned long>(s.cycles.Count()));
     const std::string description =
-        FillPattern(TrN("calendar entry",
-                        "Biorhythm critical day shared by %1 (born %2) and %3 (born %4): this "
-                        "cycle crosses zero during the day for both.",
-                        "Biorhythm critical day shared by %1 (born %2) and %3 (born %4): these "
-                        "cycles cross zero during the day for both.",
-                        static_cast<unsigned long>(s.cycles.Count())),
-                    {you, bornText(run.birthDayYour), them, bornText(*run.birthDayTheir)});
+        FillPattern(pattern, {you, bornText(run.birthDayYour), them, bornText(*run.birthDayTheir)});
     AddEvent(out, uid, stamp, s.day, summary, description);
   }
   AddLine(out, "END:VCALENDAR");
