@@ -49,8 +49,10 @@ int RunChartCommand(const Options& options, const Clock& clock) {
   if (request.png) {
     std::optional<std::string> png = pictures->Png();
     if (!png) {
-      return Fail(kExitWriteFailed, "cannot write " + QuoteForMessage(*options.pngPath) +
-                                        ": the PNG could not be encoded");
+      // Translators: %1 is the quoted file name.
+      return Fail(kExitWriteFailed, FillPattern(Tr("oscivant-chart message",
+                                                   "cannot write %1: the PNG could not be encoded"),
+                                                {QuoteForMessage(*options.pngPath)}));
     }
     outputs.push_back({*options.pngPath, std::move(*png)});
   }

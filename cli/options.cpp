@@ -37,8 +37,11 @@ Reason SetChart(Options& o, const std::string& value) {
       return std::nullopt;
     }
   }
-  return "--chart: " + QuoteForMessage(value) +
-         " is not one of your, their, physical, intellectual, emotional";
+  // Translators: %1 is the value given; keep the five words, --chart's own.
+  return "--chart: " + FillPattern(Tr("oscivant-chart message",
+                                      "%1 is not one of your, their, physical, intellectual, "
+                                      "emotional"),
+                                   {QuoteForMessage(value)});
 }
 
 Reason SetToday(Options& o, const std::string& value) {
@@ -63,8 +66,10 @@ Reason SetDays(Options& o, const std::string& value) {
     o.days = *days;
     return std::nullopt;
   }
-  return "--days: " + QuoteForMessage(value) + " is not a whole number from 1 to " +
-         std::to_string(kMaxCriticalDays);
+  // Translators: %1 is the value given, %2 the largest number allowed.
+  return "--days: " +
+         FillPattern(Tr("oscivant-chart message", "%1 is not a whole number from 1 to %2"),
+                     {QuoteForMessage(value), std::to_string(kMaxCriticalDays)});
 }
 
 Reason SetName(std::optional<std::string>& slot, std::string_view option,
@@ -230,15 +235,19 @@ std::string LeftColumn(const OptionRow& row) {
 
 // "the chart", "the chart and --critical", ...
 std::string CommandList(CommandSet commands) {
+  std::vector<std::string_view> names;
+  for (Command c : kCommands)
+    if (commands.Has(c)) names.push_back(CommandName(c));
   std::string list;
-  std::size_t left = 0;
-  for (Command c : kCommands) left += commands.Has(c) ? 1 : 0;
-  for (Command c : kCommands) {
-    if (!commands.Has(c)) continue;
-    list += CommandName(c);
-    --left;
-    if (left > 1) list += ", ";
-    if (left == 1) list += " and ";
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (k == 0) {
+      list = names[k];
+    } else if (k + 1 < names.size()) {
+      // Translators: a list of commands so far (%1) and the next one (%2).
+      list = FillPattern(Tr("oscivant-chart message", "%1, %2"), {list, names[k]});
+    } else {
+      list = FillPattern(Tr("oscivant-chart message", "%1 and %2"), {list, names[k]});
+    }
   }
   return list;
 }
@@ -271,9 +280,13 @@ Reason TableConflict(const std::vector<const OptionRow*>& given, Command& comman
   command = selector ? *selector->selects : Command::Chart;
   for (const OptionRow* row : given) {
     if (row->commands.Has(command)) continue;
-    std::string reason = std::string(row->name) + " goes with " + CommandList(row->commands);
-    if (command != Command::Chart) reason += ", not with " + std::string(CommandName(command));
-    return reason;
+    // Translators: %1 is an option's name, %2 the commands it belongs to
+    // ("the chart and --critical"), %3 the command asked for.
+    if (command == Command::Chart)
+      return FillPattern(Tr("oscivant-chart message", "%1 goes with %2"),
+                         {row->name, CommandList(row->commands)});
+    return FillPattern(Tr("oscivant-chart message", "%1 goes with %2, not with %3"),
+                       {row->name, CommandList(row->commands), CommandName(command)});
   }
   for (const OptionRow& row : kOptions) {
     if (!Given(given, row.name)) continue;
@@ -305,11 +318,12 @@ Reason CommandRule(const Options& o, const std::vector<const OptionRow*>& given,
     case Command::Critical:
       if (!Given(given, kYou)) return Missing(kYou);
       // Only one way round: --them alone is a partner without a name.
-      if (o.themName && !Given(given, kThem)) return "--them-name needs " + std::string(kThem);
+      if (o.themName && !Given(given, kThem))
+        return FillPattern(Tr("oscivant-chart message", "--them-name needs %1"), {kThem});
       // Dates are written with four-digit years; the range implied by
       // today is checked once today is read.
       if (o.from && o.days && !CriticalDayRange({}, o.from, *o.days))
-        return "--from and --days run past 9999-12-31";
+        return Tr("oscivant-chart message", "--from and --days run past 9999-12-31");
       return std::nullopt;
   }
   return std::nullopt;
@@ -354,7 +368,8 @@ int RefusedDate(Person who, std::string_view reason) {
 std::string_view CommandName(Command command) {
   switch (command) {
     case Command::Chart:
-      return "the chart";
+      // Translators: the chart command, named inside messages.
+      return Tr("oscivant-chart message", "the chart");
     case Command::Critical:
       return "--critical";
     case Command::Batch:
