@@ -91,6 +91,7 @@ if command -v pdftotext >/dev/null; then
   done
   expect de.txt "Kritische Tage"
   expect de.txt "Körperlich: "
+  expect de.txt "März 2025"
   expect C.txt "Critical days"
 fi
 echo "ok"
