@@ -133,6 +133,7 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     row.label->move(PercentLabelLeft(row.label->width()), row.label->y());
     row.label->setVisible(true);
     // Screen readers get the value with the bar it belongs to.
+
     // Translators: spoken for a compatibility bar; %1 is the figure's name
     // (Physical, Intellectual, Emotional, Average), %2 its percentage, as 75%.
     const QString spoken = oscivant::QtTr("compatibility bar", "%1 compatibility %2")

@@ -172,9 +172,10 @@ void ChartCommands::SaveChart() {
   const auto document =
       output::MakeChartDocument(output::InputsOf(*accepted_), RowOf(choice.kind).document);
   if (!document) {
+    const QString title = QtTr(kChartMenuContext, kSaveChartText);
     // Translators: %1 is the file's path.
     messages_.ShowError(
-        &window_, QtTr(kChartMenuContext, kSaveChartText),
+        &window_, title,
         QtTr("save chart error", "The chart could not be made for %1").arg(choice.path));
     return;
   }
@@ -188,10 +189,10 @@ bool ChartCommands::WriteFile(QWidget* parent, const QString& path, const QByteA
   const auto error = output::WriteOutputFile(QFile::encodeName(absolute).toStdString(),
                                              std::string(data.constData(), data.size()));
   if (!error) return true;
+  // The system's reason on a line of its own.
   messages_.ShowError(parent, what,
-                      // Translators: %1 is the system's reason, on a line of its own.
-                      QtTr("file write error", "The file was not written.\r\n%1")
-                          .arg(QString::fromStdString(error->message)));
+                      QtTr("file write error", "The file was not written.") +
+                          QStringLiteral("\r\n") + QString::fromStdString(error->message));
   return false;
 }
 
@@ -201,9 +202,10 @@ void ChartCommands::PrintChart() {
   QString failure;
   const PrintModule* module = PrintModule::Load(&failure);
   if (!module) {
-    messages_.ShowError(&window_, title,
-                        // Translators: %1 is the reason, on a line of its own.
-                        QtTr("print error", "Printing is not available.\r\n%1").arg(failure));
+    // The reason on a line of its own.
+    messages_.ShowError(
+        &window_, title,
+        QtTr("print error", "Printing is not available.") + QStringLiteral("\r\n") + failure);
     return;
   }
   const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter();

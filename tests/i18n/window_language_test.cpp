@@ -8,6 +8,7 @@
 
 #include "app/biorhythm_u1.h"
 #include "app/chart_commands.h"
+#include "app/translator.h"
 #include "calc/birth_date.h"
 #include "calc/calculate.h"
 #include "calc/clock.h"
@@ -68,6 +69,20 @@ TEST_F(WindowLanguage, EnglishWithoutALanguageEvenWithTranslatorsInstalled) {
   const Shown english = ShowWindow();
   EXPECT_EQ(english.button, QStringLiteral("Calculate"));
   EXPECT_EQ(english.errorTitle, QStringLiteral("Date error"));
+  EXPECT_EQ(english.errorText, QString::fromUtf8(kDateErrorText.data(), kDateErrorText.size()));
+  EXPECT_EQ(english.copyAction, QString::fromUtf8(kCopyChartText));
+}
+
+// Run by ctest under LC_ALL=C, POSIX and LANG=en_US.UTF-8 with German in
+// LANGUAGE as well, against a folder with a German catalogue: the desktop's
+// language is chosen as at start-up, and the window stays English.
+TEST_F(WindowLanguage, EnglishLocalesKeepTheEnglishWindow) {
+  if (qEnvironmentVariableIsEmpty("OSCIVANT_TEST_ENGLISH_LOCALE")) GTEST_SKIP() << "run by ctest";
+  StartDesktopTranslation(OSCIVANT_WINDOW_FIXTURE_LOCALE_FOLDER);
+  InstallTranslators();
+  EXPECT_EQ(CurrentLanguage(), "");
+  const Shown english = ShowWindow();
+  EXPECT_EQ(english.button, QStringLiteral("Calculate"));
   EXPECT_EQ(english.errorText, QString::fromUtf8(kDateErrorText.data(), kDateErrorText.size()));
   EXPECT_EQ(english.copyAction, QString::fromUtf8(kCopyChartText));
 }
