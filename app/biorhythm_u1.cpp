@@ -25,8 +25,10 @@
 #include "app/chart_commands.h"
 #include "app/focus_marks.h"
 #include "app/shape_box.h"
+#include "app/translator.h"
 #include "app/window_layout.h"
 #include "app/window_palette.h"
+#include "calc/birth_date.h"
 #include "calc/calculate.h"
 #include "calc/chart_description.h"
 #include "chart/chart_drawing.h"
@@ -36,24 +38,56 @@
 
 TfBiorhythm* fBiorhythm = nullptr;
 
-const char* const kHelpTitle = "\"Oscivant\" Help.";
-const char* const kHelpText =
+// Shown through QtTr with these contexts; the English stays here for tests.
+// Translators: the usage help dialog's caption and text.
+const char* const kHelpTitle = oscivant::TrMark("usage help dialog", "\"Oscivant\" Help.");
+const char* const kHelpText = oscivant::TrMark(
+    "usage help dialog",
     "Enter your birth date, and the one of your partner. Select the graph that you want to "
     "display "
     "by checking one of the 5 radio buttons. Push \"Calculate\" to draw the graph and to "
     "determine the "
     "biorhythm compatibility between you and your partner.\r\n"
     "For details about how to interpret the calculations, use \"Help > Biorhythm\" from the "
-    "menu bar.";
-const char* const kAboutTitle = "About \"Oscivant\"";
-const char* const kAboutText =
+    "menu bar.");
+// Translators: the about dialog's caption and text.
+const char* const kAboutTitle = oscivant::TrMark("about dialog", "About \"Oscivant\"");
+const char* const kAboutText = oscivant::TrMark(
+    "about dialog",
     "Biorhythm partner compatibility.\r\n"
     "Graph of the physical, intellectual, and emotional biorhythm cycles for you, or "
     "your partner. Comparison of your and their graph for a given cycle. Determination "
     "of the biorhythm compatibility between you and your partner.\r\n\r\n"
-    "Version 1.0, August 2025.";
+    "Version 1.0, August 2025.");
 
 namespace {
+
+// The one error the window shows comes from calc/ in English; its
+// translation is looked up here, where it is shown.
+constexpr const char* kDateErrorContext = "date error dialog";
+// Translators: the caption of the dialog for a birth date that is not valid.
+constexpr const char* kDateErrorCaptionText = oscivant::TrMark("date error dialog", "Date error");
+// Translators: the text of the dialog for a birth date that is not valid.
+constexpr const char* kDateErrorTextText =
+    oscivant::TrMark("date error dialog", "Birthdate specified is not valid!");
+static_assert(std::string_view(kDateErrorCaptionText) == oscivant::kDateErrorCaption);
+static_assert(std::string_view(kDateErrorTextText) == oscivant::kDateErrorText);
+
+// The compatibility figures' names as a screen reader says them.
+constexpr const char* kItemContext = "compatibility bar, figure";
+[[maybe_unused]] constexpr const char* kItemNames[] = {
+    oscivant::TrMark("compatibility bar, figure", "Physical"),
+    oscivant::TrMark("compatibility bar, figure", "Intellectual"),
+    oscivant::TrMark("compatibility bar, figure", "Emotional"),
+    oscivant::TrMark("compatibility bar, figure", "Average"),
+};
+
+QString ErrorText(std::string_view english) {
+  for (const char* known : {kDateErrorCaptionText, kDateErrorTextText}) {
+    if (english == known) return oscivant::QtTr(kDateErrorContext, known);
+  }
+  return oscivant::ToQString(english);
+}
 
 // The layout's percentage column leaves 41 pixels of the client area: too
 // few for "100%" in common faces. A label that would pass the edge moves
@@ -80,7 +114,7 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     Edit(person)->setFocus(Qt::OtherFocusReason);
   }
   void ShowErrorDialog(std::string_view caption, std::string_view text) override {
-    w_.dialogs_.ShowError(&w_, oscivant::ToQString(caption), oscivant::ToQString(text));
+    w_.dialogs_.ShowError(&w_, ErrorText(caption), ErrorText(text));
   }
   bool BiorhythmYourChecked() const override { return w_.ui_->rbBiorhythmYour->isChecked(); }
   bool BiorhythmTheirChecked() const override { return w_.ui_->rbBiorhythmTheir->isChecked(); }
@@ -99,8 +133,12 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     row.label->move(PercentLabelLeft(row.label->width()), row.label->y());
     row.label->setVisible(true);
     // Screen readers get the value with the bar it belongs to.
-    const QString spoken = oscivant::ToQString(row.name) + QStringLiteral(" compatibility ") +
-                           oscivant::ToQString(caption);
+
+    // Translators: spoken for a compatibility bar; %1 is the figure's name
+    // (Physical, Intellectual, Emotional, Average), %2 its percentage, as 75%.
+    const QString spoken = oscivant::QtTr("compatibility bar", "%1 compatibility %2")
+                               .arg(oscivant::QtTr(kItemContext, std::string(row.name).c_str()),
+                                    oscivant::ToQString(caption));
     row.bar->setAccessibleName(spoken);
     row.bar->setAccessibleDescription(spoken);
     row.label->setAccessibleDescription(spoken);
@@ -311,11 +349,13 @@ void TfBiorhythm::mHelpBiorhythmClick(QObject*) {
 }
 
 void TfBiorhythm::mHelpHelpClick(QObject*) {
-  dialogs_.ShowInformation(this, QString::fromUtf8(kHelpTitle), QString::fromUtf8(kHelpText));
+  dialogs_.ShowInformation(this, oscivant::QtTr("usage help dialog", kHelpTitle),
+                           oscivant::QtTr("usage help dialog", kHelpText));
 }
 
 void TfBiorhythm::mHelpAboutClick(QObject*) {
-  dialogs_.ShowInformation(this, QString::fromUtf8(kAboutTitle), QString::fromUtf8(kAboutText));
+  dialogs_.ShowInformation(this, oscivant::QtTr("about dialog", kAboutTitle),
+                           oscivant::QtTr("about dialog", kAboutText));
 }
 
 void TfBiorhythm::rbPhysicalChange(QObject*) {

@@ -21,6 +21,7 @@
 #include "app/message_dialogs.h"
 #include "app/output_dialogs.h"
 #include "app/print_module.h"
+#include "app/translator.h"
 #include "calc/calendar.h"
 #include "output/chart_documents.h"
 #include "output/critical_documents.h"
@@ -37,11 +38,14 @@ struct KindRow {
   QStandardPaths::StandardLocation folder;
 };
 constexpr std::array<KindRow, 3> kKinds{{
-    {ChartFileKind::Png, output::ChartDocumentKind::Png, "PNG image (*.png)", "png",
+    {ChartFileKind::Png, output::ChartDocumentKind::Png,
+     TrMark("save chart dialog, file type", "PNG image (*.png)"), "png",
      QStandardPaths::PicturesLocation},
-    {ChartFileKind::Svg, output::ChartDocumentKind::Svg, "SVG drawing (*.svg)", "svg",
+    {ChartFileKind::Svg, output::ChartDocumentKind::Svg,
+     TrMark("save chart dialog, file type", "SVG drawing (*.svg)"), "svg",
      QStandardPaths::PicturesLocation},
-    {ChartFileKind::Pdf, output::ChartDocumentKind::Pdf, "PDF report (*.pdf)", "pdf",
+    {ChartFileKind::Pdf, output::ChartDocumentKind::Pdf,
+     TrMark("save chart dialog, file type", "PDF report (*.pdf)"), "pdf",
      QStandardPaths::DocumentsLocation},
 }};
 
@@ -89,8 +93,8 @@ ChartCommands::ChartCommands(QWidget& window, QLabel& chart, MessageDialogs& mes
   connect(print_, &QAction::triggered, this, &ChartCommands::PrintChart);
   connect(critical_, &QAction::triggered, this, &ChartCommands::ShowCriticalDays);
 
-  keyboardMenu_ =
-      AddAction("Chart menu", {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
+  keyboardMenu_ = AddAction(TrMark("chart menu", "Chart menu"),
+                            {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
   connect(keyboardMenu_, &QAction::triggered, this, &ChartCommands::KeyboardMenu);
 
   chart_.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -100,7 +104,7 @@ ChartCommands::ChartCommands(QWidget& window, QLabel& chart, MessageDialogs& mes
 ChartCommands::~ChartCommands() = default;
 
 QAction* ChartCommands::AddAction(const char* text, const QList<QKeySequence>& keys) {
-  auto* action = new QAction(QString::fromUtf8(text), this);
+  auto* action = new QAction(QtTr(kChartMenuContext, text), this);
   action->setShortcuts(keys);
   action->setShortcutContext(Qt::WindowShortcut);
   window_.addAction(action);
@@ -110,14 +114,15 @@ QAction* ChartCommands::AddAction(const char* text, const QList<QKeySequence>& k
 void ChartCommands::Accept(const CalculationRun& run) {
   accepted_ = run;
   for (QAction* action : {copy_, save_, print_, critical_}) action->setEnabled(true);
-  chart_.setToolTip(QString::fromUtf8(kChartToolTip));
+  chart_.setToolTip(QtTr(kChartMenuContext, kChartToolTip));
 }
 
 void ChartCommands::ShowMenu(const QPoint& pos) {
   if (!menu_) {
     menu_ = new QMenu(&chart_);
     menu_->setObjectName(QStringLiteral("chartMenu"));
-    menu_->setAccessibleName(QStringLiteral("Chart"));
+    // Translators: the chart menu's name, for screen readers.
+    menu_->setAccessibleName(QtTr("chart menu", "Chart"));
     menu_->addActions({copy_, save_, print_, critical_});
   }
   menu_->popup(chart_.mapToGlobal(pos));
@@ -152,12 +157,13 @@ void ChartCommands::SaveChart() {
   const QString name = QStringLiteral("biorhythm-") + DayText(*accepted_);
   std::vector<SaveFilter> filters;
   for (const KindRow& row : kKinds) {
-    filters.push_back({QString::fromUtf8(row.label), QString::fromLatin1(row.extension),
+    filters.push_back({QtTr("save chart dialog, file type", row.label),
+                       QString::fromLatin1(row.extension),
                        QDir(SuggestedFolder(row.kind))
                            .filePath(name + QLatin1Char('.') + QLatin1String(row.extension))});
   }
   const auto answer =
-      outputDialogs_.AskSaveName(&window_, QString::fromUtf8(kSaveChartText), filters, 0);
+      outputDialogs_.AskSaveName(&window_, QtTr(kChartMenuContext, kSaveChartText), filters, 0);
   if (!answer || answer->path.isEmpty()) return;
   const int index = std::clamp(answer->filter, 0, static_cast<int>(kKinds.size()) - 1);
   const ChartFileChoice choice = ResolveChartFileName(answer->path, kKinds[index].kind);
@@ -166,11 +172,14 @@ void ChartCommands::SaveChart() {
   const auto document =
       output::MakeChartDocument(output::InputsOf(*accepted_), RowOf(choice.kind).document);
   if (!document) {
-    messages_.ShowError(&window_, QString::fromUtf8(kSaveChartText),
-                        QStringLiteral("The chart could not be made for ") + choice.path);
+    const QString title = QtTr(kChartMenuContext, kSaveChartText);
+    // Translators: %1 is the file's path.
+    messages_.ShowError(
+        &window_, title,
+        QtTr("save chart error", "The chart could not be made for %1").arg(choice.path));
     return;
   }
-  WriteFile(&window_, choice.path, *document, QString::fromUtf8(kSaveChartText));
+  WriteFile(&window_, choice.path, *document, QtTr(kChartMenuContext, kSaveChartText));
 }
 
 bool ChartCommands::WriteFile(QWidget* parent, const QString& path, const QByteArray& data,
@@ -180,26 +189,29 @@ bool ChartCommands::WriteFile(QWidget* parent, const QString& path, const QByteA
   const auto error = output::WriteOutputFile(QFile::encodeName(absolute).toStdString(),
                                              std::string(data.constData(), data.size()));
   if (!error) return true;
-  messages_.ShowError(
-      parent, what,
-      QStringLiteral("The file was not written.\r\n") + QString::fromStdString(error->message));
+  // The system's reason on a line of its own.
+  messages_.ShowError(parent, what,
+                      QtTr("file write error", "The file was not written.") +
+                          QStringLiteral("\r\n") + QString::fromStdString(error->message));
   return false;
 }
 
 void ChartCommands::PrintChart() {
   if (!accepted_) return;
-  const QString title = QString::fromUtf8(kPrintChartText);
+  const QString title = QtTr(kChartMenuContext, kPrintChartText);
   QString failure;
   const PrintModule* module = PrintModule::Load(&failure);
   if (!module) {
-    messages_.ShowError(&window_, title,
-                        QStringLiteral("Printing is not available.\r\n") + failure);
+    // The reason on a line of its own.
+    messages_.ShowError(
+        &window_, title,
+        QtTr("print error", "Printing is not available.") + QStringLiteral("\r\n") + failure);
     return;
   }
   const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter();
   if (!outputDialogs_.AskPrinter(&window_, *printer)) return;
   if (!output::PaintReportPage(output::InputsOf(*accepted_), *printer)) {
-    messages_.ShowError(&window_, title, QStringLiteral("The printer could not be started."));
+    messages_.ShowError(&window_, title, QtTr("print error", "The printer could not be started."));
   }
 }
 
@@ -212,9 +224,9 @@ void ChartCommands::ShowCriticalDays() {
 
 void ChartCommands::SaveCalendar() {
   if (!accepted_) return;
-  const QString title = QString::fromUtf8(kSaveCalendarText);
+  const QString title = QtTr(kCriticalDaysContext, kSaveCalendarText);
   const std::vector<SaveFilter> filters{
-      {QStringLiteral("iCalendar file (*.ics)"), QStringLiteral("ics"),
+      {QtTr("save calendar dialog, file type", "iCalendar file (*.ics)"), QStringLiteral("ics"),
        QDir(lastFolder_.isEmpty() ? StandardFolder(QStandardPaths::DocumentsLocation) : lastFolder_)
            .filePath(QStringLiteral("critical-days-") + DayText(*accepted_) +
                      QStringLiteral(".ics"))}};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/calculate.h"
+#include "output/translation.h"
 
 class QAction;
 class QLabel;
@@ -37,13 +38,19 @@ struct ChartFileChoice {
 };
 ChartFileChoice ResolveChartFileName(const QString& path, ChartFileKind chosenFilter);
 
-inline constexpr char kCopyChartText[] = "Copy chart";
-inline constexpr char kSaveChartText[] = "Save chart as…";
-inline constexpr char kPrintChartText[] = "Print…";
-inline constexpr char kCriticalDaysText[] = "Critical days…";
-inline constexpr char kChartToolTip[] =
-    "Right-click the chart (or press Shift+F10) to copy, save or print it, or to list the "
-    "critical days.";
+// The chart menu's words in English, marked for the catalogue; shown through
+// QtTr(kChartMenuContext, ...).
+inline constexpr const char* kChartMenuContext = "chart menu";
+// Translators: the chart's context menu; also the save dialog's caption.
+inline constexpr const char* kCopyChartText = TrMark("chart menu", "Copy chart");
+inline constexpr const char* kSaveChartText = TrMark("chart menu", "Save chart as…");
+inline constexpr const char* kPrintChartText = TrMark("chart menu", "Print…");
+inline constexpr const char* kCriticalDaysText = TrMark("chart menu", "Critical days…");
+// Translators: the chart's tooltip, shown once a chart is drawn.
+inline constexpr const char* kChartToolTip =
+    TrMark("chart menu",
+           "Right-click the chart (or press Shift+F10) to copy, save or print it, or to list the "
+           "critical days.");
 
 class ChartCommands final : public QObject {
   Q_OBJECT

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/translator.h"
 #include "calc/calendar.h"
 #include "calc/critical_days.h"
 #include "calc/cycles.h"
@@ -22,10 +23,10 @@ QString Cycles(CycleSet cycles) { return ToQString(output::CycleList(cycles, ", 
 
 // A list of rows with headed columns: Tab enters it, the arrow keys walk its
 // rows, and a screen reader reads each cell with its column's name.
-QTreeWidget* NewList(const QString& name, const QStringList& columns) {
+QTreeWidget* NewList(const char* englishName, const QStringList& columns) {
   auto* list = new QTreeWidget;
-  list->setObjectName(name);
-  list->setAccessibleName(name);
+  list->setObjectName(QString::fromUtf8(englishName));
+  list->setAccessibleName(QtTr(kCriticalDaysContext, englishName));
   list->setHeaderLabels(columns);
   list->setRootIsDecorated(false);
   list->setItemsExpandable(false);
@@ -63,44 +64,50 @@ void FitColumns(QTreeWidget* list) {
 CriticalDaysDialog::CriticalDaysDialog(QWidget* parent, const output::CriticalRun& run)
     : QDialog(parent) {
   setObjectName(QStringLiteral("criticalDaysDialog"));
-  setWindowTitle(QString::fromUtf8(kCriticalDaysTitle));
+  setWindowTitle(QtTr(kCriticalDaysContext, kCriticalDaysTitle));
   const CriticalDayList& list = run.list;
 
   auto* heading =
-      new QLabel(QStringLiteral("Critical days from %1 to %2")
+      // Translators: %1 and %2 are the first and last day, as 2025-05-01.
+      new QLabel(QtTr("critical days dialog", "Critical days from %1 to %2")
                      .arg(Date(CalendarDateOf(list.firstDay)), Date(CalendarDateOf(list.lastDay))));
   heading->setObjectName(QStringLiteral("criticalDaysHeading"));
   QFont bold = heading->font();
   bold.setBold(true);
   heading->setFont(bold);
-  auto* rule =
-      new QLabel(QStringLiteral("A cycle is critical on the day its curve crosses the zero line."));
+  auto* rule = new QLabel(QtTr("critical days dialog",
+                               "A cycle is critical on the day its curve crosses the zero line."));
   rule->setWordWrap(true);
 
-  days_ =
-      NewList(QStringLiteral("Critical days"), {QStringLiteral("Date"), QStringLiteral("Person"),
-                                                QStringLiteral("Cycles"), QStringLiteral("Kind")});
+  days_ = NewList(
+      TrMark("critical days dialog", "Critical days"),
+      {QtTr("critical days dialog, column", "Date"), QtTr("critical days dialog, column", "Person"),
+       QtTr("critical days dialog, column", "Cycles"),
+       QtTr("critical days dialog, column", "Kind")});
   for (const CriticalDay& d : list.days) {
     AddRow(days_, {Date(d.date), ToQString(WordsOf(d.person).name), Cycles(d.cycles),
                    ToQString(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
   }
-  shared_ = NewList(QStringLiteral("Shared critical days"),
-                    {QStringLiteral("Date"), QStringLiteral("Cycles")});
+  shared_ = NewList(TrMark("critical days dialog", "Shared critical days"),
+                    {QtTr("critical days dialog, column", "Date"),
+                     QtTr("critical days dialog, column", "Cycles")});
   for (const SharedCriticalDay& d : list.shared) AddRow(shared_, {Date(d.date), Cycles(d.cycles)});
   // An empty list says so in a row of its own, which is no day to select.
   for (QTreeWidget* empty : {days_, shared_}) {
     if (empty->topLevelItemCount() > 0) continue;
-    auto* none = new QTreeWidgetItem(empty, {QStringLiteral("None in these months")});
+    auto* none = new QTreeWidgetItem(empty, {QtTr("critical days dialog", "None in these months")});
     none->setFlags(Qt::ItemIsEnabled);
   }
   FitColumns(days_);
   FitColumns(shared_);
 
   auto* buttons = new QDialogButtonBox;
-  save_ = buttons->addButton(QString::fromUtf8(kSaveCalendarText), QDialogButtonBox::ActionRole);
+  save_ = buttons->addButton(QtTr(kCriticalDaysContext, kSaveCalendarText),
+                             QDialogButtonBox::ActionRole);
   save_->setObjectName(QStringLiteral("saveToCalendar"));
   close_ = buttons->addButton(QDialogButtonBox::Close);
-  close_->setText(QStringLiteral("Close"));
+  // Translators: the dialog's button that closes it.
+  close_->setText(QtTr("critical days dialog", "Close"));
   close_->setObjectName(QStringLiteral("close"));
   connect(save_, &QPushButton::clicked, this, &CriticalDaysDialog::saveRequested);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -108,10 +115,11 @@ CriticalDaysDialog::CriticalDaysDialog(QWidget* parent, const output::CriticalRu
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(heading);
   layout->addWidget(rule);
-  layout->addWidget(Caption(QStringLiteral("&Critical days, by person:"), days_));
+  // Translators: & marks the letter that reaches the list with Alt; keep one.
+  layout->addWidget(Caption(QtTr("critical days dialog", "&Critical days, by person:"), days_));
   layout->addWidget(days_, 3);
-  layout->addWidget(
-      Caption(QStringLiteral("&Shared critical days (the same cycle for both):"), shared_));
+  layout->addWidget(Caption(
+      QtTr("critical days dialog", "&Shared critical days (the same cycle for both):"), shared_));
   layout->addWidget(shared_, 1);
   layout->addWidget(buttons);
   setTabOrder(days_, shared_);

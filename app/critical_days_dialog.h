@@ -7,14 +7,20 @@
 #include <QDialog>
 
 #include "output/critical_documents.h"
+#include "output/translation.h"
 
 class QPushButton;
 class QTreeWidget;
 
 namespace oscivant {
 
-inline constexpr char kCriticalDaysTitle[] = "Critical days";
-inline constexpr char kSaveCalendarText[] = "Save to calendar…";
+// Shown through QtTr(kCriticalDaysContext, ...).
+inline constexpr const char* kCriticalDaysContext = "critical days dialog";
+// Translators: the critical days dialog's caption.
+inline constexpr const char* kCriticalDaysTitle = TrMark("critical days dialog", "Critical days");
+// Translators: a button of the critical days dialog; also the save dialog's caption.
+inline constexpr const char* kSaveCalendarText =
+    TrMark("critical days dialog", "Save to calendar…");
 
 class CriticalDaysDialog final : public QDialog {
   Q_OBJECT

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "app/translator.h"
 #include "oscivant/print_module_path.h"
 
 namespace oscivant {
@@ -58,7 +59,8 @@ const PrintModule* PrintModule::Load(QString* failure) {
     return LoadFrom(QFileInfo(candidate).absoluteFilePath(), failure);
   }
   if (failure) {
-    *failure = QStringLiteral("The print support (%1) is not installed.")
+    // Translators: %1 is the file name of the print support module.
+    *failure = QtTr("print error", "The print support (%1) is not installed.")
                    .arg(QStringLiteral(OSCIVANT_PRINT_MODULE_NAME));
   }
   return nullptr;

@@ -1,5 +1,6 @@
 // oscivant-print: Qt's print support for the window, loaded on the first
 // print (app/print_module.h). Only plain C entries, found by name.
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -9,7 +10,9 @@
 OSCIVANT_PRINT_EXPORT QPagedPaintDevice* oscivant_print_new_printer() {
   auto* printer = new QPrinter(QPrinter::HighResolution);
   printer->setPageOrientation(QPageLayout::Landscape);
-  printer->setDocName(QStringLiteral("Biorhythm chart"));
+  // Through Qt's translate(), which the window's catalogue answers: this
+  // module links nothing of ours. Translators: the print job's name.
+  printer->setDocName(QCoreApplication::translate("print job", "Biorhythm chart"));
   return printer;
 }
 
@@ -17,6 +20,7 @@ OSCIVANT_PRINT_EXPORT int oscivant_print_ask(QWidget* parent, QPagedPaintDevice*
   auto* printer = dynamic_cast<QPrinter*>(device);
   if (!printer) return 0;
   QPrintDialog dialog(printer, parent);
-  dialog.setWindowTitle(QStringLiteral("Print chart"));
+  // Translators: the print dialog's caption.
+  dialog.setWindowTitle(QCoreApplication::translate("print dialog", "Print chart"));
   return dialog.exec() == QDialog::Accepted ? 1 : 0;
 }

@@ -16,6 +16,7 @@
 
 #include "app/biorhythm_u1.h"
 #include "app/chart_commands.h"
+#include "app/translator.h"
 #include "calc/clock.h"
 #include "ui_biorhythm_u1.h"
 
@@ -37,7 +38,10 @@ int main(int argc, char** argv) {
   }
   const QString output = QString::fromLocal8Bit(argv[first]);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The desktop's language, as the program follows it, from the build tree.
+  oscivant::StartDesktopTranslation(OSCIVANT_BUILD_LOCALE_FOLDER);
   QApplication app(argc, argv);
+  oscivant::InstallTranslators();
   const oscivant::FixedClock clock({2025, 8, 15});
   TfBiorhythm window(clock);
   window.controls().edBirthDateYour->setText(rest == 3 ? argv[first + 1] : "14/03/1990");
