@@ -41,6 +41,7 @@ struct DescriptionWords {
   std::string figure = "%1 %2";
   std::string figureSeparator = ", ";
   std::array<std::string, 4> figureNames{{"Physical", "Intellectual", "Emotional", "Average"}};
+  friend bool operator==(const DescriptionWords&, const DescriptionWords&) = default;
 };
 
 // Whose cycles or which cycle, the three months and today's marked date, e.g.

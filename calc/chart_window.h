@@ -56,6 +56,7 @@ struct TitleWords {
       {"%1: Physical cycle.", "%1: Intellectual cycle.", "%1: Emotional cycle."}};
   OneBasedTable<std::string, 12> monthsAfterFrom = OwnedWords(MonthNames);
   OneBasedTable<std::string, 12> monthsAfterTo = OwnedWords(MonthNames);
+  friend bool operator==(const TitleWords&, const TitleWords&) = default;
 };
 
 // cycle (1..3) is read only in OneCycle mode. The first month's year is

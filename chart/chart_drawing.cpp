@@ -69,11 +69,6 @@ void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int3
   if (line.fontPixels != 0) canvas.SetTextSize(0);
 }
 
-bool LegendWords::operator==(const LegendWords& other) const {
-  return cyclesCaption == other.cyclesCaption && cycleCaption == other.cycleCaption &&
-         cycles.items == other.cycles.items && persons.items == other.persons.items;
-}
-
 LegendLayout LegendAtFixedOffsets(const LegendWords& words) {
   LegendLayout layout;
   layout.cycles.texts = {words.cyclesCaption};

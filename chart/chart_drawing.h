@@ -44,7 +44,7 @@ struct LegendWords {
   OneBasedTable<std::string, 3> cycles = OwnedWords(CycleNames);
   OneBasedTable<std::string, 2> persons{
       {std::string(PersonWords[1].name), std::string(PersonWords[2].name)}};
-  bool operator==(const LegendWords& other) const;
+  friend bool operator==(const LegendWords&, const LegendWords&) = default;
 };
 
 // One legend line: its words (the caption first), each at an x from the
@@ -53,10 +53,12 @@ struct LegendLine {
   std::vector<std::string> texts;
   std::vector<std::int32_t> offsets;
   std::int32_t fontPixels = 0;
+  friend bool operator==(const LegendLine&, const LegendLine&) = default;
 };
 struct LegendLayout {
   LegendLine cycles;   // "Cycles: ", then the three cycles
   LegendLine persons;  // "Cycle: ", then you and them
+  friend bool operator==(const LegendLayout&, const LegendLayout&) = default;
 };
 
 // words at the fixed offsets of the English legend.
