@@ -12,6 +12,7 @@
 #include "output/batch_documents.h"
 #include "output/descriptor_stream.h"
 #include "output/messages.h"
+#include "output/translation.h"
 
 namespace oscivant::cli {
 
@@ -20,7 +21,9 @@ using namespace oscivant::output;
 namespace {
 
 int Unreadable(std::ostream& err, const std::string& list, int error) {
-  err << MessageLine("cannot read " + QuoteForMessage(list) + ": " + std::strerror(error));
+  // Translators: %1 is the quoted file name, %2 the system's reason.
+  err << MessageLine(FillPattern(Tr("oscivant-chart message", "cannot read %1: %2"),
+                                 {QuoteForMessage(list), std::strerror(error)}));
   return kExitUsage;
 }
 

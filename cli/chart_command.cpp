@@ -8,6 +8,7 @@
 #include "output/chart_words.h"
 #include "output/messages.h"
 #include "output/output_file.h"
+#include "output/translation.h"
 
 namespace oscivant::cli {
 
@@ -26,8 +27,12 @@ output::ChartInputs ChartInputsOf(const Options& options) {
 
 int RunChartCommand(const Options& options, const Clock& clock) {
   // Only the pictures need the drawing module, and with it Qt.
-  const PictureRequest request{options.pngPath.has_value(), options.svgPath.has_value(),
-                               options.pdfPath.has_value()};
+  PictureRequest request;
+  request.png = options.pngPath.has_value();
+  request.svg = options.svgPath.has_value();
+  request.pdf = options.pdfPath.has_value();
+  request.language = CurrentLanguage();
+  if (!request.language.empty()) request.localeFolder = ProgramLocaleFolder();
   std::unique_ptr<ChartPictures> pictures;
   if (request.png || request.svg || request.pdf) {
     const auto module = LoadDrawingModule();
@@ -46,8 +51,10 @@ int RunChartCommand(const Options& options, const Clock& clock) {
   if (request.png) {
     std::optional<std::string> png = pictures->Png();
     if (!png) {
-      return Fail(kExitWriteFailed, "cannot write " + QuoteForMessage(*options.pngPath) +
-                                        ": the PNG could not be encoded");
+      // Translators: %1 is the quoted file name.
+      return Fail(kExitWriteFailed, FillPattern(Tr("oscivant-chart message",
+                                                   "cannot write %1: the PNG could not be encoded"),
+                                                {QuoteForMessage(*options.pngPath)}));
     }
     outputs.push_back({*options.pngPath, std::move(*png)});
   }

@@ -25,6 +25,11 @@ struct PictureRequest {
   bool png = false;
   bool svg = false;
   bool pdf = false;
+  // The module has its own copy of the translation functions, which know
+  // nothing of the program's choice: the language (CurrentLanguage(), ""
+  // for English) and the catalogues' folder the program started with.
+  std::string language;
+  std::string localeFolder;
 };
 
 // The pictures of one chart run: draw the run on Canvases(), then take the
@@ -45,7 +50,7 @@ class ChartPictures {
 };
 
 // Raise it whenever the declarations above change.
-inline constexpr int kDrawingInterfaceRevision = 3;
+inline constexpr int kDrawingInterfaceRevision = 4;
 
 struct DrawingModuleEntry {
   int interfaceRevision;

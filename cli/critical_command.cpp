@@ -7,6 +7,7 @@
 #include "calc/calculate.h"
 #include "calc/critical_days.h"
 #include "output/output_file.h"
+#include "output/translation.h"
 
 namespace oscivant::cli {
 
@@ -55,9 +56,13 @@ int RunCriticalCommand(const Options& options, const Clock& clock) {
   const FixedClock today(clock.Today());
   if (!CriticalDayRange(today.Today(), request.from, request.days)) {
     const CalendarDate first{today.Today().year, today.Today().month, 1};
-    return UsageError(request.from ? "--from and --days run past 9999-12-31"
-                                   : "the three months from " + IsoDateText(first) +
-                                         " run past 9999-12-31; give --from and --days");
+    if (request.from)
+      return UsageError(Tr("oscivant-chart message", "--from and --days run past 9999-12-31"));
+    // Translators: %1 is the first of the month, as YYYY-MM-DD.
+    return UsageError(FillPattern(Tr("oscivant-chart message",
+                                     "the three months from %1 run past 9999-12-31; give "
+                                     "--from and --days"),
+                                  {IsoDateText(first)}));
   }
   CriticalRun run = RunCritical(request, today);
   if (run.refused) return RefusedDate(*run.refused, kDateErrorText);

@@ -15,6 +15,7 @@
 
 #include "oscivant/version.h"
 #include "output/program_file.h"
+#include "output/translation.h"
 
 namespace oscivant::cli {
 namespace {
@@ -74,11 +75,15 @@ std::variant<const DrawingModuleEntry*, std::string> Load() {
   const std::optional<std::string> program = ProgramFile();
   if (!program || !program->starts_with('/')) {
     const int error = program ? ENOENT : errno;
-    return std::string("cannot find the drawing module: /proc/self/exe: ") + std::strerror(error);
+    // Translators: %1 is the system's reason.
+    return FillPattern(Tr("oscivant-chart message", "cannot find the drawing module: %1"),
+                       {std::string("/proc/self/exe: ") + std::strerror(error)});
   }
   const std::string path = DrawingModulePath(*program);
   if (const auto problem = CheckObjectFile(path))
-    return "cannot load the drawing module: " + path + ": " + *problem;
+    // Translators: %1 is the module's path and the reason it is unusable.
+    return FillPattern(Tr("oscivant-chart message", "cannot load the drawing module: %1"),
+                       {path + ": " + *problem});
   // Kept to itself, so it cannot interpose on anything the program uses.
   // The module and Qt are linked to be bound at once (-z now), so a module
   // lacking a symbol fails here and not in the middle of a drawing; RTLD_NOW
@@ -86,12 +91,17 @@ std::variant<const DrawingModuleEntry*, std::string> Load() {
   // fontconfig, GLib...), thousands of lookups the run never needs, which
   // the program did not do when it was linked to Qt.
   void* module = ::dlopen(path.c_str(), RTLD_LAZY | RTLD_LOCAL);
-  if (module == nullptr) return std::string("cannot load the drawing module: ") + ::dlerror();
+  if (module == nullptr)
+    return FillPattern(Tr("oscivant-chart message", "cannot load the drawing module: %1"),
+                       {::dlerror()});
   const auto* entry = static_cast<const DrawingModuleEntry*>(::dlsym(module, kDrawingEntryName));
   if (entry == nullptr || entry->interfaceRevision != kDrawingInterfaceRevision ||
       entry->version == nullptr || std::strcmp(entry->version, OSCIVANT_VERSION) != 0 ||
       entry->open == nullptr) {
-    return "the drawing module " + path + " is damaged or belongs to another build";
+    // Translators: %1 is the module's path.
+    return FillPattern(Tr("oscivant-chart message",
+                          "the drawing module %1 is damaged or belongs to another build"),
+                       {path});
   }
   // Never unloaded: the objects it made live until the program ends.
   return entry;

@@ -14,6 +14,7 @@
 #include "output/chart_words.h"
 #include "output/messages.h"
 #include "output/pdf_report.h"
+#include "output/translation.h"
 
 namespace oscivant::cli {
 namespace {
@@ -90,7 +91,14 @@ class QtChartPictures final : public ChartPictures {
 };
 
 std::unique_ptr<ChartPictures> OpenPictures(const PictureRequest& request) {
-  return std::make_unique<QtChartPictures>(request);
+  // The report page's words come from this module's own translation
+  // functions; the catalogue itself is the C library's, shared with the
+  // program.
+  StartTranslation(request.language, request.localeFolder);
+  auto pictures = std::make_unique<QtChartPictures>(request);
+  // QGuiApplication set the locale anew from the environment.
+  KeepMessagesLocale();
+  return pictures;
 }
 
 }  // namespace

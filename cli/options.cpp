@@ -12,6 +12,7 @@
 #include "calc/critical_days.h"
 #include "calc/person_name.h"
 #include "output/messages.h"
+#include "output/translation.h"
 
 namespace oscivant::cli {
 
@@ -36,20 +37,28 @@ Reason SetChart(Options& o, const std::string& value) {
       return std::nullopt;
     }
   }
-  return "--chart: " + QuoteForMessage(value) +
-         " is not one of your, their, physical, intellectual, emotional";
+  // Translators: %1 is the value given; keep the five words, --chart's own.
+  return "--chart: " + FillPattern(Tr("oscivant-chart message",
+                                      "%1 is not one of your, their, physical, intellectual, "
+                                      "emotional"),
+                                   {QuoteForMessage(value)});
 }
 
 Reason SetToday(Options& o, const std::string& value) {
   o.today = ParseIsoDate(value);
   if (o.today) return std::nullopt;
-  return "--today: " + QuoteForMessage(value) + " is not a real date as YYYY-MM-DD";
+  // Translators: %1 is the value given; keep YYYY-MM-DD.
+  return "--today: " +
+         FillPattern(Tr("oscivant-chart message", "%1 is not a real date as YYYY-MM-DD"),
+                     {QuoteForMessage(value)});
 }
 
 Reason SetFrom(Options& o, const std::string& value) {
   o.from = ParseIsoDate(value);
   if (o.from) return std::nullopt;
-  return "--from: " + QuoteForMessage(value) + " is not a real date as YYYY-MM-DD";
+  return "--from: " +
+         FillPattern(Tr("oscivant-chart message", "%1 is not a real date as YYYY-MM-DD"),
+                     {QuoteForMessage(value)});
 }
 
 Reason SetDays(Options& o, const std::string& value) {
@@ -57,8 +66,10 @@ Reason SetDays(Options& o, const std::string& value) {
     o.days = *days;
     return std::nullopt;
   }
-  return "--days: " + QuoteForMessage(value) + " is not a whole number from 1 to " +
-         std::to_string(kMaxCriticalDays);
+  // Translators: %1 is the value given, %2 the largest number allowed.
+  return "--days: " +
+         FillPattern(Tr("oscivant-chart message", "%1 is not a whole number from 1 to %2"),
+                     {QuoteForMessage(value), std::to_string(kMaxCriticalDays)});
 }
 
 Reason SetName(std::optional<std::string>& slot, std::string_view option,
@@ -77,7 +88,8 @@ Reason SetFlag(bool& flag) {
 // An empty name is most likely a shell variable that was not set.
 Reason SetFile(std::optional<std::string>& slot, std::string_view option,
                const std::string& value) {
-  if (value.empty()) return std::string(option) + " needs a file name";
+  if (value.empty())
+    return FillPattern(Tr("oscivant-chart message", "%1 needs a file name"), {option});
   slot = value;
   return std::nullopt;
 }
@@ -93,7 +105,7 @@ constexpr std::string_view kThem = WordsOf(Person::Them).option;
 constexpr OptionRow kOptions[] = {
     {.name = kYou,
      .valueName = "DATE",
-     .help = "your birth date, dd/mm/yyyy",
+     .help = TrMark("oscivant-chart help", "your birth date, dd/mm/yyyy"),
      .commands = kPersons,
      .apply = [](Options& o, const std::string& v) -> Reason {
        o.you = v;
@@ -101,7 +113,7 @@ constexpr OptionRow kOptions[] = {
      }},
     {.name = kThem,
      .valueName = "DATE",
-     .help = "your partner's birth date, dd/mm/yyyy",
+     .help = TrMark("oscivant-chart help", "your partner's birth date, dd/mm/yyyy"),
      .commands = kPersons,
      .apply = [](Options& o, const std::string& v) -> Reason {
        o.them = v;
@@ -110,90 +122,93 @@ constexpr OptionRow kOptions[] = {
      }},
     {.name = "--you-name",
      .valueName = "NAME",
-     .help = "call you NAME in the critical days and on the report page",
+     .help =
+         TrMark("oscivant-chart help", "call you NAME in the critical days and on the report page"),
      .commands = kPersons,
      .apply = [](Options& o, const std::string& v) { return SetName(o.youName, "--you-name", v); }},
     {.name = "--them-name",
      .valueName = "NAME",
-     .help = "call your partner NAME there (needs --them)",
+     .help = TrMark("oscivant-chart help", "call your partner NAME there (needs --them)"),
      .commands = kPersons,
      .apply = [](Options& o,
                  const std::string& v) { return SetName(o.themName, "--them-name", v); }},
     {.name = "--chart",
      .valueName = "MODE",
-     .help = "your (the default), their, physical, intellectual, emotional",
+     .help = TrMark("oscivant-chart help",
+                    "your (the default), their, physical, intellectual, emotional"),
      .commands = kChart,
      .apply = SetChart},
     {.name = "--today",
      .valueName = "DATE",
-     .help = "take this day as today, YYYY-MM-DD (default: today)",
+     .help = TrMark("oscivant-chart help", "take this day as today, YYYY-MM-DD (default: today)"),
      .commands = kAnyCommand,
      .apply = SetToday},
     {.name = "--png",
      .valueName = "FILE",
-     .help = "write the 800 x 350 chart as PNG",
+     .help = TrMark("oscivant-chart help", "write the 800 x 350 chart as PNG"),
      .commands = kChart,
      .apply = [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
     {.name = "--svg",
      .valueName = "FILE",
-     .help = "write the chart as SVG",
+     .help = TrMark("oscivant-chart help", "write the chart as SVG"),
      .commands = kChart,
      .apply = [](Options& o, const std::string& v) { return SetFile(o.svgPath, "--svg", v); }},
     {.name = "--pdf",
      .valueName = "FILE",
-     .help = "write an A4 report: chart, figures and critical days",
+     .help = TrMark("oscivant-chart help", "write an A4 report: chart, figures and critical days"),
      .commands = kChart,
      .apply = [](Options& o, const std::string& v) { return SetFile(o.pdfPath, "--pdf", v); }},
     {.name = "--batch",
      .valueName = "FILE",
-     .help = "rate every pair of a list of name,dd/mm/yyyy lines as CSV",
+     .help =
+         TrMark("oscivant-chart help", "rate every pair of a list of name,dd/mm/yyyy lines as CSV"),
      .commands = kBatch,
      .selects = Command::Batch,
      .apply = [](Options& o, const std::string& v) { return SetFile(o.batchPath, "--batch", v); }},
     {.name = "--matrix",
-     .help = "an N x N table of the average instead",
+     .help = TrMark("oscivant-chart help", "an N x N table of the average instead"),
      .commands = kBatch,
      .apply = [](Options& o, const std::string&) { return SetFlag(o.matrix); }},
     {.name = "--json",
-     .help = "print the results as one JSON object",
+     .help = TrMark("oscivant-chart help", "print the results as one JSON object"),
      .commands = kPersons,
      .excludes = "--csv",
      .apply = [](Options& o, const std::string&) { return SetFlag(o.json); }},
     {.name = "--critical",
-     .help = "list the critical days instead of making the chart",
+     .help = TrMark("oscivant-chart help", "list the critical days instead of making the chart"),
      .commands = kCritical,
      .selects = Command::Critical,
      .apply = [](Options&, const std::string&) -> Reason { return std::nullopt; }},
     {.name = "--from",
      .valueName = "DATE",
-     .help = "list from this day, YYYY-MM-DD (needs --days)",
+     .help = TrMark("oscivant-chart help", "list from this day, YYYY-MM-DD (needs --days)"),
      .commands = kCritical,
      .needs = "--days",
      .apply = SetFrom},
     {.name = "--days",
      .valueName = "N",
-     .help = "list N days, 1 to 3660 (needs --from)",
+     .help = TrMark("oscivant-chart help", "list N days, 1 to 3660 (needs --from)"),
      .commands = kCritical,
      .needs = "--from",
      .apply = SetDays},
     {.name = "--csv",
-     .help = "print the list as CSV",
+     .help = TrMark("oscivant-chart help", "print the list as CSV"),
      .commands = kCritical,
      .excludes = "--json",
      .apply = [](Options& o, const std::string&) { return SetFlag(o.csv); }},
     {.name = "--ics",
      .valueName = "FILE",
-     .help = "write the list as an iCalendar file",
+     .help = TrMark("oscivant-chart help", "write the list as an iCalendar file"),
      .commands = kCritical,
      .apply = [](Options& o, const std::string& v) { return SetFile(o.icsPath, "--ics", v); }},
     {.name = "--help",
      .shortName = 'h',
-     .help = "print this help and exit",
+     .help = TrMark("oscivant-chart help", "print this help and exit"),
      .commands = kAnyCommand,
      .apply = [](Options& o, const std::string&) { return SetFlag(o.help); }},
     {.name = "--version",
      .shortName = 'V',
-     .help = "print the version and exit",
+     .help = TrMark("oscivant-chart help", "print the version and exit"),
      .commands = kAnyCommand,
      .apply = [](Options& o, const std::string&) { return SetFlag(o.version); }},
 };
@@ -220,15 +235,19 @@ std::string LeftColumn(const OptionRow& row) {
 
 // "the chart", "the chart and --critical", ...
 std::string CommandList(CommandSet commands) {
+  std::vector<std::string_view> names;
+  for (Command c : kCommands)
+    if (commands.Has(c)) names.push_back(CommandName(c));
   std::string list;
-  std::size_t left = 0;
-  for (Command c : kCommands) left += commands.Has(c) ? 1 : 0;
-  for (Command c : kCommands) {
-    if (!commands.Has(c)) continue;
-    list += CommandName(c);
-    --left;
-    if (left > 1) list += ", ";
-    if (left == 1) list += " and ";
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (k == 0) {
+      list = names[k];
+    } else if (k + 1 < names.size()) {
+      // Translators: a list of commands so far (%1) and the next one (%2).
+      list = FillPattern(Tr("oscivant-chart message", "%1, %2"), {list, names[k]});
+    } else {
+      list = FillPattern(Tr("oscivant-chart message", "%1 and %2"), {list, names[k]});
+    }
   }
   return list;
 }
@@ -236,7 +255,8 @@ std::string CommandList(CommandSet commands) {
 // "--from and --days", in the order of the table whichever is named first.
 std::string Pair(std::string_view a, std::string_view b) {
   if (FindLong(b) < FindLong(a)) std::swap(a, b);
-  return std::string(a) + " and " + std::string(b);
+  // Translators: two options' names, %1 and %2, inside a message.
+  return FillPattern(Tr("oscivant-chart message", "%1 and %2"), {a, b});
 }
 
 bool Given(const std::vector<const OptionRow*>& given, std::string_view name) {
@@ -252,24 +272,38 @@ Reason TableConflict(const std::vector<const OptionRow*>& given, Command& comman
   for (const OptionRow* row : given) {
     if (!row->selects || row == selector) continue;
     if (selector)
-      return std::string(selector->name) + " and " + std::string(row->name) + " exclude each other";
+      return FillPattern(
+          Tr("oscivant-chart message", "%1 exclude each other"),
+          {FillPattern(Tr("oscivant-chart message", "%1 and %2"), {selector->name, row->name})});
     selector = row;
   }
   command = selector ? *selector->selects : Command::Chart;
   for (const OptionRow* row : given) {
     if (row->commands.Has(command)) continue;
-    std::string reason = std::string(row->name) + " goes with " + CommandList(row->commands);
-    if (command != Command::Chart) reason += ", not with " + std::string(CommandName(command));
-    return reason;
+    // Translators: %1 is an option's name, %2 the commands it belongs to
+    // ("the chart and --critical"), %3 the command asked for.
+    if (command == Command::Chart)
+      return FillPattern(Tr("oscivant-chart message", "%1 goes with %2"),
+                         {row->name, CommandList(row->commands)});
+    return FillPattern(Tr("oscivant-chart message", "%1 goes with %2, not with %3"),
+                       {row->name, CommandList(row->commands), CommandName(command)});
   }
   for (const OptionRow& row : kOptions) {
     if (!Given(given, row.name)) continue;
     if (!row.needs.empty() && !Given(given, row.needs))
-      return Pair(row.name, row.needs) + " go together";
+      // Translators: %1 is two options' names joined ("--from and --days").
+      return FillPattern(Tr("oscivant-chart message", "%1 go together"),
+                         {Pair(row.name, row.needs)});
     if (!row.excludes.empty() && Given(given, row.excludes))
-      return Pair(row.name, row.excludes) + " exclude each other";
+      return FillPattern(Tr("oscivant-chart message", "%1 exclude each other"),
+                         {Pair(row.name, row.excludes)});
   }
   return std::nullopt;
+}
+
+// Translators: %1 is an option's name (--you).
+std::string Missing(std::string_view option) {
+  return FillPattern(Tr("oscivant-chart message", "missing %1"), {option});
 }
 
 // What a command needs beyond its options' own values.
@@ -278,17 +312,18 @@ Reason CommandRule(const Options& o, const std::vector<const OptionRow*>& given,
     case Command::Batch:
       return std::nullopt;
     case Command::Chart:
-      if (!Given(given, kYou)) return "missing " + std::string(kYou);
-      if (!Given(given, kThem)) return "missing " + std::string(kThem);
+      if (!Given(given, kYou)) return Missing(kYou);
+      if (!Given(given, kThem)) return Missing(kThem);
       return std::nullopt;
     case Command::Critical:
-      if (!Given(given, kYou)) return "missing " + std::string(kYou);
+      if (!Given(given, kYou)) return Missing(kYou);
       // Only one way round: --them alone is a partner without a name.
-      if (o.themName && !Given(given, kThem)) return "--them-name needs " + std::string(kThem);
+      if (o.themName && !Given(given, kThem))
+        return FillPattern(Tr("oscivant-chart message", "--them-name needs %1"), {kThem});
       // Dates are written with four-digit years; the range implied by
       // today is checked once today is read.
       if (o.from && o.days && !CriticalDayRange({}, o.from, *o.days))
-        return "--from and --days run past 9999-12-31";
+        return Tr("oscivant-chart message", "--from and --days run past 9999-12-31");
       return std::nullopt;
   }
   return std::nullopt;
@@ -306,7 +341,9 @@ int Fail(int status, std::string_view reason) {
 }
 
 int UsageError(std::string_view reason) {
-  std::cerr << output::MessageLine(reason) << "Run 'oscivant-chart --help' to see the options.\n";
+  std::cerr << output::MessageLine(reason)
+            << Tr("oscivant-chart message", "Run 'oscivant-chart --help' to see the options.")
+            << "\n";
   return kExitUsage;
 }
 
@@ -331,7 +368,8 @@ int RefusedDate(Person who, std::string_view reason) {
 std::string_view CommandName(Command command) {
   switch (command) {
     case Command::Chart:
-      return "the chart";
+      // Translators: the chart command, named inside messages.
+      return Tr("oscivant-chart message", "the chart");
     case Command::Critical:
       return "--critical";
     case Command::Batch:
@@ -357,19 +395,19 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     std::string value;
     if (row.valueName.empty()) {
       if (inlineValue) {
-        note(std::string(row.name) + " takes no value");
+        note(FillPattern(Tr("oscivant-chart message", "%1 takes no value"), {row.name}));
         return;
       }
     } else {
       if (std::find(given.begin(), given.end(), &row) != given.end()) {
-        note(std::string(row.name) + " given more than once");
+        note(FillPattern(Tr("oscivant-chart message", "%1 given more than once"), {row.name}));
       }
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {
         value = args[++i];
       } else {
-        note(std::string(row.name) + " needs a value");
+        note(FillPattern(Tr("oscivant-chart message", "%1 needs a value"), {row.name}));
         return;
       }
     }
@@ -382,7 +420,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       // No command takes operands.
-      note("unexpected argument " + QuoteForMessage(arg));
+      note(FillPattern(Tr("oscivant-chart message", "unexpected argument %1"),
+                       {QuoteForMessage(arg)}));
     } else if (arg == "--") {
       optionsEnded = true;
     } else if (arg[1] == '-') {
@@ -390,7 +429,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       const std::string name = arg.substr(0, eq);
       const OptionRow* row = FindLong(name);
       if (!row) {
-        note("unknown option " + QuoteForMessage(name));
+        note(FillPattern(Tr("oscivant-chart message", "unknown option %1"),
+                         {QuoteForMessage(name)}));
         continue;
       }
       take(*row, eq == std::string::npos ? std::nullopt : std::optional(arg.substr(eq + 1)));
@@ -403,7 +443,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
           // The whole character, when it is not ASCII.
           std::size_t end = k + 1;
           while (end < arg.size() && (static_cast<unsigned char>(arg[end]) & 0xC0) == 0x80) ++end;
-          note("unknown option " + QuoteForMessage("-" + arg.substr(k, end - k)));
+          note(FillPattern(Tr("oscivant-chart message", "unknown option %1"),
+                           {QuoteForMessage("-" + arg.substr(k, end - k))}));
           k = end - 1;
           continue;
         }
@@ -426,24 +467,26 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
 std::string UsageText() {
   std::size_t width = 0;
   for (const OptionRow& row : kOptions) width = std::max(width, LeftColumn(row).size());
+  // Translators: keep the option names, DATE, FILE and the program's name.
   std::string text =
-      "Usage: oscivant-chart --you DATE --them DATE [options]\n"
-      "       oscivant-chart --critical --you DATE [--them DATE] [options]\n"
-      "       oscivant-chart --batch FILE [--matrix] [--today DATE]\n"
-      "Draws the biorhythm chart and rates the compatibility of two persons, or of\n"
-      "every pair of a list, or lists the critical days: the days on which a cycle\n"
-      "crosses zero.\n";
+      Tr("oscivant-chart help",
+         "Usage: oscivant-chart --you DATE --them DATE [options]\n"
+         "       oscivant-chart --critical --you DATE [--them DATE] [options]\n"
+         "       oscivant-chart --batch FILE [--matrix] [--today DATE]\n"
+         "Draws the biorhythm chart and rates the compatibility of two persons, or of\n"
+         "every pair of a list, or lists the critical days: the days on which a cycle\n"
+         "crosses zero.\n");
   auto addRow = [&](const OptionRow& row) {
     std::string left = LeftColumn(row);
     left.resize(width + 2, ' ');
-    text += left + std::string(row.help) + "\n";
+    text += left + Tr("oscivant-chart help", std::string(row.help).c_str()) + "\n";
   };
   // Each command's options, the one that asks for it first; then those that
   // go with any.
   const std::pair<Command, const char*> sections[] = {
-      {Command::Chart, "The chart (the default):"},
-      {Command::Critical, "The critical days:"},
-      {Command::Batch, "Every pair of a list:"},
+      {Command::Chart, Tr("oscivant-chart help", "The chart (the default):")},
+      {Command::Critical, Tr("oscivant-chart help", "The critical days:")},
+      {Command::Batch, Tr("oscivant-chart help", "Every pair of a list:")},
   };
   for (const auto& [command, heading] : sections) {
     text += "\n" + std::string(heading) + "\n";
@@ -453,25 +496,28 @@ std::string UsageText() {
       if (row.commands.Has(command) && row.commands.bits != kAnyCommand.bits && !row.selects)
         addRow(row);
   }
-  text += "\nAny of them:\n";
+  text += "\n" + std::string(Tr("oscivant-chart help", "Any of them:")) + "\n";
   for (const OptionRow& row : kOptions)
     if (row.commands.bits == kAnyCommand.bits) addRow(row);
-  text +=
-      "\n"
-      "The chart starts on the first of the month of --today (or of today) and covers\n"
-      "that month and the two after it, with the day itself marked.\n"
-      "\n"
-      "An output FILE of - is standard output; the text report then goes to standard\n"
-      "error. An existing FILE is replaced whole and keeps its permissions; a device\n"
-      "or a FIFO is written in place. A --batch FILE of - is standard input.\n"
-      "Short options bundle (-hV); -- ends the options.\n"
-      "\n"
-      "Exit status:\n";
+  text += "\n";
+  // Translators: keep the option names, FILE, "-" and "-hV".
+  text += Tr("oscivant-chart help",
+             "The chart starts on the first of the month of --today (or of today) and covers\n"
+             "that month and the two after it, with the day itself marked.\n"
+             "\n"
+             "An output FILE of - is standard output; the text report then goes to standard\n"
+             "error. An existing FILE is replaced whole and keeps its permissions; a device\n"
+             "or a FIFO is written in place. A --batch FILE of - is standard input.\n"
+             "Short options bundle (-hV); -- ends the options.\n"
+             "\n"
+             "Exit status:\n");
   const std::pair<int, const char*> statuses[] = {
-      {kExitDone, "done: the report printed and every output written"},
-      {kExitRefused, "a birth date was refused, or a line of the --batch list"},
-      {kExitUsage, "a usage error, or a --batch list that cannot be read"},
-      {kExitWriteFailed, "an output could not be written"},
+      {kExitDone, Tr("oscivant-chart help", "done: the report printed and every output written")},
+      {kExitRefused,
+       Tr("oscivant-chart help", "a birth date was refused, or a line of the --batch list")},
+      {kExitUsage,
+       Tr("oscivant-chart help", "a usage error, or a --batch list that cannot be read")},
+      {kExitWriteFailed, Tr("oscivant-chart help", "an output could not be written")},
   };
   for (const auto& [status, meaning] : statuses) {
     text += "  " + std::to_string(status) + "  " + meaning + "\n";

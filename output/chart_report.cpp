@@ -5,6 +5,8 @@
 #include "calc/calendar.h"
 #include "oscivant/version.h"
 #include "output/json_document.h"
+#include "output/report_words.h"
+#include "output/translation.h"
 
 namespace oscivant::output {
 namespace {
@@ -17,8 +19,13 @@ std::string IsoDate(std::uint16_t year, std::uint16_t month, std::uint16_t day) 
 
 std::string TextReport(const ChartResults& results) {
   std::string out = results.title + "\n";
-  for (const CompatibilityEntry& e : CompatibilityItems)
-    out += std::string(e.name) + ": " + results.Caption(e.item) + "\n";
+  for (const CompatibilityEntry& e : CompatibilityItems) {
+    // Translators: a line of the text report; %1 is the figure's name
+    // (Physical, ...), %2 its percentage as the window shows it.
+    out += FillPattern(Tr("chart text report", "%1: %2"),
+                       {FigureWord(e.item), results.Caption(e.item)}) +
+           "\n";
+  }
   return out;
 }
 

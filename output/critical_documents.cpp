@@ -8,6 +8,8 @@
 #include "output/batch_documents.h"
 #include "output/ics.h"
 #include "output/json_document.h"
+#include "output/report_words.h"
+#include "output/translation.h"
 
 namespace oscivant::output {
 namespace {
@@ -62,24 +64,29 @@ std::string CycleList(CycleSet cycles, std::string_view separator) {
 
 std::string CriticalText(const CriticalRun& run) {
   const CriticalDayList& list = run.list;
-  std::string out = "Critical days from " + IsoDateText(CalendarDateOf(list.firstDay)) + " to " +
-                    IsoDateText(CalendarDateOf(list.lastDay)) + ":\n";
-  if (list.days.empty()) out += "none\n";
+  // Translators: the first line of oscivant-chart --critical's list; %1 and
+  // %2 are the first and last day, as YYYY-MM-DD.
+  std::string out = FillPattern(Tr("critical days text", "Critical days from %1 to %2:"),
+                                {IsoDateText(CalendarDateOf(list.firstDay)),
+                                 IsoDateText(CalendarDateOf(list.lastDay))}) +
+                    "\n";
+  // Translators: stands for an empty list of critical days.
+  if (list.days.empty()) out += std::string(Tr("critical days text", "none")) + "\n";
   std::size_t width = 0;
   for (const Person p : {Person::You, Person::Them})
-    width = std::max(width, CodePoints(run.labels.Of(p)));
+    width = std::max(width, CodePoints(ShownName(run.labels, p)));
   for (const CriticalDay& d : list.days) {
-    std::string person = run.labels.Of(d.person);
+    std::string person = ShownName(run.labels, d.person);
     person.append(width - CodePoints(person), ' ');
-    out += IsoDateText(d.date) + "  " + person + "  " + CycleList(d.cycles, ", ");
-    if (d.kind != CriticalKind::Single) out += "  " + KindName(d.kind);
+    out += IsoDateText(d.date) + "  " + person + "  " + ShownCycleList(d.cycles);
+    if (d.kind != CriticalKind::Single) out += std::string("  ") + KindWord(d.kind);
     out += "\n";
   }
   if (!run.birthDayTheir) return out;
-  out += "Shared critical days:\n";
-  if (list.shared.empty()) out += "none\n";
+  out += std::string(Tr("critical days text", "Shared critical days:")) + "\n";
+  if (list.shared.empty()) out += std::string(Tr("critical days text", "none")) + "\n";
   for (const SharedCriticalDay& s : list.shared)
-    out += IsoDateText(s.date) + "  " + CycleList(s.cycles, ", ") + "\n";
+    out += IsoDateText(s.date) + "  " + ShownCycleList(s.cycles) + "\n";
   return out;
 }
 
@@ -130,11 +137,8 @@ std::string CriticalJson(const CriticalRun& run, const Json& input) {
 std::string CriticalIcs(const CriticalRun& run) {
   const std::string stamp = IcsDate(run.today) + "T000000Z";
   auto bornText = [](DayNo birthDay) { return IsoDateText(CalendarDateOf(birthDay)); };
-  auto crosses = [](CycleSet cycles) {
-    return cycles.Count() == 1 ? "this cycle crosses" : "these cycles cross";
-  };
-  const std::string you = run.labels.Of(Person::You);
-  const std::string them = run.labels.Of(Person::Them);
+  const std::string you = ShownName(run.labels, Person::You);
+  const std::string them = ShownName(run.labels, Person::Them);
   // Persons born on one day would otherwise share every identifier.
   const bool twins = run.birthDayTheir == run.birthDayYour;
 
@@ -149,23 +153,45 @@ std::string CriticalIcs(const CriticalRun& run) {
     const DayNo born = yours ? run.birthDayYour : *run.birthDayTheir;
     const std::string name = yours ? you : them;
     const std::string uid = CriticalDayUid(born, d.day, d.cycles, !yours && twins);
+    const std::string cycles = ShownCycleList(d.cycles);
     // One critical cycle is the usual case and needs no word.
-    std::string summary = name + ": critical " + CycleList(d.cycles, ", ");
-    if (d.kind != CriticalKind::Single) summary += " (" + KindName(d.kind) + ")";
-    const std::string description = "Biorhythm critical day for " + name + " (born " +
-                                    bornText(born) + "): " + crosses(d.cycles) +
-                                    " zero during the day.";
+    std::string summary;
+    if (d.kind == CriticalKind::Single) {
+      // Translators: a calendar entry's title; %1 is the person, %2 the
+      // critical cycles ("Physical, Emotional").
+      summary = FillPattern(Tr("calendar entry", "%1: critical %2"), {name, cycles});
+    } else {
+      // Translators: as above; %3 is the kind (double, triple).
+      summary = FillPattern(Tr("calendar entry", "%1: critical %2 (%3)"),
+                            {name, cycles, KindWord(d.kind)});
+    }
+    // Translators: a calendar entry's text; %1 is the person, %2 the birth
+    // date as YYYY-MM-DD; the number counted is that of the critical cycles.
+    const char* pattern =
+        TrN("calendar entry",
+            "Biorhythm critical day for %1 (born %2): this cycle crosses zero during the day.",
+            "Biorhythm critical day for %1 (born %2): these cycles cross zero during the day.",
+            static_cast<unsigned long>(d.cycles.Count()));
+    const std::string description = FillPattern(pattern, {name, bornText(born)});
     AddEvent(out, uid, stamp, d.day, summary, description);
   }
   for (const SharedCriticalDay& s : run.list.shared) {
     const std::string uid =
         SharedCriticalDayUid(run.birthDayYour, *run.birthDayTheir, s.day, s.cycles);
-    const std::string summary =
-        "Shared: critical " + CycleList(s.cycles, ", ") + " (" + you + " and " + them + ")";
-    const std::string description = "Biorhythm critical day shared by " + you + " (born " +
-                                    bornText(run.birthDayYour) + ") and " + them + " (born " +
-                                    bornText(*run.birthDayTheir) + "): " + crosses(s.cycles) +
-                                    " zero during the day for both.";
+    // Translators: a calendar entry's title for a day critical for both
+    // persons; %1 is the cycles, %2 and %3 the persons.
+    const std::string summary = FillPattern(Tr("calendar entry", "Shared: critical %1 (%2 and %3)"),
+                                            {ShownCycleList(s.cycles), you, them});
+    // Translators: %1 and %3 are the persons, %2 and %4 their birth dates
+    // as YYYY-MM-DD; the number counted is that of the shared cycles.
+    const char* pattern = TrN("calendar entry",
+                              "Biorhythm critical day shared by %1 (born %2) and %3 (born %4): "
+                              "this cycle crosses zero during the day for both.",
+                              "Biorhythm critical day shared by %1 (born %2) and %3 (born %4): "
+                              "these cycles cross zero during the day for both.",
+                              static_cast<unsigned long>(s.cycles.Count()));
+    const std::string description =
+        FillPattern(pattern, {you, bornText(run.birthDayYour), them, bornText(*run.birthDayTheir)});
     AddEvent(out, uid, stamp, s.day, summary, description);
   }
   AddLine(out, "END:VCALENDAR");

@@ -17,6 +17,7 @@
 
 #include "output/descriptor_stream.h"
 #include "output/messages.h"
+#include "output/translation.h"
 
 namespace oscivant::output {
 
@@ -75,11 +76,16 @@ int Resolve(const std::string& name, Target& target) {
 }
 
 std::string Describe(const std::string& name) {
-  return name == kStandardOutput ? std::string("standard output") : QuoteForMessage(name, PATH_MAX);
+  return name == kStandardOutput ? std::string(Tr("oscivant-chart message", "standard output"))
+                                 : QuoteForMessage(name, PATH_MAX);
 }
 
 WriteFailure Failure(const std::string& name, int error) {
-  return {"cannot write " + Describe(name) + ": " + std::strerror(error), error};
+  // Translators: %1 is a quoted file name or "standard output", %2 the
+  // system's reason.
+  return {FillPattern(Tr("oscivant-chart message", "cannot write %1: %2"),
+                      {Describe(name), std::strerror(error)}),
+          error};
 }
 
 // Returns 0 or an errno value.
@@ -372,9 +378,15 @@ std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& output
       if (seen[j] == id) {
         const std::string& a = outputs[j].option;
         const std::string& b = outputs[i].option;
-        const std::string both = a == b ? "two outputs of " + a : a + " and " + b;
-        return both +
-               (id.standardOutput ? " both write to standard output" : " name the same file");
+        // Translators: %1 is an option's name (--png) or two joined ("--png
+        // and --svg").
+        const std::string both =
+            a == b ? FillPattern(Tr("oscivant-chart message", "two outputs of %1"), {a})
+                   : FillPattern(Tr("oscivant-chart message", "%1 and %2"), {a, b});
+        return id.standardOutput
+                   ? FillPattern(Tr("oscivant-chart message", "%1 both write to standard output"),
+                                 {both})
+                   : FillPattern(Tr("oscivant-chart message", "%1 name the same file"), {both});
       }
     }
     seen.push_back(id);

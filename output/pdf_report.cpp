@@ -22,6 +22,8 @@
 #include "chart/pdf_canvas.h"
 #include "chart/qt_color.h"
 #include "chart/qt_text.h"
+#include "output/report_words.h"
+#include "output/translation.h"
 
 namespace oscivant::output {
 namespace {
@@ -30,6 +32,14 @@ constexpr double kRightColumnX = 676;  // beside the chart
 constexpr double kRightColumnWidth = kReportPageWidth - kReportMargin - kRightColumnX;
 constexpr double kTableTop = 368;
 constexpr double kRowHeight = 10.5;
+
+// The page's words, as Tr gives them (UTF-8).
+QString Page(const char* translated) { return QString::fromUtf8(translated); }
+
+// The letter that stands for a cycle in the table: its name's first.
+QString CycleLetter(std::size_t cycle) {
+  return QString::fromUtf8(CycleWord(static_cast<std::uint32_t>(cycle))).left(1);
+}
 
 // The desktop font in points (the painter works in points): outlines, not
 // hinted to any pixel grid, since the page is printed at any resolution.
@@ -54,9 +64,9 @@ double DrawTextLine(QPainter& painter, double x, double y, const QString& text, 
 
 void DrawFigures(QPainter& painter, const std::vector<ReportFigure>& figures) {
   double y = kReportChartArea.top();
-  y +=
-      DrawTextLine(painter, kRightColumnX, y, QStringLiteral("Compatibility"), PageFont(11, true)) +
-      6;
+  y += DrawTextLine(painter, kRightColumnX, y, Page(Tr("report page", "Compatibility")),
+                    PageFont(11, true)) +
+       6;
   const QFont font = PageFont(10);
   const double scale = kRightColumnWidth / kFullBarWidth;
   for (const ReportFigure& f : figures) {
@@ -111,15 +121,19 @@ TableLayout LayOutTable(const std::vector<ReportCriticalDay>& days, const QFont&
   const QFontMetricsF headMetrics(head);
   TableLayout t;
   t.who = metrics.horizontalAdvance(QStringLiteral("0000-00-00")) + 10;
-  double who = headMetrics.horizontalAdvance(QStringLiteral("Who"));
-  double kind = headMetrics.horizontalAdvance(QStringLiteral("Kind"));
+  t.who =
+      std::max(t.who, headMetrics.horizontalAdvance(Page(Tr("report page table", "Date"))) + 10);
+  double who = headMetrics.horizontalAdvance(Page(Tr("report page table", "Who")));
+  double cycles =
+      std::max(3 * kLetter, headMetrics.horizontalAdvance(Page(Tr("report page table", "Cycles"))));
+  double kind = headMetrics.horizontalAdvance(Page(Tr("report page table", "Kind")));
   for (const ReportCriticalDay& d : days) {
     who = std::max(who, metrics.horizontalAdvance(ToQString(d.who)));
     kind = std::max(kind, metrics.horizontalAdvance(ToQString(d.kind)));
   }
   t.whoWidth = std::min(who, kMaxWhoWidth);
   t.cycles = t.who + t.whoWidth + 6;
-  t.kind = t.cycles + 3 * kLetter + 6;
+  t.kind = t.cycles + cycles + 6;
   t.columnWidth = t.kind + kind + kColumnGap;
   const double room = kReportPageWidth - 2 * kReportMargin + kColumnGap;
   t.columns = std::max(1, static_cast<int>(room / t.columnWidth));
@@ -136,15 +150,19 @@ double DrawTableHeading(QPainter& painter, double y, const QString& heading, con
   double x = kReportMargin + QFontMetricsF(PageFont(11, true)).horizontalAdvance(heading) + 20;
   const double base = y + headingHeight - metrics.height() - 1;
   for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
-    const QString letter = ToQString(CycleNames[k].substr(0, 1));
+    const QString name = QString::fromUtf8(CycleWord(static_cast<std::uint32_t>(k)));
+    const QString letter = CycleLetter(k);
     DrawTextLine(painter, x, base, letter, head, ToQColor(CycleColors[k]));
     x += metrics.horizontalAdvance(letter) + 3;
-    const QString name = ToQString(CycleNames[k]) + QStringLiteral("   ");
-    DrawTextLine(painter, x, base, name, font);
-    x += metrics.horizontalAdvance(name);
+    const QString named = name + QStringLiteral("   ");
+    DrawTextLine(painter, x, base, named, font);
+    x += metrics.horizontalAdvance(named);
   }
-  DrawTextLine(painter, x, base,
-               QStringLiteral("Both: the same cycle is critical for both persons that day."), font);
+  // Translators: the key to the table's "Both" rows; the word before the
+  // colon is the one the table's who column shows.
+  DrawTextLine(
+      painter, x, base,
+      Page(Tr("report page", "Both: the same cycle is critical for both persons that day.")), font);
   return headingHeight + 4;
 }
 
@@ -155,9 +173,9 @@ void DrawCriticalDays(QPainter& painter, QPagedPaintDevice& writer,
   const QFont font = PageFont(8);
   const QFont head = PageFont(8, true);
   double y = kTableTop;
-  y += DrawTableHeading(painter, y, QStringLiteral("Critical days"), font, head);
+  y += DrawTableHeading(painter, y, Page(Tr("report page", "Critical days")), font, head);
   if (days.empty()) {
-    DrawTextLine(painter, kReportMargin, y, QStringLiteral("None in this window."), font);
+    DrawTextLine(painter, kReportMargin, y, Page(Tr("report page", "None in this window.")), font);
     return;
   }
   const TableLayout t = LayOutTable(days, font, head);
@@ -168,10 +186,10 @@ void DrawCriticalDays(QPainter& painter, QPagedPaintDevice& writer,
         std::max(1, static_cast<int>((kReportPageHeight - kReportMargin - y) / kRowHeight) - 1);
     for (int c = 0; c < t.columns && next < days.size(); ++c) {
       const double x = kReportMargin + c * t.columnWidth;
-      DrawTextLine(painter, x, y, QStringLiteral("Date"), head);
-      DrawTextLine(painter, x + t.who, y, QStringLiteral("Who"), head);
-      DrawTextLine(painter, x + t.cycles, y, QStringLiteral("Cycles"), head);
-      DrawTextLine(painter, x + t.kind, y, QStringLiteral("Kind"), head);
+      DrawTextLine(painter, x, y, Page(Tr("report page table", "Date")), head);
+      DrawTextLine(painter, x + t.who, y, Page(Tr("report page table", "Who")), head);
+      DrawTextLine(painter, x + t.cycles, y, Page(Tr("report page table", "Cycles")), head);
+      DrawTextLine(painter, x + t.kind, y, Page(Tr("report page table", "Kind")), head);
       for (int r = 0; r < rowsPerColumn && next < days.size(); ++r, ++next) {
         const ReportCriticalDay& d = days[next];
         const double rowY = y + kRowHeight * (1 + r);
@@ -181,7 +199,7 @@ void DrawCriticalDays(QPainter& painter, QPagedPaintDevice& writer,
         for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
           if (!d.cycles[k - 1]) continue;
           DrawTextLine(painter, x + t.cycles + kLetter * static_cast<double>(k - 1), rowY,
-                       ToQString(CycleNames[k].substr(0, 1)), head, ToQColor(CycleColors[k]));
+                       CycleLetter(k), head, ToQColor(CycleColors[k]));
         }
         DrawTextLine(painter, x + t.kind, rowY, ToQString(d.kind), font);
       }
@@ -189,7 +207,8 @@ void DrawCriticalDays(QPainter& painter, QPagedPaintDevice& writer,
     if (next >= days.size()) return;
     writer.newPage();
     y = kReportMargin;
-    y += DrawTableHeading(painter, y, QStringLiteral("Critical days, continued"), font, head);
+    y += DrawTableHeading(painter, y, Page(Tr("report page", "Critical days, continued")), font,
+                          head);
   }
 }
 
@@ -209,12 +228,14 @@ ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& res
   const PlotGeometry plot = DerivePlotGeometry(kChartSize.width, kChartSize.height);
   for (const std::uint16_t start : run.Window.MonthStarts) {
     const CalendarDate first = CalendarDateOf(run.Window.FirstDay + start - 1);
-    content.months.push_back(
-        {DayX(start, plot.DayOriginX, plot.DayStepX),
-         std::string(MonthNames[first.month]) + " " + std::to_string(first.year)});
+    content.months.push_back({DayX(start, plot.DayOriginX, plot.DayStepX),
+                              // Translators: a month's label under the report's chart; %1 is the
+                              // month's name, %2 the year.
+                              FillPattern(Tr("report page", "%1 %2"),
+                                          {MonthWord(first.month), std::to_string(first.year)})});
   }
   for (const CompatibilityEntry& entry : CompatibilityItems) {
-    content.figures.push_back({std::string(entry.name), results.Caption(entry.item),
+    content.figures.push_back({FigureWord(entry.item), results.Caption(entry.item),
                                results.BarWidth(entry.item), FigureColors[SlotOf(entry.item)]});
   }
 
@@ -225,14 +246,16 @@ ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& res
   const auto addShared = [&](DayNo until) {
     for (; shared != list.shared.end() && shared->day < until; ++shared) {
       content.criticalDays.push_back(
-          {IsoDateText(shared->date), "Both", Flags(shared->cycles), "shared"});
+          // Translators: the who column of a day critical for both persons,
+          // and its kind column.
+          {IsoDateText(shared->date), Tr("report page", "Both"), Flags(shared->cycles),
+           Tr("critical day kind", "shared")});
     }
   };
   for (const CriticalDay& d : list.days) {
     addShared(d.day);
     content.criticalDays.push_back(
-        {IsoDateText(d.date), labels.Of(d.person), Flags(d.cycles),
-         std::string(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
+        {IsoDateText(d.date), ShownName(labels, d.person), Flags(d.cycles), KindWord(d.kind)});
   }
   addShared(run.Window.LastDay + 1);
   return content;
@@ -287,12 +310,15 @@ void PdfReportPage::DrawPages(QPainter& painter, QPagedPaintDevice& device,
 
   double y = kReportMargin;
   y += DrawTextLine(painter, kReportMargin, y, ToQString(content.title), PageFont(15, true)) + 4;
-  DrawTextLine(painter, kReportMargin, y,
-               QStringLiteral("%1: %2      %3: %4      Chart for: %5")
-                   .arg(ToQString(content.labels.Of(Person::You)), ToQString(content.you),
-                        ToQString(content.labels.Of(Person::Them)), ToQString(content.them),
-                        ToQString(content.day)),
-               PageFont(10));
+  DrawTextLine(
+      painter, kReportMargin, y,
+      // Translators: the line under the report's title; %1 and %3
+      // are the persons, %2 and %4 their birth dates, %5 the chart's
+      // day as YYYY-MM-DD. Keep the wide gaps.
+      ToQString(FillPattern(Tr("report page", "%1: %2      %3: %4      Chart for: %5"),
+                            {ShownName(content.labels, Person::You), content.you,
+                             ShownName(content.labels, Person::Them), content.them, content.day})),
+      PageFont(10));
   DrawMonthLabels(painter, content.months, chartWidth_);
   DrawFigures(painter, content.figures);
   DrawCriticalDays(painter, device, content.criticalDays);

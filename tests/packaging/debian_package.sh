@@ -26,7 +26,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 [[ $(field Description | wc -l) -ge 2 ]] || fail "Description has no long text"
 # Help > Biorhythm help hands the document to the desktop's opener.
-[[ $(field Recommends) == xdg-utils ]] || fail "Recommends: $(field Recommends)"
+[[ $(field Recommends) == "fonts-noto-cjk, qt6-translations-l10n, xdg-utils" ]] || fail "Recommends: $(field Recommends)"
 
 # Depends comes from dpkg-shlibdeps; without it the package installs on a
 # system that cannot run it.

@@ -1,0 +1,100 @@
+#include "output/report_words.h"
+
+#include "output/translation.h"
+
+namespace oscivant::output {
+
+const char* CycleWord(std::uint32_t cycle) {
+  switch (cycle) {
+    case 1:
+      return Tr("cycle name", "Physical");
+    case 2:
+      return Tr("cycle name", "Intellectual");
+    case 3:
+      return Tr("cycle name", "Emotional");
+  }
+  return "";
+}
+
+const char* FigureWord(CompatibilityItem item) {
+  switch (item) {
+    case CompatibilityItem::Physical:
+      return Tr("compatibility figure", "Physical");
+    case CompatibilityItem::Intellectual:
+      return Tr("compatibility figure", "Intellectual");
+    case CompatibilityItem::Emotional:
+      return Tr("compatibility figure", "Emotional");
+    case CompatibilityItem::Average:
+      return Tr("compatibility figure", "Average");
+  }
+  return "";
+}
+
+const char* KindWord(CriticalKind kind) {
+  switch (kind) {
+    case CriticalKind::Single:
+      // Translators: one cycle critical that day; lower case in the lists.
+      return Tr("critical day kind", "single");
+    case CriticalKind::Double:
+      // Translators: two cycles critical on the same day.
+      return Tr("critical day kind", "double");
+    case CriticalKind::Triple:
+      // Translators: all three cycles critical on the same day.
+      return Tr("critical day kind", "triple");
+  }
+  return "";
+}
+
+const char* MonthWord(std::uint16_t month) {
+  // Translators: a month's name alone (nominative), under the report's chart.
+  switch (month) {
+    case 1:
+      return Tr("month alone", "January");
+    case 2:
+      return Tr("month alone", "February");
+    case 3:
+      return Tr("month alone", "March");
+    case 4:
+      return Tr("month alone", "April");
+    case 5:
+      // Translators: the fifth month; the English text has always read "Mai".
+      return Tr("month alone", "Mai");
+    case 6:
+      return Tr("month alone", "June");
+    case 7:
+      return Tr("month alone", "July");
+    case 8:
+      return Tr("month alone", "August");
+    case 9:
+      return Tr("month alone", "September");
+    case 10:
+      return Tr("month alone", "October");
+    case 11:
+      return Tr("month alone", "November");
+    case 12:
+      return Tr("month alone", "December");
+  }
+  return "";
+}
+
+std::string ShownName(const PersonLabels& labels, Person person) {
+  const std::optional<std::string>& name = person == Person::You ? labels.you : labels.them;
+  if (name) return *name;
+  // Translators: what the documents call the two persons when no names are
+  // given: the user, and the partner.
+  return person == Person::You ? Tr("person", "You") : Tr("person", "Them");
+}
+
+std::string ShownCycleList(CycleSet cycles) {
+  std::string out;
+  for (std::uint32_t k = 1; k <= CycleNames.size(); ++k) {
+    if (!cycles.Has(k)) continue;
+    // Translators: joins the names of cycles critical on one day:
+    // %1 is the list so far, %2 the next name ("Physical, Emotional").
+    out = out.empty() ? std::string(CycleWord(k))
+                      : FillPattern(Tr("cycle list", "%1, %2"), {out, CycleWord(k)});
+  }
+  return out;
+}
+
+}  // namespace oscivant::output

@@ -1,0 +1,29 @@
+// The words the documents a person reads give the cycles, the figures, the
+// kinds of critical day, the months and the two persons, in the user's
+// language. The machine documents (CSV, JSON) keep calc's English names and
+// keys, whatever the language.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "calc/compatibility.h"
+#include "calc/critical_days.h"
+#include "calc/cycles.h"
+#include "output/person_labels.h"
+
+namespace oscivant::output {
+
+// cycle is 1 (physical) to 3 (emotional).
+const char* CycleWord(std::uint32_t cycle);
+const char* FigureWord(CompatibilityItem item);
+// single, double, triple.
+const char* KindWord(CriticalKind kind);
+// A month alone, as under the chart; month is 1 to 12.
+const char* MonthWord(std::uint16_t month);
+// The persons' names, else the words You and Them.
+std::string ShownName(const PersonLabels& labels, Person person);
+// The cycles' names joined by the language's list separator.
+std::string ShownCycleList(CycleSet cycles);
+
+}  // namespace oscivant::output
