@@ -32,8 +32,10 @@
 #include "calc/calculate.h"
 #include "calc/chart_description.h"
 #include "chart/chart_drawing.h"
+#include "chart/legend_font.h"
 #include "chart/qimage_canvas.h"
 #include "chart/qt_text.h"
+#include "output/chart_words.h"
 #include "ui_biorhythm_u1.h"
 
 TfBiorhythm* fBiorhythm = nullptr;
@@ -125,7 +127,15 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     w_.ui_->stTitle->setText(oscivant::ToQString(title));
     w_.ui_->stTitle->adjustSize();
   }
-  oscivant::ChartStages& Chart() override { return *w_.stages_; }
+  oscivant::ChartStages& Chart() override {
+    // Laid out at the first chart: start-up measures no font.
+    if (!w_.stages_) {
+      w_.stages_ = std::make_unique<oscivant::CanvasChartStages>(
+          *w_.ChartBitmap,
+          oscivant::LayOutLegend(oscivant::output::ChartLegendWords(), w_.ChartWidth));
+    }
+    return *w_.stages_;
+  }
   void ShowPercentLabel(oscivant::CompatibilityItem item, std::string_view caption) override {
     const Row row = RowOf(item);
     row.label->setText(oscivant::ToQString(caption));
@@ -156,9 +166,10 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     for (const oscivant::CompatibilityEntry& entry : oscivant::CompatibilityItems) {
       RowOf(entry.item).bar->setValue(run.Compatibility.*entry.percent);
     }
+    const oscivant::DescriptionWords words = oscivant::output::ChartDescriptionWords();
     w_.ui_->imCharts->setAccessibleDescription(
-        oscivant::ToQString(oscivant::ComposeChartDescription(run)));
-    const QString summary = oscivant::ToQString(oscivant::ComposeResultSummary(run));
+        oscivant::ToQString(oscivant::ComposeChartDescription(run, words)));
+    const QString summary = oscivant::ToQString(oscivant::ComposeResultSummary(run, words));
     w_.ui_->btCalculate->setAccessibleDescription(summary);
     w_.announcer_->Announce(summary);
   }
@@ -324,7 +335,6 @@ void TfBiorhythm::FormCreate(QObject*) {
   ChartHeight = oscivant::kChartSize.height;
   ui_->imCharts->setGeometry(ChartLeft, ChartTop, ChartWidth, ChartHeight);
   ChartBitmap = std::make_unique<oscivant::QImageCanvas>(ChartWidth, ChartHeight);
-  stages_ = std::make_unique<oscivant::CanvasChartStages>(*ChartBitmap);
   // Until the first chart the image control paints the white of a cleared
   // chart itself, so the chart's 1.1 MB of pixels are allocated at its first
   // drawing instead of at start; every chart begins with ClearChart.
@@ -372,7 +382,7 @@ void TfBiorhythm::rbEmotionalChange(QObject*) {
 
 void TfBiorhythm::btCalculateClick(QObject*) {
   if (const std::optional<oscivant::CalculationRun> run =
-          oscivant::CalculateCommand(*view_, clock_)) {
+          oscivant::CalculateCommand(*view_, clock_, oscivant::output::ChartTitleWords())) {
     ShowChart();
     view_->DescribeRun(*run);
     chartCommands_->Accept(*run);

@@ -21,7 +21,8 @@ ChartMode ReadChartMode(const CalculateView& view) {
 
 }  // namespace
 
-std::optional<CalculationRun> CalculateCommand(CalculateView& view, const Clock& clock) {
+std::optional<CalculationRun> CalculateCommand(CalculateView& view, const Clock& clock,
+                                               const TitleWords& words) {
   CalculationRun run;
   run.TextYour = view.BirthDateText(Person::You);
   run.TextTheir = view.BirthDateText(Person::Them);
@@ -49,7 +50,7 @@ std::optional<CalculationRun> CalculateCommand(CalculateView& view, const Clock&
   run.Window = ComputeChartWindow(today.year, today.month, today.day);
   run.Mode = ReadChartMode(view);
   if (run.Mode == ChartMode::OneCycle) run.Cycle = view.SelectedCycle();
-  run.Title = ComposeChartTitle(run.Window, run.Mode, run.Cycle);
+  run.Title = ComposeChartTitle(run.Window, run.Mode, run.Cycle, words);
   view.SetTitle(run.Title);
 
   const std::int32_t width = view.ChartWidth();

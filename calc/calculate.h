@@ -60,7 +60,8 @@ class CalculateView {
 
 // Runs the command once to its end. Returns the run when both dates were
 // accepted; nullopt after a refusal, when only the focus and the dialog
-// have happened.
-std::optional<CalculationRun> CalculateCommand(CalculateView& view, const Clock& clock);
+// have happened. The title is composed of words (English unless given).
+std::optional<CalculationRun> CalculateCommand(CalculateView& view, const Clock& clock,
+                                               const TitleWords& words = {});
 
 }  // namespace oscivant

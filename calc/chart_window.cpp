@@ -4,6 +4,7 @@
 
 #include "calc/calendar.h"
 #include "calc/cycles.h"
+#include "calc/fill_pattern.h"
 
 namespace oscivant {
 namespace {
@@ -43,25 +44,26 @@ ChartWindow ComputeChartWindow(std::uint16_t year, std::uint16_t month, std::uin
   return w;
 }
 
-std::string ComposeChartTitle(const ChartWindow& window, ChartMode mode, std::uint32_t cycle) {
+std::string ComposeChartTitle(const ChartWindow& window, ChartMode mode, std::uint32_t cycle,
+                              const TitleWords& words) {
   assert(mode != ChartMode::OneCycle || (cycle >= 1 && cycle <= CycleNames.size()));
-  std::string title = "Biorhythm chart from ";
-  title.append(MonthNames[window.FirstMonth]).append(" ");
-  if (window.FirstMonth > 10) title.append(std::to_string(window.FirstYear)).append(" ");
-  title.append("to ").append(MonthNames[window.LastMonth]).append(" ");
-  title.append(std::to_string(window.LastYear));
+  const std::string& first = words.monthsAfterFrom[window.FirstMonth];
+  const std::string& last = words.monthsAfterTo[window.LastMonth];
+  const std::string lastYear = std::to_string(window.LastYear);
+  const std::string range =
+      window.FirstYear == window.LastYear
+          ? FillPattern(words.withinYear, {first, last, lastYear})
+          : FillPattern(words.acrossYears,
+                        {first, std::to_string(window.FirstYear), last, lastYear});
   switch (mode) {
     case ChartMode::YourCycles:
-      title.append(": Your cycles.");
-      break;
+      return FillPattern(words.yourCycles, {range});
     case ChartMode::TheirCycles:
-      title.append(": Their cycles.");
-      break;
+      return FillPattern(words.theirCycles, {range});
     case ChartMode::OneCycle:
-      title.append(": ").append(CycleNames[cycle]).append(" cycle.");
       break;
   }
-  return title;
+  return FillPattern(words.oneCycle[cycle], {range});
 }
 
 }  // namespace oscivant

@@ -16,6 +16,7 @@ struct OneBasedTable {
     return items[index - 1];
   }
   static constexpr std::size_t size() { return N; }
+  friend constexpr bool operator==(const OneBasedTable&, const OneBasedTable&) = default;
 };
 
 }  // namespace oscivant

@@ -1,5 +1,5 @@
 // The only way the program draws on the chart: a pen, a fill colour, a
-// font colour and nine operations. Drawing logic sees nothing else.
+// font colour, a text size and nine operations. Drawing logic sees nothing else.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,9 @@ class ChartCanvas {
   virtual void SetPenColor(Color color) = 0;
   virtual void SetFillColor(Color color) = 0;
   virtual void SetFontColor(Color color) = 0;
+  // The pixel size of the text drawn from now on; 0 for the canvas's usual
+  // legend size. A legend too long for the chart in another language shrinks.
+  virtual void SetTextSize(std::int32_t pixels) = 0;
   // Fills x1 <= x < x2, y1 <= y < y2 and outlines that area with the pen;
   // the right and bottom edges are exclusive.
   virtual void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
@@ -49,6 +52,7 @@ struct PenState {
   Color color = kBlack;
   Color fill = kWhite;
   Color font = kBlack;
+  std::int32_t textPixels = 0;
 };
 
 // A canvas that keeps the pen state in the one way all canvases keep it.
@@ -58,6 +62,7 @@ class PenStateCanvas : public ChartCanvas {
   void SetPenColor(Color color) override { pen_.color = color; }
   void SetFillColor(Color color) override { pen_.fill = color; }
   void SetFontColor(Color color) override { pen_.font = color; }
+  void SetTextSize(std::int32_t pixels) override { pen_.textPixels = pixels; }
 
  protected:
   const PenState& Pen() const { return pen_; }

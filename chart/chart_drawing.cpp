@@ -28,7 +28,7 @@ void ClearChart(ChartCanvas& canvas, std::int32_t width, std::int32_t height) {
 
 void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int32_t chartHeight,
                          std::int32_t dayCount, const std::uint16_t (&monthStarts)[3],
-                         std::uint16_t todayIndex, ChartMode mode) {
+                         std::uint16_t todayIndex, ChartMode mode, const LegendLayout& legend) {
   const PlotGeometry g = DerivePlotGeometry(chartWidth, chartHeight);
   ClearChart(canvas, chartWidth, chartHeight);
 
@@ -59,19 +59,31 @@ void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int3
   }
 
   canvas.SetFontColor(kBlack);
-  if (mode == ChartMode::OneCycle) {
-    canvas.DrawTextAt(g.PlotLeft, g.LegendY, kCycleCaption);
-    for (std::size_t k = 1; k <= PersonWords.size(); ++k) {
-      canvas.SetFontColor(PersonColors[k]);
-      canvas.DrawTextAt(g.PlotLeft + PersonLegendOffsets[k], g.LegendY, PersonWords[k].name);
-    }
-  } else {
-    canvas.DrawTextAt(g.PlotLeft, g.LegendY, kCyclesCaption);
-    for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
-      canvas.SetFontColor(CycleColors[k]);
-      canvas.DrawTextAt(g.PlotLeft + CycleLegendOffsets[k], g.LegendY, CycleNames[k]);
-    }
+  const bool persons = mode == ChartMode::OneCycle;
+  const LegendLine& line = persons ? legend.persons : legend.cycles;
+  if (line.fontPixels != 0) canvas.SetTextSize(line.fontPixels);
+  for (std::size_t i = 0; i < line.texts.size(); ++i) {
+    if (i > 0) canvas.SetFontColor(persons ? PersonColors[i] : CycleColors[i]);
+    canvas.DrawTextAt(g.PlotLeft + line.offsets[i], g.LegendY, line.texts[i]);
   }
+  if (line.fontPixels != 0) canvas.SetTextSize(0);
+}
+
+LegendLayout LegendAtFixedOffsets(const LegendWords& words) {
+  LegendLayout layout;
+  layout.cycles.texts = {words.cyclesCaption};
+  layout.cycles.offsets = {0};
+  for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
+    layout.cycles.texts.push_back(words.cycles[k]);
+    layout.cycles.offsets.push_back(CycleLegendOffsets[k]);
+  }
+  layout.persons.texts = {words.cycleCaption};
+  layout.persons.offsets = {0};
+  for (std::size_t k = 1; k <= PersonWords.size(); ++k) {
+    layout.persons.texts.push_back(words.persons[k]);
+    layout.persons.offsets.push_back(PersonLegendOffsets[k]);
+  }
+  return layout;
 }
 
 std::vector<LegendRoom> LegendRooms() {
@@ -137,7 +149,7 @@ void DrawCycleCurves(ChartCanvas& canvas, std::int32_t axisY, DayNo firstDay, st
 void CanvasChartStages::DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
                                             const ChartWindow& window, ChartMode mode) {
   oscivant::DrawChartBackground(canvas_, chartWidth, chartHeight, window.DayCount,
-                                window.MonthStarts, window.TodayIndex, mode);
+                                window.MonthStarts, window.TodayIndex, mode, legend_);
 }
 
 void CanvasChartStages::DrawCycleCurves(std::int32_t chartWidth, std::int32_t chartHeight,

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/calendar.h"
@@ -33,6 +35,34 @@ inline constexpr OneBasedTable<std::int32_t, 3> CycleLegendOffsets{{45, 96, 163}
 inline constexpr OneBasedTable<std::int32_t, 2> PersonLegendOffsets{{40, 68}};
 inline constexpr std::string_view kCyclesCaption = "Cycles: ";
 inline constexpr std::string_view kCycleCaption = "Cycle: ";
+
+// The legend's words, English unless the layer that formats gives another
+// language's.
+struct LegendWords {
+  std::string cyclesCaption{kCyclesCaption};
+  std::string cycleCaption{kCycleCaption};
+  OneBasedTable<std::string, 3> cycles = OwnedWords(CycleNames);
+  OneBasedTable<std::string, 2> persons{
+      {std::string(PersonWords[1].name), std::string(PersonWords[2].name)}};
+  friend bool operator==(const LegendWords&, const LegendWords&) = default;
+};
+
+// One legend line: its words (the caption first), each at an x from the
+// plot's left, drawn at fontPixels (0: the canvas's usual legend size).
+struct LegendLine {
+  std::vector<std::string> texts;
+  std::vector<std::int32_t> offsets;
+  std::int32_t fontPixels = 0;
+  friend bool operator==(const LegendLine&, const LegendLine&) = default;
+};
+struct LegendLayout {
+  LegendLine cycles;   // "Cycles: ", then the three cycles
+  LegendLine persons;  // "Cycle: ", then you and them
+  friend bool operator==(const LegendLayout&, const LegendLayout&) = default;
+};
+
+// words at the fixed offsets of the English legend.
+LegendLayout LegendAtFixedOffsets(const LegendWords& words = {});
 
 // A legend text that another text follows on the line, and the pixels from
 // its x to the next one's.
@@ -64,7 +94,8 @@ void ClearChart(ChartCanvas& canvas, std::int32_t width, std::int32_t height);
 
 void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int32_t chartHeight,
                          std::int32_t dayCount, const std::uint16_t (&monthStarts)[3],
-                         std::uint16_t todayIndex, ChartMode mode);
+                         std::uint16_t todayIndex, ChartMode mode,
+                         const LegendLayout& legend = LegendAtFixedOffsets());
 
 // Plots one day of one curve and joins it to the day before; day index 1
 // only moves the pen.
@@ -93,7 +124,8 @@ void DrawCycleCurves(ChartCanvas& canvas, std::int32_t axisY, DayNo firstDay, st
 // The Calculate command's drawing stages on one canvas.
 class CanvasChartStages final : public ChartStages {
  public:
-  explicit CanvasChartStages(ChartCanvas& canvas) : canvas_(canvas) {}
+  explicit CanvasChartStages(ChartCanvas& canvas, LegendLayout legend = LegendAtFixedOffsets())
+      : canvas_(canvas), legend_(std::move(legend)) {}
   void DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
                            const ChartWindow& window, ChartMode mode) override;
   void DrawCycleCurves(std::int32_t chartWidth, std::int32_t chartHeight, const ChartWindow& window,
@@ -102,6 +134,7 @@ class CanvasChartStages final : public ChartStages {
 
  private:
   ChartCanvas& canvas_;
+  LegendLayout legend_;
 };
 
 }  // namespace oscivant

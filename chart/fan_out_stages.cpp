@@ -20,6 +20,7 @@ class CurvePathRecorder final : public ChartCanvas {
   void SetPenColor(Color) override {}
   void SetFillColor(Color) override {}
   void SetFontColor(Color) override {}
+  void SetTextSize(std::int32_t) override {}
   void DrawRectangle(std::int32_t, std::int32_t, std::int32_t, std::int32_t) override {}
   void MovePenTo(std::int32_t x, std::int32_t y) override {
     const Point to{x, y};
@@ -42,7 +43,7 @@ class CurvePathRecorder final : public ChartCanvas {
 void FanOutChartStages::DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
                                             const ChartWindow& window, ChartMode mode) {
   for (ChartCanvas* canvas : canvases_) {
-    CanvasChartStages(*canvas).DrawChartBackground(chartWidth, chartHeight, window, mode);
+    CanvasChartStages(*canvas, legend_).DrawChartBackground(chartWidth, chartHeight, window, mode);
   }
 }
 

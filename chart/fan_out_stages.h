@@ -10,6 +10,7 @@
 #include "calc/chart_stages.h"
 #include "calc/cycles.h"
 #include "chart/chart_canvas.h"
+#include "chart/chart_drawing.h"
 
 namespace oscivant {
 
@@ -24,7 +25,9 @@ struct CurveRecord {
 // Draws both stages on each canvas in turn and keeps the curves' data.
 class FanOutChartStages final : public ChartStages {
  public:
-  explicit FanOutChartStages(std::vector<ChartCanvas*> canvases) : canvases_(std::move(canvases)) {}
+  explicit FanOutChartStages(std::vector<ChartCanvas*> canvases,
+                             LegendLayout legend = LegendAtFixedOffsets())
+      : canvases_(std::move(canvases)), legend_(std::move(legend)) {}
   void DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
                            const ChartWindow& window, ChartMode mode) override;
   void DrawCycleCurves(std::int32_t chartWidth, std::int32_t chartHeight, const ChartWindow& window,
@@ -34,6 +37,7 @@ class FanOutChartStages final : public ChartStages {
 
  private:
   std::vector<ChartCanvas*> canvases_;
+  LegendLayout legend_;
   std::vector<CurveRecord> curves_;
 };
 

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "chart/chart_drawing.h"
 #include "chart/qt_text.h"
@@ -43,5 +45,60 @@ QFont LegendFont(const QFont& uiFont) {
 }
 
 QFont LegendFont() { return LegendFont(QGuiApplication::font()); }
+
+QFont SizedLegendFont(const QFont& legendFont, int pixels) {
+  if (pixels <= 0 || pixels == legendFont.pixelSize()) return legendFont;
+  QFont font = legendFont;
+  font.setPixelSize(pixels);
+  return font;
+}
+
+namespace {
+
+int Extent(const QFont& font, const std::string& text) {
+  return LegendTextExtent(font, ToQString(text).trimmed());
+}
+
+// english's line in its own font gives the blank after each word; texts
+// follow with those blanks in the largest size up to the usual that ends
+// within limit.
+LegendLine FlowLine(const LegendLine& english, const std::vector<std::string>& texts,
+                    const QFont& legendFont, int limit) {
+  std::vector<int> blanks;
+  for (std::size_t i = 0; i + 1 < english.texts.size(); ++i) {
+    blanks.push_back(std::max(kLegendGap, english.offsets[i + 1] - english.offsets[i] -
+                                              Extent(legendFont, english.texts[i])));
+  }
+  LegendLine line;
+  line.texts = texts;
+  for (int pixels = legendFont.pixelSize();; --pixels) {
+    const QFont font = SizedLegendFont(legendFont, pixels);
+    line.offsets = {0};
+    for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+      line.offsets.push_back(line.offsets[i] + Extent(font, texts[i]) + blanks[i]);
+    const int end = line.offsets.back() + Extent(font, texts.back());
+    if (end <= limit || pixels <= kSmallestLegendPixels) {
+      line.fontPixels = pixels == legendFont.pixelSize() ? 0 : pixels;
+      return line;
+    }
+  }
+}
+
+}  // namespace
+
+LegendLayout LayOutLegend(const QFont& uiFont, const LegendWords& words, int chartWidth) {
+  // English keeps its fixed offsets and measures no font.
+  if (words == LegendWords{}) return LegendAtFixedOffsets();
+  const QFont font = LegendFont(uiFont);
+  const LegendLayout english = LegendAtFixedOffsets();
+  const LegendLayout given = LegendAtFixedOffsets(words);
+  const int limit = chartWidth - kLegendGap - DerivePlotGeometry(chartWidth, 0).PlotLeft;
+  return {FlowLine(english.cycles, given.cycles.texts, font, limit),
+          FlowLine(english.persons, given.persons.texts, font, limit)};
+}
+
+LegendLayout LayOutLegend(const LegendWords& words, int chartWidth) {
+  return LayOutLegend(QGuiApplication::font(), words, chartWidth);
+}
 
 }  // namespace oscivant

@@ -3,6 +3,8 @@
 
 #include <QFont>
 
+#include "chart/chart_drawing.h"
+
 namespace oscivant {
 
 // Blank pixels a legend text keeps before the next text on its line.
@@ -17,5 +19,18 @@ QFont LegendFont();
 
 // Pixels from a text's x to the right edge of its last glyph, as drawn.
 int LegendTextExtent(const QFont& font, const QString& text);
+
+// legendFont at pixels, or as it is for 0 (the canvases' text size).
+QFont SizedLegendFont(const QFont& legendFont, int pixels);
+
+// The legend of a chart chartWidth pixels wide in the legend font of
+// uiFont. English words stand at the fixed offsets. Other words flow left
+// to right, each after the one before with the blank English leaves after
+// its word there; each line keeps the usual size where it ends kLegendGap
+// pixels inside the chart, and is made smaller until it does. Every canvas
+// draws the legend this lays out.
+LegendLayout LayOutLegend(const QFont& uiFont, const LegendWords& words, int chartWidth);
+// The same for the application's default font; needs a QGuiApplication.
+LegendLayout LayOutLegend(const LegendWords& words, int chartWidth);
 
 }  // namespace oscivant

@@ -61,6 +61,7 @@ void PdfCanvas::DrawLineTo(std::int32_t x, std::int32_t y) {
 
 void PdfCanvas::DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text) {
   painter_.setPen(ToQColor(Pen().font));
+  painter_.setFont(SizedLegendFont(font_, Pen().textPixels));
   const QString qtext = ToQString(text);
   QRectF used;
   painter_.drawText(QRectF(x, y, width_, height_),

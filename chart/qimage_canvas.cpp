@@ -85,12 +85,13 @@ void QImageCanvas::DrawLineTo(std::int32_t x, std::int32_t y) {
 void QImageCanvas::DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text) {
   // Text takes the pen's colour; its width does not matter.
   Painter();
-  if (!painterHasFont_) {
+  if (!painterHasFont_ || painterTextPixels_ != Pen().textPixels) {
     // Chosen at the first text, not at the first drawing: the white chart
     // of start-up measures no font.
     if (!font_) font_ = LegendFont();
-    painter_.setFont(*font_);
+    painter_.setFont(SizedLegendFont(*font_, Pen().textPixels));
     painterHasFont_ = true;
+    painterTextPixels_ = Pen().textPixels;
   }
   UsePen(Pen().font, painterPen_.width == 0 ? 1 : painterPen_.width);
   const QString qtext = ToQString(text);

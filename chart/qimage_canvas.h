@@ -68,6 +68,7 @@ class QImageCanvas final : public PenStateCanvas {
   mutable QPainter painter_;
   PainterPen painterPen_;
   bool painterHasFont_ = false;
+  std::int32_t painterTextPixels_ = 0;
   std::optional<QFont> font_;
   std::int32_t penX_ = 0;
   std::int32_t penY_ = 0;

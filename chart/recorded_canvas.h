@@ -18,6 +18,7 @@ class RecordedCanvas final : public ChartCanvas {
   void SetPenColor(Color color) override { Add(Op::PenColor, 0, 0, 0, 0, color); }
   void SetFillColor(Color color) override { Add(Op::FillColor, 0, 0, 0, 0, color); }
   void SetFontColor(Color color) override { Add(Op::FontColor, 0, 0, 0, 0, color); }
+  void SetTextSize(std::int32_t pixels) override { Add(Op::TextSize, pixels); }
   void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
     Add(Op::Rectangle, x1, y1, x2, y2);
   }
@@ -47,6 +48,9 @@ class RecordedCanvas final : public ChartCanvas {
         case Op::FontColor:
           target.SetFontColor(r.color);
           break;
+        case Op::TextSize:
+          target.SetTextSize(r.a);
+          break;
         case Op::Rectangle:
           target.DrawRectangle(r.a, r.b, r.c, r.d);
           break;
@@ -67,7 +71,18 @@ class RecordedCanvas final : public ChartCanvas {
   }
 
  private:
-  enum class Op { PenWidth, PenColor, FillColor, FontColor, Rectangle, Line, Move, LineTo, Text };
+  enum class Op {
+    PenWidth,
+    PenColor,
+    FillColor,
+    FontColor,
+    TextSize,
+    Rectangle,
+    Line,
+    Move,
+    LineTo,
+    Text
+  };
   struct Recorded {
     Op op;
     std::int32_t a, b, c, d;

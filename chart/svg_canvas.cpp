@@ -71,10 +71,18 @@ void SvgCanvas::DrawLineTo(std::int32_t x, std::int32_t y) {
 
 void SvgCanvas::DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text) {
   strokeOpen_ = false;
-  items_.push_back(
-      Item{Item::Kind::Text, {}, kWhite, Pen().font, 0, {}, QPoint(x, y), std::string(text)});
+  // A text's width field holds its size in pixels (0: the legend's usual).
+  items_.push_back(Item{Item::Kind::Text,
+                        {},
+                        kWhite,
+                        Pen().font,
+                        Pen().textPixels,
+                        {},
+                        QPoint(x, y),
+                        std::string(text)});
   const QString qtext = ToQString(text);
-  pen_ = QPoint(x + QFontMetrics(font_).horizontalAdvance(qtext), y);
+  pen_ = QPoint(x + QFontMetrics(SizedLegendFont(font_, Pen().textPixels)).horizontalAdvance(qtext),
+                y);
 }
 
 QByteArray SvgCanvas::Document() const {
@@ -88,8 +96,6 @@ QByteArray SvgCanvas::Document() const {
   w.writeAttribute(QStringLiteral("height"), Num(height_));
   w.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(width_).arg(height_));
 
-  const QFontInfo fontInfo(font_);
-  const QFontMetrics metrics(font_);
   for (const Item& item : items_) {
     if (item.kind == Item::Kind::Rect) {
       const Item* r = &item;
@@ -133,6 +139,9 @@ QByteArray SvgCanvas::Document() const {
       w.writeAttribute(QStringLiteral("stroke-linecap"), QStringLiteral("butt"));
     } else {
       const Item* t = &item;
+      const QFont font = SizedLegendFont(font_, t->width);
+      const QFontInfo fontInfo(font);
+      const QFontMetrics metrics(font);
       w.writeStartElement(QStringLiteral("text"));
       w.writeAttribute(QStringLiteral("x"), Num(t->topLeft.x()));
       // SVG places text by its baseline; the canvas by the top of its box.

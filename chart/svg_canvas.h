@@ -34,7 +34,7 @@ class SvgCanvas final : public PenStateCanvas {
     QRect area;                  // Rect
     Color fill = kWhite;         // Rect
     Color color = kBlack;        // Rect outline, Stroke, Text
-    std::int32_t width = 0;      // Rect outline, Stroke
+    std::int32_t width = 0;      // Rect outline, Stroke; Text: its size
     std::vector<QPoint> points;  // Stroke
     QPoint topLeft;              // Text
     std::string text;            // Text

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "cli/drawing_loader.h"
+#include "output/chart_words.h"
 #include "output/messages.h"
 #include "output/output_file.h"
 #include "output/translation.h"
@@ -40,8 +41,9 @@ int RunChartCommand(const Options& options, const Clock& clock) {
     pictures = std::get<const DrawingModuleEntry*>(module)->open(request);
   }
 
-  CliView view(options, pictures ? pictures->Canvases() : std::vector<ChartCanvas*>{});
-  const std::optional<CalculationRun> run = CalculateCommand(view, clock);
+  CliView view(options, pictures ? pictures->Canvases() : std::vector<ChartCanvas*>{},
+               pictures ? pictures->Legend() : LegendAtFixedOffsets());
+  const std::optional<CalculationRun> run = CalculateCommand(view, clock, ChartTitleWords());
   if (!run) return RefusedDate(view.Refused().value_or(Person::You), view.ErrorText());
   const ChartResults results = view.Results();
 

@@ -26,8 +26,9 @@ output::ChartInputs ChartInputsOf(const Options& options);
 // the options' inputs, drawn on every canvas the run asked for.
 class CliView final : public output::DocumentView {
  public:
-  CliView(const Options& options, std::vector<ChartCanvas*> canvases)
-      : DocumentView(ChartInputsOf(options), std::move(canvases)) {}
+  CliView(const Options& options, std::vector<ChartCanvas*> canvases,
+          LegendLayout legend = LegendAtFixedOffsets())
+      : DocumentView(ChartInputsOf(options), std::move(canvases), std::move(legend)) {}
 };
 
 // Loads the drawing module when a picture (PNG, SVG, the PDF page) is asked

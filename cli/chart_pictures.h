@@ -16,6 +16,7 @@
 
 #include "calc/calculate.h"
 #include "chart/chart_canvas.h"
+#include "chart/chart_drawing.h"
 #include "output/chart_report.h"
 
 namespace oscivant::cli {
@@ -38,6 +39,8 @@ class ChartPictures {
   virtual ~ChartPictures() = default;
   // The PNG's canvas, then the SVG's, then the page's, each only if asked.
   virtual std::vector<ChartCanvas*> Canvases() = 0;
+  // The legend laid out for these canvases, in the module's language.
+  virtual LegendLayout Legend() = 0;
   // The encoded PNG; nothing when it could not be encoded.
   virtual std::optional<std::string> Png() = 0;
   virtual std::string Svg() = 0;
@@ -47,7 +50,7 @@ class ChartPictures {
 };
 
 // Raise it whenever the declarations above change.
-inline constexpr int kDrawingInterfaceRevision = 3;
+inline constexpr int kDrawingInterfaceRevision = 4;
 
 struct DrawingModuleEntry {
   int interfaceRevision;

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string_view>
 
+#include "chart/legend_font.h"
 #include "chart/qimage_canvas.h"
 #include "chart/svg_canvas.h"
 #include "cli/chart_pictures.h"
 #include "oscivant/version.h"
 #include "output/chart_documents.h"
+#include "output/chart_words.h"
 #include "output/messages.h"
 #include "output/pdf_report.h"
 #include "output/translation.h"
@@ -62,6 +64,10 @@ class QtChartPictures final : public ChartPictures {
     if (vector_) canvases.push_back(vector_.get());
     if (page_) canvases.push_back(&page_->Chart());
     return canvases;
+  }
+
+  LegendLayout Legend() override {
+    return LayOutLegend(output::ChartLegendWords(), kChartSize.width);
   }
 
   std::optional<std::string> Png() override {

@@ -47,6 +47,7 @@ class CheckingCanvas final : public ChartCanvas {
   void SetPenColor(Color color) override { Check(KnownColor(color), "pen colour"); }
   void SetFillColor(Color color) override { Check(KnownColor(color), "fill colour"); }
   void SetFontColor(Color color) override { Check(KnownColor(color), "font colour"); }
+  void SetTextSize(std::int32_t pixels) override { Check(pixels >= 0, "text size"); }
   void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
     // Right and bottom edges are exclusive.
     Check(OnChart(x1, y1) && x2 > x1 && x2 <= kWidth && y2 > y1 && y2 <= kHeight,

@@ -6,11 +6,18 @@
 #include <memory>
 
 #include "calc/clock.h"
+#include "chart/legend_font.h"
 #include "chart/qimage_canvas.h"
 #include "chart/svg_canvas.h"
+#include "output/chart_words.h"
 #include "output/pdf_report.h"
 
 namespace oscivant::output {
+namespace {
+
+LegendLayout Legend() { return LayOutLegend(ChartLegendWords(), kChartSize.width); }
+
+}  // namespace
 
 std::optional<QByteArray> PngFile(const QImage& image) {
   QByteArray png;
@@ -25,30 +32,30 @@ std::optional<QByteArray> MakeChartDocument(const ChartInputs& inputs, ChartDocu
   switch (kind) {
     case ChartDocumentKind::Png: {
       QImageCanvas canvas(kChartSize.width, kChartSize.height);
-      DocumentView view(inputs, {&canvas});
-      if (!CalculateCommand(view, clock)) return std::nullopt;
+      DocumentView view(inputs, {&canvas}, Legend());
+      if (!CalculateCommand(view, clock, ChartTitleWords())) return std::nullopt;
       return PngFile(canvas.Image());
     }
     case ChartDocumentKind::Svg: {
       SvgCanvas canvas(kChartSize.width, kChartSize.height);
-      DocumentView view(inputs, {&canvas});
-      if (!CalculateCommand(view, clock)) return std::nullopt;
+      DocumentView view(inputs, {&canvas}, Legend());
+      if (!CalculateCommand(view, clock, ChartTitleWords())) return std::nullopt;
       return canvas.Document();
     }
     case ChartDocumentKind::Pdf:
       break;
   }
   PdfReportPage page(kChartSize.width, kChartSize.height);
-  DocumentView view(inputs, {&page.Chart()});
-  const auto run = CalculateCommand(view, clock);
+  DocumentView view(inputs, {&page.Chart()}, Legend());
+  const auto run = CalculateCommand(view, clock, ChartTitleWords());
   if (!run) return std::nullopt;
   return page.Finish(ReportContentOf(*run, view.Results()));
 }
 
 bool PaintReportPage(const ChartInputs& inputs, QPagedPaintDevice& device) {
   PdfReportPage page(kChartSize.width, kChartSize.height);
-  DocumentView view(inputs, {&page.Chart()});
-  const auto run = CalculateCommand(view, FixedClock(inputs.day));
+  DocumentView view(inputs, {&page.Chart()}, Legend());
+  const auto run = CalculateCommand(view, FixedClock(inputs.day), ChartTitleWords());
   return run && page.Print(ReportContentOf(*run, view.Results()), device);
 }
 

@@ -76,7 +76,8 @@ std::string JsonReport(const CalculationRun& run, const ChartResults& results,
   const Json root{
       {"version", OSCIVANT_VERSION},
       {"input", std::move(input)},
-      {"title", results.title},
+      // The machines' document keeps the English title in every language.
+      {"title", ComposeChartTitle(run.Window, run.Mode, run.Cycle)},
       {"window", std::move(window)},
       {"compatibility", std::move(compatibility)},
       {"bar_widths", std::move(barWidths)},

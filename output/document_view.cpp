@@ -10,12 +10,13 @@ ChartInputs InputsOf(const CalculationRun& run) {
           {run.TodayYear, run.TodayMonth, run.TodayDay}};
 }
 
-DocumentView::DocumentView(const ChartInputs& inputs, std::vector<ChartCanvas*> canvases)
+DocumentView::DocumentView(const ChartInputs& inputs, std::vector<ChartCanvas*> canvases,
+                           LegendLayout legend)
     : you_(inputs.you),
       them_(inputs.them),
       mode_(inputs.mode),
       cycle_(inputs.cycle),
-      stages_(std::move(canvases)) {}
+      stages_(std::move(canvases), std::move(legend)) {}
 
 std::string DocumentView::BirthDateText(Person person) const {
   return person == Person::You ? you_ : them_;

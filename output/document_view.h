@@ -36,7 +36,9 @@ ChartInputs InputsOf(const CalculationRun& run);
 // drawn on every canvas given.
 class DocumentView : public CalculateView {
  public:
-  DocumentView(const ChartInputs& inputs, std::vector<ChartCanvas*> canvases);
+  // The legend is laid out for the canvases (LayOutLegend).
+  DocumentView(const ChartInputs& inputs, std::vector<ChartCanvas*> canvases,
+               LegendLayout legend = LegendAtFixedOffsets());
 
   std::string BirthDateText(Person person) const override;
   void FocusBirthDate(Person person) override { refused_ = person; }

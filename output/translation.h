@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/fill_pattern.h"
+
 namespace oscivant {
 
 // The catalogue's name: po/<language>.po becomes
@@ -33,9 +35,7 @@ const char* TrN(const char* context, const char* singular, const char* plural, u
 // (tables of words); gives text back.
 constexpr const char* TrMark(const char* /*context*/, const char* text) { return text; }
 
-// pattern with %1 ... %9 replaced by the arguments, in any order and any
-// number of times; a % before anything else stays as it is.
-std::string FillPattern(std::string_view pattern, std::initializer_list<std::string_view> args);
+// FillPattern (calc/fill_pattern.h) fills the patterns Tr gives.
 
 // The catalogue's language for a desktop's list of languages (as
 // QLocale::uiLanguages() gives it: "de-DE", "pt_BR.UTF-8", "zh-Hans-CN", ...)

@@ -73,5 +73,45 @@ TEST(ComposeResultSummary, TheTitleThenTheFourFiguresInDisplayOrder) {
             "Physical 99%, Intellectual 100%, Emotional 0%, Average 66%.");
 }
 
+// Another language's sentences: each mode's, the three month patterns, the
+// date with its own month forms, and the summary's pieces.
+TEST(ComposeChartDescription, TakesGivenSentencesAndMonthForms) {
+  DescriptionWords words;
+  words.yourCycles = "Y(%1|%2)";
+  words.theirCycles = "T(%1|%2)";
+  words.oneCycle = {{"1(%1|%2)", "2(%1|%2)", "3(%1|%2)"}};
+  words.monthsWithinYear = "%4: %1 %2 %3";
+  words.monthsAfterFirst = "%2: %1; %5: %3 %4";
+  words.monthsAfterSecond = "%3: %1 %2; %5: %4";
+  words.date = "%3-%2-%1";
+  for (std::size_t m = 1; m <= 12; ++m) {
+    words.listMonths.items[m - 1] = "l" + std::to_string(m);
+    words.dateMonths.items[m - 1] = "d" + std::to_string(m);
+  }
+  const struct {
+    CalendarDate today;
+    ChartMode mode;
+    std::uint32_t cycle;
+    const char* expected;
+  } cases[] = {
+      {{2025, 8, 15}, ChartMode::YourCycles, 0, "Y(2025: l8 l9 l10|2025-d8-15)"},
+      {{2025, 12, 3}, ChartMode::TheirCycles, 0, "T(2025: l12; 2026: l1 l2|2025-d12-3)"},
+      {{2025, 11, 30}, ChartMode::OneCycle, 2, "2(2025: l11 l12; 2026: l1|2025-d11-30)"},
+      {{2026, 1, 1}, ChartMode::OneCycle, 3, "3(2026: l1 l2 l3|2026-d1-1)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ComposeChartDescription(RunOn(c.today, c.mode, c.cycle), words), c.expected);
+  }
+
+  words.summary = "%2 <- %1";
+  words.figure = "%2 %1";
+  words.figureSeparator = " / ";
+  words.figureNames = {{"K", "G", "S", "D"}};
+  CalculationRun run = RunOn({2025, 8, 15}, ChartMode::YourCycles, 0);
+  run.Title = "Titel";
+  run.Compatibility = {99, 100, 98, 99};
+  EXPECT_EQ(ComposeResultSummary(run, words), "99% K / 100% G / 98% S / 99% D <- Titel");
+}
+
 }  // namespace
 }  // namespace oscivant

@@ -204,5 +204,36 @@ TEST(ComposeChartTitle, NamesEveryMonthAndWritesTheFirstYearOnlyInNovemberAndDec
   }
 }
 
+// Another language's words: its own order in both patterns, each mode's
+// pattern, and the months in their forms after "from" and "to".
+TEST(ComposeChartTitle, TakesGivenPatternsAndMonthForms) {
+  TitleWords words;
+  words.withinYear = "%3: von %1 bis %2";
+  words.acrossYears = "von %1 %2 bis %3 %4";
+  words.yourCycles = "[%1] deine";
+  words.theirCycles = "[%1] ihre";
+  words.oneCycle = {{"[%1] K", "[%1] G", "[%1] S"}};
+  for (std::size_t m = 1; m <= 12; ++m) {
+    words.monthsAfterFrom.items[m - 1] = "f" + std::to_string(m);
+    words.monthsAfterTo.items[m - 1] = "t" + std::to_string(m);
+  }
+  const struct {
+    CalendarDate today;
+    ChartMode mode;
+    std::uint32_t cycle;
+    const char* title;
+  } cases[] = {
+      {{2025, 8, 15}, ChartMode::YourCycles, 0, "[2025: von f8 bis t10] deine"},
+      {{2025, 10, 1}, ChartMode::TheirCycles, 0, "[2025: von f10 bis t12] ihre"},
+      {{2025, 11, 30}, ChartMode::OneCycle, 1, "[von f11 2025 bis t1 2026] K"},
+      {{2023, 12, 1}, ChartMode::OneCycle, 2, "[von f12 2023 bis t2 2024] G"},
+      {{2026, 1, 1}, ChartMode::OneCycle, 3, "[2026: von f1 bis t3] S"},
+  };
+  for (const auto& c : cases) {
+    const ChartWindow w = ComputeChartWindow(c.today.year, c.today.month, c.today.day);
+    EXPECT_EQ(ComposeChartTitle(w, c.mode, c.cycle, words), c.title) << c.title;
+  }
+}
+
 }  // namespace
 }  // namespace oscivant::tests

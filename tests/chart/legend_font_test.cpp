@@ -9,10 +9,15 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QString>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "calc/chart_window.h"
 #include "chart/chart_drawing.h"
 #include "chart/qimage_canvas.h"
+#include "chart/svg_canvas.h"
 #include "tests/support/legend_ink.h"
 
 namespace oscivant::tests {
@@ -118,6 +123,126 @@ TEST(LegendFont, TheCheckSeesTextsThatTouch) {
     }
     painter.end();
     EXPECT_FALSE(LegendStandsApart(chart, mode)) << int(mode);
+  }
+}
+
+// Words of another language, as a translation might give them: short enough
+// for the usual size, and far too long for the chart's width.
+LegendWords GermanWords() {
+  LegendWords words;
+  words.cyclesCaption = "Zyklen: ";
+  words.cycleCaption = "Zyklus: ";
+  words.cycles = {{"Körperlich", "Geistig", "Seelisch"}};
+  words.persons = {{"Du", "Partner"}};
+  return words;
+}
+LegendWords LongWords() {
+  LegendWords words;
+  words.cyclesCaption = "Die Zyklen dieses Diagramms der Biorhythmen: ";
+  words.cycleCaption = "Der Zyklus dieses Diagramms der Biorhythmen: ";
+  words.cycles = {{"Der körperliche Zyklus von dreiundzwanzig Tagen",
+                   "Der geistige Zyklus von dreiunddreißig Tagen",
+                   "Der seelische Zyklus von achtundzwanzig Tagen"}};
+  words.persons = {{"Du selbst mit deinem Geburtstag und deinen drei Zyklen",
+                    "Dein Partner mit seinem Geburtstag und seinen drei Zyklen"}};
+  return words;
+}
+
+int Extent(const QFont& font, const std::string& text) {
+  return LegendTextExtent(font, QString::fromStdString(text).trimmed());
+}
+
+// Where line's words stand by the rule, worked out here from the English
+// legend in font: each word after the one before with the blank English
+// leaves after its own word.
+std::vector<std::int32_t> Flowed(const LegendLine& english, const LegendLine& line,
+                                 const QFont& englishFont, const QFont& font) {
+  std::vector<std::int32_t> offsets{0};
+  for (std::size_t i = 0; i + 1 < line.texts.size(); ++i) {
+    const int blank =
+        english.offsets[i + 1] - english.offsets[i] - Extent(englishFont, english.texts[i]);
+    offsets.push_back(offsets[i] + Extent(font, line.texts[i]) + blank);
+  }
+  return offsets;
+}
+
+TEST(LayOutLegend, EnglishKeepsTheFixedOffsetsAndOtherWordsFlowWithItsBlanks) {
+  constexpr int kWidth = 800;
+  const int limit = kWidth - 25 - kLegendGap;  // the plot's left, and a gap before the edge
+  for (const char* family : kFaces) {
+    for (const int pixels : {13, 17}) {
+      SCOPED_TRACE(QStringLiteral("%1 %2 px").arg(family).arg(pixels).toStdString());
+      const QFont ui = Face(family, pixels);
+      const QFont usual = LegendFont(ui);
+      EXPECT_EQ(LayOutLegend(ui, LegendWords{}, kWidth), LegendAtFixedOffsets());
+
+      const LegendLayout english = LegendAtFixedOffsets();
+      for (const auto& [words, shrinks] :
+           {std::pair{GermanWords(), false}, std::pair{LongWords(), true}}) {
+        const LegendLayout layout = LayOutLegend(ui, words, kWidth);
+        const LegendLayout given = LegendAtFixedOffsets(words);
+        for (const auto& [englishLine, line, texts] :
+             {std::tuple{english.cycles, layout.cycles, given.cycles.texts},
+              std::tuple{english.persons, layout.persons, given.persons.texts}}) {
+          SCOPED_TRACE(texts.front());
+          EXPECT_EQ(line.texts, texts);
+          const bool shrunk = line.fontPixels != 0;
+          EXPECT_EQ(shrunk, shrinks);
+          const QFont font = SizedLegendFont(usual, line.fontPixels);
+          EXPECT_EQ(line.offsets, Flowed(englishLine, line, usual, font));
+          EXPECT_LE(line.offsets.back() + Extent(font, texts.back()), limit);
+          if (shrunk) {
+            EXPECT_LT(line.fontPixels, usual.pixelSize());
+            // Only as small as it must be: a pixel larger runs past the limit.
+            const QFont larger = SizedLegendFont(usual, line.fontPixels + 1);
+            LegendLine wider = line;
+            wider.offsets = Flowed(englishLine, line, usual, larger);
+            EXPECT_GT(wider.offsets.back() + Extent(larger, texts.back()), limit);
+          }
+        }
+      }
+    }
+  }
+}
+
+// The drawn legend of long words, on the raster canvas and in the SVG: each
+// word's ink inside its place, at the shrunk size.
+TEST(LayOutLegend, CanvasesDrawTheShrunkLegendInItsPlaces) {
+  const ApplicationFont desktop(Face("DejaVu Sans", 15));
+  const ChartWindow window = ComputeChartWindow(2025, 8, 15);
+  const LegendLayout layout = LayOutLegend(LongWords(), 800);
+  for (const ChartMode mode : {ChartMode::YourCycles, ChartMode::OneCycle}) {
+    const bool persons = mode == ChartMode::OneCycle;
+    const LegendLine& line = persons ? layout.persons : layout.cycles;
+    ASSERT_GT(line.fontPixels, 0);
+    QImageCanvas canvas(800, 350);
+    DrawChartBackground(canvas, 800, 350, window.DayCount, window.MonthStarts, window.TodayIndex,
+                        mode, layout);
+    const QImage chart = canvas.Image();
+    for (std::size_t i = 0; i < line.texts.size(); ++i) {
+      SCOPED_TRACE(line.texts[i]);
+      const Color c = i == 0 ? kBlack : persons ? PersonColors[i] : CycleColors[i];
+      const QRgb rgb = qRgb(c.r, c.g, c.b);
+      int first = chart.width(), last = -1;
+      for (int y = 320; y < chart.height(); ++y)
+        for (int x = 0; x < chart.width(); ++x)
+          if ((chart.pixel(x, y) & 0xffffff) == (rgb & 0xffffff)) {
+            first = std::min(first, x);
+            last = std::max(last, x);
+          }
+      const int x = 25 + line.offsets[i];
+      const int end = i + 1 < line.texts.size() ? 25 + line.offsets[i + 1] : 800;
+      EXPECT_GE(first, x);
+      EXPECT_LE(last, end - 1 - kLegendGap);
+    }
+
+    SvgCanvas svg(800, 350);
+    DrawChartBackground(svg, 800, 350, window.DayCount, window.MonthStarts, window.TodayIndex, mode,
+                        layout);
+    const QString document = QString::fromUtf8(svg.Document());
+    EXPECT_EQ(document.count(QStringLiteral("font-size=\"%1\"").arg(line.fontPixels)),
+              qsizetype(line.texts.size()));
+    EXPECT_TRUE(document.contains(QStringLiteral("x=\"%1\"").arg(25 + line.offsets.back())));
   }
 }
 

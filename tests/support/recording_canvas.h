@@ -21,7 +21,8 @@ enum class OpKind {
   DrawLine,
   MovePenTo,
   DrawLineTo,
-  DrawTextAt
+  DrawTextAt,
+  SetTextSize
 };
 
 struct Op {
@@ -40,9 +41,9 @@ struct Op {
 };
 
 inline std::ostream& operator<<(std::ostream& os, const Op& op) {
-  static constexpr const char* kNames[] = {"SetPenWidth",  "SetPenColor",   "SetFillColor",
-                                           "SetFontColor", "DrawRectangle", "DrawLine",
-                                           "MovePenTo",    "DrawLineTo",    "DrawTextAt"};
+  static constexpr const char* kNames[] = {
+      "SetPenWidth", "SetPenColor", "SetFillColor", "SetFontColor", "DrawRectangle",
+      "DrawLine",    "MovePenTo",   "DrawLineTo",   "DrawTextAt",   "SetTextSize"};
   return os << kNames[static_cast<int>(op.kind)] << "(" << op.a << "," << op.b << "," << op.c << ","
             << op.d << ", rgb " << int(op.color.r) << "/" << int(op.color.g) << "/"
             << int(op.color.b) << ", \"" << op.text << "\")";
@@ -77,6 +78,7 @@ class RecordingCanvas final : public ChartCanvas {
   Color penColor = kBlack;
   Color fillColor = kWhite;
   Color fontColor = kBlack;
+  std::int32_t textPixels = 0;
   std::int32_t penX = 0, penY = 0;
 
   void SetPenWidth(std::int32_t width) override {
@@ -94,6 +96,10 @@ class RecordingCanvas final : public ChartCanvas {
   void SetFontColor(Color color) override {
     ops.emplace_back(Op{OpKind::SetFontColor, color});
     fontColor = color;
+  }
+  void SetTextSize(std::int32_t pixels) override {
+    ops.emplace_back(Op{OpKind::SetTextSize, pixels});
+    textPixels = pixels;
   }
   void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
     ops.emplace_back(Op{OpKind::DrawRectangle, x1, y1, x2, y2});
