@@ -13,13 +13,14 @@
 #include "calc/critical_days.h"
 #include "calc/cycles.h"
 #include "chart/qt_text.h"
+#include "output/report_words.h"
 
 namespace oscivant {
 namespace {
 
 QString Date(const CalendarDate& date) { return ToQString(IsoDateText(date)); }
 
-QString Cycles(CycleSet cycles) { return ToQString(output::CycleList(cycles, ", ")); }
+QString Cycles(CycleSet cycles) { return ToQString(output::ShownCycleList(cycles)); }
 
 // A list of rows with headed columns: Tab enters it, the arrow keys walk its
 // rows, and a screen reader reads each cell with its column's name.
@@ -85,8 +86,8 @@ CriticalDaysDialog::CriticalDaysDialog(QWidget* parent, const output::CriticalRu
        QtTr("critical days dialog, column", "Cycles"),
        QtTr("critical days dialog, column", "Kind")});
   for (const CriticalDay& d : list.days) {
-    AddRow(days_, {Date(d.date), ToQString(WordsOf(d.person).name), Cycles(d.cycles),
-                   ToQString(CriticalKindNames[static_cast<std::size_t>(d.kind)])});
+    AddRow(days_, {Date(d.date), ToQString(output::ShownName({}, d.person)), Cycles(d.cycles),
+                   QString::fromUtf8(output::KindWord(d.kind))});
   }
   shared_ = NewList(TrMark("critical days dialog", "Shared critical days"),
                     {QtTr("critical days dialog, column", "Date"),
