@@ -23,7 +23,8 @@ BatchLine Refuse(std::string reason) {
 
 }  // namespace
 
-BatchLine ReadBatchLine(std::string_view line, CalendarDate today, bool mayBeHeader) {
+BatchLine ReadBatchLine(std::string_view line, CalendarDate today, bool mayBeHeader,
+                        const RefusalWords& words) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
   if (line.empty() || line.front() == '#' || IsBlank(line)) return {};
 
@@ -32,7 +33,7 @@ BatchLine ReadBatchLine(std::string_view line, CalendarDate today, bool mayBeHea
   if (line.front() == '"') {
     std::size_t i = 1;
     for (;; ++i) {
-      if (i >= line.size()) return Refuse("unterminated quoted name");
+      if (i >= line.size()) return Refuse(std::string(words.unterminatedQuote));
       if (line[i] != '"') {
         name += line[i];
       } else if (i + 1 < line.size() && line[i + 1] == '"') {
@@ -43,10 +44,10 @@ BatchLine ReadBatchLine(std::string_view line, CalendarDate today, bool mayBeHea
       }
     }
     rest = line.substr(i + 1);
-    if (rest.empty() || rest.front() != ',') return Refuse("expected ',' after the quoted name");
+    if (rest.empty() || rest.front() != ',') return Refuse(std::string(words.commaAfterQuote));
   } else {
     const std::size_t comma = line.find(',');
-    if (comma == std::string_view::npos) return Refuse("expected name,dd/mm/yyyy");
+    if (comma == std::string_view::npos) return Refuse(std::string(words.noComma));
     name = line.substr(0, comma);
     rest = line.substr(comma);
   }
@@ -57,17 +58,16 @@ BatchLine ReadBatchLine(std::string_view line, CalendarDate today, bool mayBeHea
     header.kind = BatchLine::Kind::Header;
     return header;
   }
-  if (auto problem = PersonNameProblem(name)) return Refuse(std::move(*problem));
+  if (auto problem = PersonNameProblem(name, words)) return Refuse(std::move(*problem));
 
   // Mistakes a spreadsheet or a hand makes, named rather than reported as a
   // bad date. A blank is part of the date only within its ten characters,
   // as in " 1/05/1990".
-  if (dateText.find(',') != std::string_view::npos)
-    return Refuse("extra field after the birth date; a line is name,dd/mm/yyyy");
-  if (dateText.starts_with('"')) return Refuse("quoted birth date; remove the quotes");
+  if (dateText.find(',') != std::string_view::npos) return Refuse(std::string(words.extraField));
+  if (dateText.starts_with('"')) return Refuse(std::string(words.quotedDate));
   if ((dateText.starts_with(' ') || dateText.starts_with('\t')) && dateText.size() > 10)
-    return Refuse("blank before the birth date");
-  if (!IsValidBirthDate(dateText, FixedClock(today))) return Refuse(std::string(kDateErrorText));
+    return Refuse(std::string(words.blankBeforeDate));
+  if (!IsValidBirthDate(dateText, FixedClock(today))) return Refuse(std::string(words.badDate));
 
   BatchLine result;
   result.kind = BatchLine::Kind::Person;
@@ -75,14 +75,14 @@ BatchLine ReadBatchLine(std::string_view line, CalendarDate today, bool mayBeHea
   return result;
 }
 
-BatchList ReadBatchList(std::istream& in, CalendarDate today) {
+BatchList ReadBatchList(std::istream& in, CalendarDate today, const RefusalWords& words) {
   BatchList list;
   std::string line;
   bool firstEntry = true;
   for (std::size_t number = 1; std::getline(in, line); ++number) {
     std::string_view text = line;
     if (number == 1 && text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    BatchLine read = ReadBatchLine(text, today, firstEntry);
+    BatchLine read = ReadBatchLine(text, today, firstEntry, words);
     if (read.kind == BatchLine::Kind::Refused) {
       list.people.clear();
       list.error = BatchError{number, std::move(read.reason)};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calc/calendar.h"
+#include "calc/person_name.h"
 
 namespace oscivant {
 
@@ -36,7 +37,8 @@ struct BatchLine {
 // date and blanks before the ten characters of the date are refused with
 // reasons of their own. With mayBeHeader, a line whose date field holds no
 // digit ("name,birth date") is a Header.
-BatchLine ReadBatchLine(std::string_view line, CalendarDate today, bool mayBeHeader = false);
+BatchLine ReadBatchLine(std::string_view line, CalendarDate today, bool mayBeHeader = false,
+                        const RefusalWords& words = {});
 
 struct BatchError {
   std::size_t line = 0;  // 1-based, counting every line of the input
@@ -51,6 +53,6 @@ struct BatchList {
 // Reads to the end of in, or to the first refused line. A UTF-8 byte order
 // mark before the first line is ignored, and so is a header as the first
 // line that is not skipped.
-BatchList ReadBatchList(std::istream& in, CalendarDate today);
+BatchList ReadBatchList(std::istream& in, CalendarDate today, const RefusalWords& words = {});
 
 }  // namespace oscivant

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "calc/fill_pattern.h"
+
 namespace oscivant {
 namespace {
 
@@ -55,20 +57,19 @@ bool IsControl(std::uint32_t point) {
 
 }  // namespace
 
-std::optional<std::string> PersonNameProblem(std::string_view name) {
-  if (name.empty()) return "missing name";
-  if (name.find_first_not_of(" \t") == std::string_view::npos) return "name holds only blanks";
+std::optional<std::string> PersonNameProblem(std::string_view name, const RefusalWords& words) {
+  if (name.empty()) return std::string(words.missingName);
+  if (name.find_first_not_of(" \t") == std::string_view::npos) return std::string(words.onlyBlanks);
   std::optional<std::uint32_t> control;
   const bool utf8 = ForEachCodePoint(name, [&](std::uint32_t point) {
     if (!control && IsControl(point)) control = point;
   });
-  if (!utf8) return "name is not valid UTF-8";
-  if (control == 0) return "NUL character in the name";
+  if (!utf8) return std::string(words.notUtf8);
+  if (control == 0) return std::string(words.nulInName);
   if (control) {
-    char text[64];
-    std::snprintf(text, sizeof text, "control character U+%04X in the name",
-                  static_cast<unsigned>(*control));
-    return std::string(text);
+    char point[16];
+    std::snprintf(point, sizeof point, "U+%04X", static_cast<unsigned>(*control));
+    return FillPattern(words.controlInName, {point});
   }
   return std::nullopt;
 }

@@ -12,6 +12,7 @@
 #include "output/batch_documents.h"
 #include "output/descriptor_stream.h"
 #include "output/messages.h"
+#include "output/report_words.h"
 #include "output/translation.h"
 
 namespace oscivant::cli {
@@ -32,7 +33,7 @@ int Unreadable(std::ostream& err, const std::string& list, int error) {
 int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, std::ostream& err) {
   BatchList list;
   if (request.list == "-") {
-    list = ReadBatchList(in, request.today);
+    list = ReadBatchList(in, request.today, output::ShownRefusalWords());
     if (in.bad()) return Unreadable(err, request.list, EIO);
   } else {
     std::error_code ec;
@@ -41,7 +42,7 @@ int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, s
     }
     std::ifstream file(request.list, std::ios::binary);
     if (!file) return Unreadable(err, request.list, errno);
-    list = ReadBatchList(file, request.today);
+    list = ReadBatchList(file, request.today, output::ShownRefusalWords());
     if (file.bad()) return Unreadable(err, request.list, EIO);
   }
   if (list.error) {

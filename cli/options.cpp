@@ -12,6 +12,7 @@
 #include "calc/critical_days.h"
 #include "calc/person_name.h"
 #include "output/messages.h"
+#include "output/report_words.h"
 #include "output/translation.h"
 
 namespace oscivant::cli {
@@ -74,7 +75,7 @@ Reason SetDays(Options& o, const std::string& value) {
 
 Reason SetName(std::optional<std::string>& slot, std::string_view option,
                const std::string& value) {
-  if (auto problem = PersonNameProblem(value))
+  if (auto problem = PersonNameProblem(value, output::ShownRefusalWords()))
     return std::string(option) + ": " + QuoteForMessage(value) + ": " + *problem;
   slot = value;
   return std::nullopt;
@@ -362,6 +363,7 @@ int WriteFailed(const output::WriteFailure& failure) {
 }
 
 int RefusedDate(Person who, std::string_view reason) {
+  if (reason == kDateErrorText) reason = output::ShownRefusalWords().badDate;
   return Fail(kExitRefused, std::string(WordsOf(who).option) + ": " + std::string(reason));
 }
 

@@ -97,4 +97,25 @@ std::string ShownCycleList(CycleSet cycles) {
   return out;
 }
 
+RefusalWords ShownRefusalWords() {
+  constexpr const char* kContext = "refused name or list line";
+  RefusalWords words;
+  words.missingName = Tr(kContext, "missing name");
+  words.onlyBlanks = Tr(kContext, "name holds only blanks");
+  words.notUtf8 = Tr(kContext, "name is not valid UTF-8");
+  words.nulInName = Tr(kContext, "NUL character in the name");
+  // Translators: %1 is the character's code, as U+001B.
+  words.controlInName = Tr(kContext, "control character %1 in the name");
+  words.unterminatedQuote = Tr(kContext, "unterminated quoted name");
+  // Translators: the list's format, name,dd/mm/yyyy, stays as it is.
+  words.commaAfterQuote = Tr(kContext, "expected ',' after the quoted name");
+  words.noComma = Tr(kContext, "expected name,dd/mm/yyyy");
+  words.extraField = Tr(kContext, "extra field after the birth date; a line is name,dd/mm/yyyy");
+  words.quotedDate = Tr(kContext, "quoted birth date; remove the quotes");
+  words.blankBeforeDate = Tr(kContext, "blank before the birth date");
+  // The window's date error, as the window words it.
+  words.badDate = Tr("date error dialog", "Birthdate specified is not valid!");
+  return words;
+}
+
 }  // namespace oscivant::output

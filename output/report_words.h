@@ -10,6 +10,7 @@
 #include "calc/compatibility.h"
 #include "calc/critical_days.h"
 #include "calc/cycles.h"
+#include "calc/person_name.h"
 #include "output/person_labels.h"
 
 namespace oscivant::output {
@@ -25,5 +26,7 @@ const char* MonthWord(std::uint16_t month);
 std::string ShownName(const PersonLabels& labels, Person person);
 // The cycles' names joined by the language's list separator.
 std::string ShownCycleList(CycleSet cycles);
+// Why a name or a line of a list is refused, in the user's language.
+RefusalWords ShownRefusalWords();
 
 }  // namespace oscivant::output

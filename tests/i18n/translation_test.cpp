@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "calc/person_name.h"
+#include "output/report_words.h"
+
 #include <string>
 #include <vector>
 
@@ -86,6 +89,15 @@ TEST_F(Catalogue, ContextsAndPluralFormsComeFromTheChosenCatalogue) {
   // A language without a catalogue there reads English.
   StartTranslation("de", "/nonexistent");
   EXPECT_STREQ(Tr("month alone", "March"), "March");
+}
+
+// The refusals' words are written twice, in calc's English defaults and in
+// the marked literals the catalogue translates: under English they agree.
+TEST(RefusalWords, ReadUnderEnglishAsCalcWritesThem) {
+  StartTranslation("", "");
+  EXPECT_TRUE(output::ShownRefusalWords() == RefusalWords{});
+  EXPECT_EQ(PersonNameProblem("a\x1b", output::ShownRefusalWords()),
+            "control character U+001B in the name");
 }
 
 TEST(TranslatedLanguages, AreTheCataloguesTheBuildMakes) {
