@@ -1,0 +1,93 @@
+#!/usr/bin/python3
+"""oscivant-chart's calendar file and report page in one language, read
+back by the programs that read them: every calendar entry's summary and
+description is a sentence of the language's catalogue (Debian's iCalendar
+library parses the file; each folded line stays whole UTF-8), and the PDF
+page's text (pdftotext) holds the catalogue's words, not English ones.
+
+Usage: documents_check.py OSCIVANT_CHART PO_FILE LANGUAGE
+"""
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+import icalendar
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from po_reader import read_po  # noqa: E402
+
+exe, po_file, language = sys.argv[1:4]
+catalogue = read_po(po_file)
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def words(context, msgid):
+    forms = catalogue.get((context, msgid))
+    check(bool(forms) and all(forms), f"{po_file}: no translation of {context!r} {msgid!r}")
+    return forms or [msgid]
+
+
+def sentence(template):
+    """A regular expression for the template, each %N standing for a text."""
+    parts = re.split(r"%[1-9]", template)
+    return re.compile("^" + "(.+?)".join(re.escape(p) for p in parts) + "$", re.S)
+
+
+env = dict(os.environ, LANGUAGE=language, LANG=f"{language}.UTF-8", QT_QPA_PLATFORM="offscreen")
+env.pop("LC_ALL", None)
+env.pop("LC_MESSAGES", None)
+dates = ["--you", "14/03/1985", "--them", "02/11/1990", "--today", "2025-06-15"]
+
+with tempfile.TemporaryDirectory() as scratch:
+    ics = os.path.join(scratch, "days.ics")
+    pdf = os.path.join(scratch, "report.pdf")
+    for args in (["--critical", "--ics", ics], ["--pdf", pdf]):
+        run = subprocess.run([exe, *dates, *args], env=env, capture_output=True)
+        check(run.returncode == 0, f"{args}: exit {run.returncode}: {run.stderr!r}")
+
+    data = open(ics, "rb").read()
+    for line in data.split(b"\r\n"):
+        try:
+            line.decode("utf-8")
+        except UnicodeDecodeError:
+            failures.append(f"a folded line is cut inside a character: {line!r}")
+    summaries = [sentence(t) for t in words("calendar entry", "%1: critical %2")
+                 + words("calendar entry", "%1: critical %2 (%3)")
+                 + words("calendar entry", "Shared: critical %1 (%2 and %3)")]
+    descriptions = [sentence(t) for key in catalogue if key[0] == "calendar entry"
+                    and key[1].startswith("Biorhythm critical day") for t in catalogue[key]]
+    persons = words("person", "You") + words("person", "Them")
+    events = icalendar.Calendar.from_ical(data).walk("VEVENT")
+    check(len(events) > 0, "the calendar has no entries")
+    for event in events:
+        summary, description = str(event["SUMMARY"]), str(event.get("DESCRIPTION", ""))
+        check(any(p.match(summary) for p in summaries),
+              f"summary {summary!r} is no sentence of the catalogue")
+        check(any(p.match(description) for p in descriptions),
+              f"description {description!r} is no sentence of the catalogue")
+        check(summary.startswith(tuple(persons)) or "(" in summary,
+              f"summary {summary!r} names no person in the language")
+
+    text = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], capture_output=True,
+                          text=True, check=True).stdout
+    text = " ".join(text.split())
+    for context, msgid in [("report page table", "Date"), ("report page table", "Kind"),
+                           ("report page", "Critical days"), ("cycle name", "Physical"),
+                           ("cycle name", "Emotional")]:
+        translated = words(context, msgid)[0]
+        if " ".join(translated.split()) not in text:
+            # A CJK line may come back from pdftotext without its blanks.
+            check(translated.replace(" ", "") in text.replace(" ", ""),
+                  f"the report page lacks {translated!r} ({msgid})")
+    check("Biorhythm chart from" not in text, "the report page's title is English")
+
+for failure in failures:
+    print("FAIL:", failure)
+sys.exit(1 if failures else 0)
