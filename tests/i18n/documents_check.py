@@ -12,6 +12,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import unicodedata
 
 import icalendar
 
@@ -77,7 +78,10 @@ with tempfile.TemporaryDirectory() as scratch:
 
     text = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], capture_output=True,
                           text=True, check=True).stdout
-    text = " ".join(text.split())
+    # Qt's PDF writer maps a CJK glyph that a face shares between an
+    # ideograph and its Kangxi radical back to the radical (U+2F49 for
+    # U+6708); NFKC folds those together again.
+    text = unicodedata.normalize("NFKC", " ".join(text.split()))
     for context, msgid in [("report page table", "Date"), ("report page table", "Kind"),
                            ("report page", "Critical days"), ("cycle name", "Physical"),
                            ("cycle name", "Emotional")]:
