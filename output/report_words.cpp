@@ -98,21 +98,21 @@ std::string ShownCycleList(CycleSet cycles) {
 }
 
 RefusalWords ShownRefusalWords() {
-  constexpr const char* kContext = "refused name or list line";
   RefusalWords words;
-  words.missingName = Tr(kContext, "missing name");
-  words.onlyBlanks = Tr(kContext, "name holds only blanks");
-  words.notUtf8 = Tr(kContext, "name is not valid UTF-8");
-  words.nulInName = Tr(kContext, "NUL character in the name");
+  words.missingName = Tr("refused name or list line", "missing name");
+  words.onlyBlanks = Tr("refused name or list line", "name holds only blanks");
+  words.notUtf8 = Tr("refused name or list line", "name is not valid UTF-8");
+  words.nulInName = Tr("refused name or list line", "NUL character in the name");
   // Translators: %1 is the character's code, as U+001B.
-  words.controlInName = Tr(kContext, "control character %1 in the name");
-  words.unterminatedQuote = Tr(kContext, "unterminated quoted name");
+  words.controlInName = Tr("refused name or list line", "control character %1 in the name");
+  words.unterminatedQuote = Tr("refused name or list line", "unterminated quoted name");
   // Translators: the list's format, name,dd/mm/yyyy, stays as it is.
-  words.commaAfterQuote = Tr(kContext, "expected ',' after the quoted name");
-  words.noComma = Tr(kContext, "expected name,dd/mm/yyyy");
-  words.extraField = Tr(kContext, "extra field after the birth date; a line is name,dd/mm/yyyy");
-  words.quotedDate = Tr(kContext, "quoted birth date; remove the quotes");
-  words.blankBeforeDate = Tr(kContext, "blank before the birth date");
+  words.commaAfterQuote = Tr("refused name or list line", "expected ',' after the quoted name");
+  words.noComma = Tr("refused name or list line", "expected name,dd/mm/yyyy");
+  words.extraField = Tr("refused name or list line",
+                        "extra field after the birth date; a line is name,dd/mm/yyyy");
+  words.quotedDate = Tr("refused name or list line", "quoted birth date; remove the quotes");
+  words.blankBeforeDate = Tr("refused name or list line", "blank before the birth date");
   // The window's date error, as the window words it.
   words.badDate = Tr("date error dialog", "Birthdate specified is not valid!");
   return words;

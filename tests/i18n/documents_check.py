@@ -73,7 +73,7 @@ with tempfile.TemporaryDirectory() as scratch:
               f"summary {summary!r} is no sentence of the catalogue")
         check(any(p.match(description) for p in descriptions),
               f"description {description!r} is no sentence of the catalogue")
-        check(summary.startswith(tuple(persons)) or "(" in summary,
+        check(any(person in summary for person in persons),
               f"summary {summary!r} names no person in the language")
 
     text = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], capture_output=True,
