@@ -70,7 +70,13 @@ void DrawFigures(QPainter& painter, const std::vector<ReportFigure>& figures) {
   const QFont font = PageFont(10);
   const double scale = kRightColumnWidth / kFullBarWidth;
   for (const ReportFigure& f : figures) {
-    y += DrawTextLine(painter, kRightColumnX, y, ToQString(f.name + ": " + f.caption), font) + 2;
+    y += DrawTextLine(painter, kRightColumnX, y,
+                      ToQString(FillPattern(
+                          // Translators: a compatibility figure on the report page, as
+                          // "Physical: 99%"; %1 is the figure, %2 the percentage.
+                          Tr("report page", "%1: %2"), {f.name, f.caption})),
+                      font) +
+         2;
     // As in the window: a white frame with a black outline, the bar inside
     // it from the left, filled in the figure's colour, outlined in black.
     const QRectF frame(kRightColumnX, y, kRightColumnWidth, 10);
