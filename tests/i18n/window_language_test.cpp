@@ -49,6 +49,7 @@
 #include "app/window_layout.h"
 #include "calc/clock.h"
 #include "output/translation.h"
+#include "tests/app/window_fixture.h"
 #include "tests/support/legend_ink.h"
 #include "tests/support/window_seams.h"
 #include "ui_biorhythm_u1.h"
@@ -121,17 +122,9 @@ std::string Describe(const Fit& f) {
 
 QString Plain(QString text) { return text.remove(QRegularExpression("&(?!&)")); }
 
-class WindowLanguageTest : public ::testing::Test {
+// The real window on the fixed day, with its seams (tests/app/window_fixture.h).
+class WindowLanguageTest : public MainWindowTest {
  protected:
-  void SetUp() override {
-    window_ = std::make_unique<TfBiorhythm>(clock_, dialogs_, opener_, outputDialogs_);
-    window_->show();
-    window_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
-  }
-  void TearDown() override { window_.reset(); }
-
-  Ui::TfBiorhythm& ui() { return window_->controls(); }
   QWidget* client() { return window_->centralWidget(); }
 
   void Calculate() {
@@ -293,12 +286,6 @@ class WindowLanguageTest : public ::testing::Test {
       }
     }
   }
-
-  FixedClock clock_{CalendarDate{2025, 8, 15}};
-  RecordingDialogs dialogs_;
-  RecordingOpener opener_;
-  ScriptedOutputDialogs outputDialogs_;
-  std::unique_ptr<TfBiorhythm> window_;
 };
 
 TEST_F(WindowLanguageTest, TheRunHasTheLanguageAndFaceAskedFor) {
