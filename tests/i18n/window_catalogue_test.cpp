@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -61,6 +62,16 @@ TEST_F(WindowLanguage, FormDialogAndMenuTextsComeFromTheCatalogue) {
   EXPECT_EQ(german.errorTitle,
             QString::fromUtf8(kDateErrorCaption.data(), kDateErrorCaption.size()));
   EXPECT_EQ(german.copyAction, QStringLiteral("Diagramm kopieren"));
+}
+
+// Qt's own words (a dialog's standard buttons) come from Debian's Qt
+// translations, which our catalogue's translator leaves them to.
+TEST_F(WindowLanguage, QtsOwnWordsComeFromQtsTranslations) {
+  StartLanguage("de", OSCIVANT_WINDOW_FIXTURE_LOCALE_FOLDER);
+  QDialogButtonBox buttons(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+  // Whether the letters are marked (&) depends on the platform theme.
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), "Abbrechen");
+  EXPECT_EQ(buttons.button(QDialogButtonBox::Save)->text().remove('&'), "Speichern");
 }
 
 TEST_F(WindowLanguage, EnglishWithoutALanguageEvenWithTranslatorsInstalled) {
