@@ -107,7 +107,9 @@ const char* TrN(const char* context, const char* singular, const char* plural, u
 
 std::string ChooseLanguage(const std::vector<std::string>& uiLanguages,
                            std::string_view messagesLocale) {
-  if (IsPlainCLocale(messagesLocale)) return "";
+  // Exactly as gettext: only C and POSIX themselves set LANGUAGE aside, so
+  // LANGUAGE=de under LANG=C.UTF-8 reads German (and C.UTF-8 alone English).
+  if (messagesLocale.empty() || messagesLocale == "C" || messagesLocale == "POSIX") return "";
   for (const std::string& entry : uiLanguages) {
     if (IsPlainCLocale(entry)) return "";
     if (const char* catalogue = CatalogueOf(SplitTag(entry))) return catalogue;

@@ -43,7 +43,8 @@ constexpr const char* TrMark(const char* /*context*/, const char* text) { return
 // The first entry of the list we translate, or English comes first, decides;
 // "" stands for English. A messages locale of C or POSIX (or none) means
 // English whatever the list says, as gettext has it, so scripts that set
-// LC_ALL=C read the same words everywhere.
+// LC_ALL=C read the same words everywhere; an entry C, POSIX or C.UTF-8 in
+// the list stops it at English.
 std::string ChooseLanguage(const std::vector<std::string>& uiLanguages,
                            std::string_view messagesLocale);
 

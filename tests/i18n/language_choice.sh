@@ -21,6 +21,8 @@ en - - - -
 en - - - C
 en - - - POSIX
 en - - - C.UTF-8
+de de - - C.UTF-8
+en de C - C.UTF-8
 en - - - en_US.UTF-8
 de - - - de_DE.UTF-8
 de - - - de_CH.UTF-8

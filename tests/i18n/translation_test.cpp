@@ -34,7 +34,8 @@ TEST(ChooseLanguage, FollowsTheListToTheFirstLanguageWeHaveOrEnglish) {
       {{"pl-PL"}, "pl_PL.UTF-8", "pl"},
       {{"de"}, "C", ""},  // C and POSIX keep the program's own words
       {{"de"}, "POSIX", ""},
-      {{"de"}, "C.UTF-8", ""},
+      {{"de"}, "C.UTF-8", "de"},  // as gettext: only C and POSIX set LANGUAGE aside
+      {{"C.UTF-8"}, "C.UTF-8", ""},
       {{"de"}, "", ""},
       {{"C", "de"}, "de_DE.UTF-8", ""},
       {{}, "de_DE.UTF-8", ""},
