@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/person_name.h"
-#include "output/report_words.h"
-
 #include <string>
 #include <vector>
+
+#include "calc/person_name.h"
+#include "output/report_words.h"
 
 namespace oscivant::tests {
 namespace {
