@@ -156,6 +156,9 @@ void StartTranslation(const std::string& language, const std::string& localeFold
   if (language.empty()) return;
   ::bindtextdomain(kTextDomain, localeFolder.c_str());
   ::bind_textdomain_codeset(kTextDomain, "UTF-8");
+  // The system's reasons (strerror) follow LANGUAGE too; with LC_CTYPE
+  // still C they would come in ASCII, "diret?rio" for "diretório".
+  ::bind_textdomain_codeset("libc", "UTF-8");
   ::setenv("LANGUAGE", language.c_str(), 1);
   KeepMessagesLocale();
 }

@@ -35,6 +35,8 @@ TEST_PACKAGES=(
   fonts-noto-core fonts-cantarell fonts-liberation2
   # Simplified Chinese in the window and the pictures.
   fonts-noto-cjk
+  # The C library's own messages (the system's reasons) in the languages.
+  libc-l10n
   qt6-gtk-platformtheme
   # The calendar file read back by Debian's iCalendar library, and imported
   # into two calendar programs.

@@ -40,6 +40,7 @@ runs=(
   "matrix|--batch $scratch/list --matrix --today 2025-03-15"
   "help|--help"
   "usage|--frobnicate"
+  "full|${dates[*]} --critical --ics /dev/full"
 )
 for language in C de; do
   for run in "${runs[@]}"; do
@@ -74,6 +75,10 @@ expect critical-ics.C.out "SUMMARY:You: critical "
 expect help.de.out "Für alle:"
 expect usage.de.err "oscivant-chart: unbekannte Option '--frobnicate'"
 expect usage.C.err "oscivant-chart: unknown option '--frobnicate'"
+# The system's reason follows the language (from the C library's own
+# catalogue, libc-l10n) and stays UTF-8 with LC_CTYPE left at C.
+expect full.de.err "Auf dem Gerät ist kein Speicherplatz mehr verfügbar"
+expect full.C.err "No space left on device"
 # The CSV of the critical days keeps the English word for You.
 expect critical-csv.de.out ",You,"
 
