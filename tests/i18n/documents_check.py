@@ -3,7 +3,8 @@
 back by the programs that read them: every calendar entry's summary and
 description is a sentence of the language's catalogue (Debian's iCalendar
 library parses the file; each folded line stays whole UTF-8), and the PDF
-page's text (pdftotext) holds the catalogue's words, not English ones.
+page's text (pdftotext) holds the catalogue's words, not English ones; the
+JSON and CSV are the same bytes as in English.
 
 Usage: documents_check.py OSCIVANT_CHART PO_FILE LANGUAGE
 """
@@ -52,6 +53,14 @@ with tempfile.TemporaryDirectory() as scratch:
     for args in (["--critical", "--ics", ics], ["--pdf", pdf]):
         run = subprocess.run([exe, *dates, *args], env=env, capture_output=True)
         check(run.returncode == 0, f"{args}: exit {run.returncode}: {run.stderr!r}")
+
+    # What programs read is the same bytes in every language.
+    english = dict(os.environ, LANG="C", QT_QPA_PLATFORM="offscreen")
+    english.pop("LANGUAGE", None)
+    for args in (["--json"], ["--critical", "--json"], ["--critical", "--csv"]):
+        runs = [subprocess.run([exe, *dates, *args], env=e,
+                               capture_output=True).stdout for e in (env, english)]
+        check(runs[0] == runs[1] and runs[0], f"{args} differs from English")
 
     data = open(ics, "rb").read()
     for line in data.split(b"\r\n"):
