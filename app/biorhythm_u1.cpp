@@ -36,6 +36,7 @@
 #include "chart/qimage_canvas.h"
 #include "chart/qt_text.h"
 #include "output/chart_words.h"
+#include "output/report_words.h"
 #include "ui_biorhythm_u1.h"
 
 TfBiorhythm* fBiorhythm = nullptr;
@@ -65,15 +66,11 @@ const char* const kAboutText = oscivant::TrMark(
 namespace {
 
 // The one error the window shows comes from calc/ in English; its
-// translation is looked up here, where it is shown.
-constexpr const char* kDateErrorContext = "date error dialog";
+// translation is looked up here, where it is shown. The text is the one
+// oscivant-chart gives for a refused date too.
 // Translators: the caption of the dialog for a birth date that is not valid.
 constexpr const char* kDateErrorCaptionText = oscivant::TrMark("date error dialog", "Date error");
-// Translators: the text of the dialog for a birth date that is not valid.
-constexpr const char* kDateErrorTextText =
-    oscivant::TrMark("date error dialog", "Birthdate specified is not valid!");
 static_assert(std::string_view(kDateErrorCaptionText) == oscivant::kDateErrorCaption);
-static_assert(std::string_view(kDateErrorTextText) == oscivant::kDateErrorText);
 
 // The compatibility figures' names as a screen reader says them.
 constexpr const char* kItemContext = "compatibility bar, figure";
@@ -85,9 +82,10 @@ constexpr const char* kItemContext = "compatibility bar, figure";
 };
 
 QString ErrorText(std::string_view english) {
-  for (const char* known : {kDateErrorCaptionText, kDateErrorTextText}) {
-    if (english == known) return oscivant::QtTr(kDateErrorContext, known);
-  }
+  if (english == oscivant::kDateErrorCaption)
+    return oscivant::QtTr("date error dialog", kDateErrorCaptionText);
+  if (english == oscivant::kDateErrorText)
+    return oscivant::ToQString(oscivant::output::ShownRefusalWords().badDate);
   return oscivant::ToQString(english);
 }
 

@@ -13,10 +13,6 @@ namespace oscivant {
 inline QString QtTr(const char* context, const char* text) {
   return QString::fromUtf8(Tr(context, text));
 }
-inline QString QtTrN(const char* context, const char* singular, const char* plural,
-                     unsigned long n) {
-  return QString::fromUtf8(TrN(context, singular, plural, n));
-}
 
 // Answers Qt's translate() calls (the form's texts, by the form's class as
 // context) from the gettext catalogue; what the catalogue lacks it leaves

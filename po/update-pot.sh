@@ -29,7 +29,7 @@ sources=$(git ls-files 'calc/*.cpp' 'calc/*.h' 'chart/*.cpp' 'chart/*.h' 'output
 # and QtTr(context, text) are the marks; the form's are translate(context, text).
 xgettext --from-code=UTF-8 --language=C++ --qt --no-wrap --sort-by-file --add-location=file \
   --keyword= --keyword=Tr:1c,2 --keyword=TrN:1c,2,3 --keyword=TrMark:1c,2 \
-  --keyword=QtTr:1c,2 --keyword=QtTrN:1c,2,3 --keyword=translate:1c,2 \
+  --keyword=QtTr:1c,2 --keyword=translate:1c,2 \
   --add-comments=Translators: \
   --package-name=Oscivant --msgid-bugs-address=https://oscivant.org/bugs \
   --copyright-holder="The Oscivant developers" \
