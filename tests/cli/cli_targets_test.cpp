@@ -217,12 +217,14 @@ TEST_F(ChartCliTargets, NameThatIsNotUtf8IsKeptByteForByte) {
   EXPECT_EQ(Entries(), std::set<std::string>{name});
   EXPECT_TRUE(Lstat(name).st_size > 0);
 
-  // A message names such a file by the same bytes.
+  // A message names such a file by its bytes, those that are no UTF-8
+  // escaped, so that the terminal gets no broken character.
   const std::string missing = Path("no-\xff/chart.png");
   const ChartRun failed = RunChartBytes(Args({"--png", missing}));
   EXPECT_EQ(failed.exitCode, 3);
-  EXPECT_EQ(failed.err.toStdString(),
-            "oscivant-chart: cannot write '" + missing + "': No such file or directory\n");
+  EXPECT_EQ(failed.err.toStdString(), "oscivant-chart: cannot write '" +
+                                          Path("no-\\xff/chart.png") +
+                                          "': No such file or directory\n");
 }
 
 TEST_F(ChartCliTargets, UnwritableOutputEndsWithThreeAndWritesNothing) {
