@@ -16,7 +16,7 @@
 #include "calc/clock.h"
 #include "cli/chart_command.h"
 #include "cli/options.h"
-#include "output/translation.h"
+#include "i18n/translation.h"
 #include "pdf_checks.h"
 
 namespace oscivant::tests {
