@@ -35,10 +35,15 @@ inline output::CriticalRun CriticalRunOf(const std::uint8_t* data, std::size_t s
   const auto bornBack = [&](unsigned back) {
     return std::max<DayNo>(earliest, monthStart - 1 - static_cast<DayNo>(back % 36500));
   };
-  const unsigned you = input.Byte() | (unsigned{input.Byte()} << 8);
+  // Two bytes, low first, read in that order.
+  const auto twoBytes = [&] {
+    const unsigned low = input.Byte();
+    return low | (unsigned{input.Byte()} << 8);
+  };
+  const unsigned you = twoBytes();
   run.birthDayYour = bornBack(you);
   const unsigned themFlag = input.Byte();
-  const unsigned them = input.Byte() | (unsigned{input.Byte()} << 8);
+  const unsigned them = twoBytes();
   if (themFlag % 2 == 1) run.birthDayTheir = bornBack(them);
   run.list = ListCriticalDays(first, last - first + 1, run.birthDayYour, run.birthDayTheir);
   const std::string youName(input.Line());
