@@ -20,7 +20,7 @@ fi
 id=$(git -C "$top" rev-parse --verify "$commit^{commit}")
 version=$(version_at "$id")
 [[ -n $version ]] || { echo "error: $commit declares no version in CMakeLists.txt" >&2; exit 1; }
-folder=${2:-$top/..}
+folder=$(cd "${2:-$top/..}" && pwd)
 tarball=$folder/oscivant_$version.orig.tar.xz
 git -C "$top" archive --format=tar --prefix="oscivant-$version/" "$id" -- . ':(exclude)debian' |
   xz -6 --threads=1 >"$tarball.part"
