@@ -265,8 +265,8 @@ TEST_F(ChartMenuTest, TheLookItemsHoldForTheChartShownAndAllMadeAfter) {
     Commands().patternsAction()->setChecked(look.patterns);
     Commands().colourBlindAction()->setChecked(look.colourBlind);
     const QString prefix = Scratch(QString::number(++n));
-    QStringList arguments{"--you", "12/05/1990", "--them", "02/11/1991",
-                          "--png", prefix + "-cli.png", "--pdf", prefix + "-cli.pdf"};
+    QStringList arguments{"--you", "12/05/1990",        "--them", "02/11/1991",
+                          "--png", prefix + "-cli.png", "--pdf",  prefix + "-cli.pdf"};
     arguments << look.options;
     const QImage cli = QImage::fromData(Command(arguments, prefix + "-cli.png"), "PNG")
                            .convertToFormat(QImage::Format_RGB32);
@@ -282,15 +282,15 @@ TEST_F(ChartMenuTest, TheLookItemsHoldForTheChartShownAndAllMadeAfter) {
               WithoutCreationTime(ReadAll(prefix + "-cli.pdf")));
     const Palette& palette = look.colourBlind ? kColourBlindPalette : kStandardPalette;
     for (std::size_t i = 0; i < bars.size(); ++i) {
-      EXPECT_EQ(bars[i]->fillColor(), look.colourBlind ? ToQColor(palette.figures[i])
-                                                       : layoutColours[i])
+      EXPECT_EQ(bars[i]->fillColor(),
+                look.colourBlind ? ToQColor(palette.figures[i]) : layoutColours[i])
           << i;
     }
 
     // The next Calculate keeps the look, here for one cycle of both persons.
     Calculate("31/12/1970", "01/01/2025", ui().rbEmotional);
-    arguments = QStringList{"--you", "31/12/1970", "--them", "01/01/2025",
-                            "--chart", "emotional", "--svg", prefix + "-one.svg"}
+    arguments = QStringList{"--you",   "31/12/1970", "--them", "01/01/2025",
+                            "--chart", "emotional",  "--svg",  prefix + "-one.svg"}
                 << look.options;
     const QByteArray svg = Command(arguments, prefix + "-one.svg");
     SaveAs(prefix + "-one-window.svg", ChartFileKind::Svg);

@@ -144,8 +144,9 @@ TEST(ChartCliJsonInput, ReportsTheTextsAsGivenAndTheDayUsed) {
   EXPECT_TRUE(namedInput["you_name"].isNull());
   EXPECT_EQ(namedInput["them_name"].toString(), QStringLiteral("Zoë"));
   // The look asked for is named; the curves' points are the same in every look.
-  const ChartRun looked = RunChart({"--json", "--you", "12/05/1990", "--them", "13/05/1990",
-                                    "--today", "2025-06-15", "--palette=colour-blind", "--patterns"});
+  const ChartRun looked =
+      RunChart({"--json", "--you", "12/05/1990", "--them", "13/05/1990", "--today", "2025-06-15",
+                "--palette=colour-blind", "--patterns"});
   ASSERT_EQ(looked.exitCode, 0) << looked.err.toStdString();
   const QJsonObject lookedRoot = QJsonDocument::fromJson(looked.out).object();
   EXPECT_EQ(lookedRoot["input"].toObject()["palette"].toString(), QStringLiteral("colour-blind"));
