@@ -281,6 +281,27 @@ TEST_F(ChartMenuTest, TheLookItemsHoldForTheChartShownAndAllMadeAfter) {
     EXPECT_EQ(WithoutCreationTime(ReadAll(prefix + "-window.pdf")),
               WithoutCreationTime(ReadAll(prefix + "-cli.pdf")));
     const Palette& palette = look.colourBlind ? kColourBlindPalette : kStandardPalette;
+    // The printed page's bars in the palette's colours, none in the other's.
+    const QString printed = prefix + "-printed.pdf";
+    outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
+      auto* printer = dynamic_cast<QPrinter*>(&device);
+      ASSERT_NE(printer, nullptr);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(printed);
+    };
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    RunProgram("pdftoppm", {"-r", "50", "-singlefile", printed, prefix + "-printed"});
+    const QImage page(prefix + "-printed.ppm");
+    ASSERT_FALSE(page.isNull());
+    const Palette& other = look.colourBlind ? kStandardPalette : kColourBlindPalette;
+    const auto pixelsOf = [&](Color c) {
+      int n = 0;
+      for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) n += page.pixel(x, y) == qRgb(c.r, c.g, c.b);
+      return n;
+    };
+    EXPECT_GT(pixelsOf(palette.figures[1]), 50);
+    EXPECT_EQ(pixelsOf(other.figures[1]), 0);
     for (std::size_t i = 0; i < bars.size(); ++i) {
       EXPECT_EQ(bars[i]->fillColor(),
                 look.colourBlind ? ToQColor(palette.figures[i]) : layoutColours[i])
