@@ -16,8 +16,8 @@
 
 #include "calc/calculate.h"
 #include "chart/chart_look.h"
+#include "i18n/translation.h"
 #include "output/document_view.h"
-#include "output/translation.h"
 
 class QAction;
 class QLabel;

@@ -26,8 +26,8 @@ int main(int argc, char** argv) {
   // The look's flags come first and are taken off the line.
   bool patterns = false;
   bool colourBlind = false;
-  while (argc > 1 && (std::strcmp(argv[1], "--patterns") == 0 ||
-                      std::strcmp(argv[1], "--colour-blind") == 0)) {
+  while (argc > 1 &&
+         (std::strcmp(argv[1], "--patterns") == 0 || std::strcmp(argv[1], "--colour-blind") == 0)) {
     (std::strcmp(argv[1], "--patterns") == 0 ? patterns : colourBlind) = true;
     ++argv;
     --argc;
