@@ -232,8 +232,8 @@ void ChartCommands::PrintChart() {
   // printer itself would truncate it first and leave it broken on a full
   // disk, without a word.
   if (const QString file = module->FileName(*printer); !file.isEmpty()) {
-    const auto page = output::PrintedReportFile(AcceptedInputs(), *printer,
-                                                QtTr("print job", "Biorhythm chart"));
+    const auto page =
+        output::PrintedReportFile(AcceptedInputs(), *printer, QtTr("print job", "Biorhythm chart"));
     if (!page) {
       messages_.ShowError(&window_, title,
                           QtTr("save chart error", "The chart could not be made for %1").arg(file));

@@ -178,11 +178,15 @@ def spreadsheet(exe, soffice, directory, env):
             f.write(data)
     converted = os.path.join(directory, "converted")
     profile = "file://" + os.path.join(directory, "profile")
-    result = subprocess.run(
-        [soffice, f"-env:UserInstallation={profile}", "--headless", "--norestore",
-         "--convert-to", "fods", "--outdir", converted,
-         *[os.path.join(directory, name) for name in documents]],
-        capture_output=True, env=env, timeout=240)
+    try:
+        result = subprocess.run(
+            [soffice, f"-env:UserInstallation={profile}", "--headless", "--norestore",
+             "--convert-to", "fods", "--outdir", converted,
+             *[os.path.join(directory, name) for name in documents]],
+            capture_output=True, env=env, timeout=240)
+    except (OSError, subprocess.TimeoutExpired) as error:
+        print("SKIP: LibreOffice could not run here:", error)
+        return 77
     if result.returncode != 0 or not os.path.isdir(converted):
         print("SKIP: LibreOffice could not run here:",
               result.stderr.decode(errors="replace")[-400:])

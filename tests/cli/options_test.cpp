@@ -181,6 +181,7 @@ TEST(OptionLine, EveryOptionGivenTwiceIsRefused) {
     if (row.valueName == "DATE")
       return row.name == "--you" || row.name == "--them" ? "12/05/1990" : "2025-01-01";
     if (row.valueName == "N") return "10";
+    if (row.name == "--palette") return "standard";
     if (row.valueName == "NAME") return "Ann";
     if (row.valueName == "MODE") return "your";
     return "out.file";
