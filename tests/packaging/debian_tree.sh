@@ -5,7 +5,9 @@
 # are now (uncommitted changes included), or HEAD when nothing changed.
 working_commit() {
   local source=$1 commit
-  commit=$(git -C "$source" stash create 2>/dev/null) || return 1
+  # A stash commit needs an author, which a fresh machine's git has none of.
+  commit=$(git -C "$source" -c user.name=oscivant-tests -c user.email=tests@oscivant.invalid \
+    stash create 2>/dev/null) || return 1
   echo "${commit:-$(git -C "$source" rev-parse HEAD)}"
 }
 
