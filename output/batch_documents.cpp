@@ -44,33 +44,35 @@ std::uint32_t Distance(std::int32_t dayDifference) {
                            : static_cast<std::uint32_t>(dayDifference);
 }
 
-// Every name as its CSV field followed by a comma, one after the other.
+// Every name as its CSV field followed by a comma, one after the other, and
+// the birth days in an array of their own, which the pair loops walk.
 class NameFields {
  public:
   explicit NameFields(const std::vector<BatchPerson>& people) {
-    entries_.reserve(people.size());
+    starts_.reserve(people.size());
+    sizes_.reserve(people.size());
+    days_.reserve(people.size());
     for (const BatchPerson& p : people) {
       const std::string field = CsvField(p.name);
-      entries_.push_back({bytes_.size(), field.size(), p.birthDay});
+      starts_.push_back(bytes_.size());
+      sizes_.push_back(field.size());
+      days_.push_back(p.birthDay);
       widest_ = std::max(widest_, field.size());
       bytes_ += field;
       bytes_ += ',';
     }
     bytes_.append(kWide, '\0');
   }
-  const char* Field(std::size_t k) const { return bytes_.data() + entries_[k].start; }
-  std::size_t Size(std::size_t k) const { return entries_[k].size; }
-  DayNo Day(std::size_t k) const { return entries_[k].day; }
+  const char* Field(std::size_t k) const { return bytes_.data() + starts_[k]; }
+  std::size_t Size(std::size_t k) const { return sizes_[k]; }
+  const DayNo* Days() const { return days_.data(); }
   std::size_t Widest() const { return widest_; }
 
  private:
-  struct Entry {
-    std::size_t start;
-    std::size_t size;
-    DayNo day;
-  };
   std::string bytes_;
-  std::vector<Entry> entries_;
+  std::vector<std::size_t> starts_;
+  std::vector<std::size_t> sizes_;
+  std::vector<DayNo> days_;
   std::size_t widest_ = 0;
 };
 
@@ -187,16 +189,17 @@ bool WritePairRows(std::ostream& out, const std::vector<BatchPerson>& people) {
   char* at = w.Begin();
   at = Put(at, header.data(), header.size());
   const std::size_t count = people.size();
+  const DayNo* days = names.Days();
   for (std::size_t i = 0; i < count; ++i) {
     const char* first = names.Field(i);
     const std::size_t firstSize = names.Size(i) + 1;  // with its comma
-    const DayNo day = names.Day(i);
+    const DayNo day = days[i];
     for (std::size_t j = i + 1; j < count; ++j) {
       at = w.Next(at);
       if (at == nullptr) return false;
       at = Put(at, first, firstSize);
       at = Put(at, names.Field(j), names.Size(j));
-      const std::string_view end = figures.RowEnd(names.Day(j) - day);
+      const std::string_view end = figures.RowEnd(days[j] - day);
       std::memcpy(at, end.data(), PairFigureTexts::kRowEndRoom);
       at += end.size();
     }
@@ -207,9 +210,13 @@ bool WritePairRows(std::ostream& out, const std::vector<BatchPerson>& people) {
 bool WriteAverageMatrix(std::ostream& out, const std::vector<BatchPerson>& people) {
   const NameFields names(people);
   PairFigureTexts figures;
-  BlockWriter w(out, names.Widest() + 1 + kWide);
+  // Room is checked once for a run of cells, each at most 4 bytes.
+  constexpr std::size_t kCellsPerCheck = 1024;
+  BlockWriter w(out, std::max(names.Widest() + 1 + kWide,
+                              kCellsPerCheck * 4 + PairFigureTexts::kCellRoom + 1));
   char* at = w.Begin();
   const std::size_t count = people.size();
+  const DayNo* days = names.Days();
   for (std::size_t k = 0; k < count; ++k) {
     at = w.Next(at);
     if (at == nullptr) return false;
@@ -221,13 +228,15 @@ bool WriteAverageMatrix(std::ostream& out, const std::vector<BatchPerson>& peopl
     at = w.Next(at);
     if (at == nullptr) return false;
     at = Put(at, names.Field(i), names.Size(i));
-    const DayNo day = names.Day(i);
-    for (std::size_t j = 0; j < count; ++j) {
+    const DayNo day = days[i];
+    for (std::size_t j = 0; j < count;) {
       at = w.Next(at);
       if (at == nullptr) return false;
-      const std::string_view cell = figures.Cell(names.Day(j) - day);
-      std::memcpy(at, cell.data(), PairFigureTexts::kCellRoom);
-      at += cell.size();
+      for (const std::size_t stop = std::min(count, j + kCellsPerCheck); j < stop; ++j) {
+        const std::string_view cell = figures.Cell(days[j] - day);
+        std::memcpy(at, cell.data(), PairFigureTexts::kCellRoom);
+        at += cell.size();
+      }
     }
     *at++ = '\n';
   }
