@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 
@@ -28,15 +29,13 @@ inline char* Put(char* to, const char* from, std::size_t size) {
   return to + size;
 }
 
-char* PutNumber(char* to, std::int32_t value) { return std::to_chars(to, to + 12, value).ptr; }
-
 // Zeroed tables from calloc: the system hands out untouched pages, so a
 // short list pays only for the distances it meets.
 template <typename Slot>
-Slot* ZeroedTable() {
+std::unique_ptr<Slot[], PairFigureTexts::FreeMemory> ZeroedTable() {
   void* memory = std::calloc(kTableSize, sizeof(Slot));
   if (memory == nullptr) throw std::bad_alloc();
-  return static_cast<Slot*>(memory);
+  return std::unique_ptr<Slot[], PairFigureTexts::FreeMemory>(static_cast<Slot*>(memory));
 }
 
 std::uint32_t Distance(std::int32_t dayDifference) {
@@ -108,20 +107,19 @@ class BlockWriter {
 
 }  // namespace
 
+void PairFigureTexts::FreeMemory::operator()(void* memory) const { std::free(memory); }
+
 PairFigureTexts::PairFigureTexts()
     : rows_(ZeroedTable<RowSlot>()), cells_(ZeroedTable<CellSlot>()) {}
 
-PairFigureTexts::~PairFigureTexts() {
-  std::free(rows_);
-  std::free(cells_);
-}
+PairFigureTexts::~PairFigureTexts() = default;
 
 void PairFigureTexts::Make(RowSlot& slot, std::int32_t dayDifference) {
   const CompatibilityResult c = PartnerCompatibility(0, dayDifference);
   char* at = slot.text;
   for (const CompatibilityEntry& e : CompatibilityItems) {
     *at++ = ',';
-    at = PutNumber(at, c.*e.percent);
+    at = std::to_chars(at, std::end(slot.text), c.*e.percent).ptr;
   }
   *at++ = '\n';
   slot.size = static_cast<std::uint8_t>(at - slot.text);
@@ -130,7 +128,7 @@ void PairFigureTexts::Make(RowSlot& slot, std::int32_t dayDifference) {
 void PairFigureTexts::Make(CellSlot& slot, std::int32_t dayDifference) {
   char* at = slot.text;
   *at++ = ',';
-  at = PutNumber(at, PartnerCompatibility(0, dayDifference).Average);
+  at = std::to_chars(at, std::end(slot.text), PartnerCompatibility(0, dayDifference).Average).ptr;
   slot.size = static_cast<std::uint8_t>(at - slot.text);
 }
 

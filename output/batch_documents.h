@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -42,6 +43,11 @@ class PairFigureTexts {
   static constexpr std::size_t kRowEndRoom = 24;
   static constexpr std::size_t kCellRoom = 8;
 
+  // The tables come from calloc, for its untouched zero pages.
+  struct FreeMemory {
+    void operator()(void* memory) const;
+  };
+
  private:
   // A text and its length in one slot, so that a row copies the slot whole
   // and moves on by the length; a length of 0 marks a text not made yet.
@@ -57,8 +63,8 @@ class PairFigureTexts {
   static void Make(RowSlot& slot, std::int32_t dayDifference);
   static void Make(CellSlot& slot, std::int32_t dayDifference);
 
-  RowSlot* rows_;
-  CellSlot* cells_;
+  std::unique_ptr<RowSlot[], FreeMemory> rows_;
+  std::unique_ptr<CellSlot[], FreeMemory> cells_;
   RowSlot wideRow_{};
   CellSlot wideCell_{};
 };
