@@ -7,6 +7,7 @@
 #include "i18n/translation.h"
 #include "oscivant/version.h"
 #include "output/batch_documents.h"
+#include "output/display_width.h"
 #include "output/ics.h"
 #include "output/json_document.h"
 #include "output/report_words.h"
@@ -15,13 +16,6 @@ namespace oscivant::output {
 namespace {
 
 std::string PersonKey(Person person) { return std::string(WordsOf(person).key); }
-
-// Characters, not bytes, so that names in any script line up as well as a
-// terminal lets them.
-std::size_t CodePoints(std::string_view text) {
-  return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
-}
 
 std::string KindName(CriticalKind kind) {
   return std::string(CriticalKindNames[static_cast<std::size_t>(kind)]);
@@ -80,10 +74,10 @@ std::string CriticalText(const CriticalRun& run) {
   if (list.days.empty()) out += std::string(Tr("critical days text", "none")) + "\n";
   std::size_t width = 0;
   for (const Person p : {Person::You, Person::Them})
-    width = std::max(width, CodePoints(ShownName(run.labels, p)));
+    width = std::max(width, DisplayWidth(ShownName(run.labels, p)));
   for (const CriticalDay& d : list.days) {
-    std::string person = ShownName(run.labels, d.person);
-    person.append(width - CodePoints(person), ' ');
+    // Columns, not characters: a Han name or label takes two a character.
+    const std::string person = PadToWidth(ShownName(run.labels, d.person), width);
     out += IsoDateText(d.date) + "  " + person + "  " + ShownCycleList(d.cycles);
     if (d.kind != CriticalKind::Single) out += std::string("  ") + KindWord(d.kind);
     out += "\n";

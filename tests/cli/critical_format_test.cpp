@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "cli/critical_command.h"
+#include "i18n/translation.h"
 #include "oscivant/version.h"
 #include "output/batch_documents.h"
+#include "output/display_width.h"
 #include "output/ics.h"
 
 namespace oscivant::tests {
@@ -151,6 +153,112 @@ TEST(CriticalDocuments, NamesReplaceYouAndThemAndAreQuotedWhereNeeded) {
       << ics;
   EXPECT_EQ(ics.find("You"), std::string::npos);
   EXPECT_EQ(ics.find("Them"), std::string::npos);
+}
+
+TEST(DisplayWidth, WideAndFullwidthTakeTwoColumnsCombiningMarksNone) {
+  const struct {
+    const char* text;
+    std::size_t columns;
+  } cases[] = {
+      {"", 0},
+      {"You", 3},
+      {"Zo\u00EB", 3},                  // precomposed
+      {"Zoe\u0308", 3},                 // e and a combining diaeresis
+      {"\u0410\u043D\u043D\u0430", 4},  // Cyrillic: narrow
+      {"\u4F60", 2},                    // 你
+      {"\u738B\u82B3", 4},              // 王芳
+      {"\u674E Lee", 6},                // Han, space, Latin
+      {"\uAE40\uBBFC\uC900", 6},        // Hangul syllables
+      {"\u304B\u306A", 4},              // hiragana
+      {"\uFF21\uFF4E\uFF4E", 6},        // full-width Latin
+      {"\uFF71\uFF9D", 2},              // half-width katakana stay narrow
+      {"\U00020000", 2},                // a Han character beyond the basic plane
+      {"\U0001F600", 2},                // an emoji
+      {"a\u200Bb", 2},                  // a zero-width space
+      {"\u304B\u3099", 2},              // kana with a combining voiced mark
+      // The edges of the ranges: the last wide code point, the first narrow.
+      {"\u303E\u303F", 3},
+      {"\uD7A3\uD7A4", 3},
+      {"\uFF60\uFF61", 3},
+      {"\u115F\u2E7F", 3},
+      // Bytes that start no well-formed sequence count one column each.
+      {"\xFF\xFE", 2},
+      {"\xC0\xAF", 2},      // overlong
+      {"\xED\xA0\x80", 3},  // a surrogate
+      {"\xE7\x8E", 2},      // 王 cut short
+      {"\xE7\x8E"
+       "a",
+       3},  // cut short before a letter
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(DisplayWidth(c.text), c.columns);
+  }
+  EXPECT_EQ(PadToWidth("\u4F60", 4), "\u4F60  ");
+  EXPECT_EQ(PadToWidth("\u5BF9\u65B9", 4), "\u5BF9\u65B9");
+  EXPECT_EQ(PadToWidth("Zoe\u0308", 5), "Zoe\u0308  ");
+  EXPECT_EQ(PadToWidth("\u738B\u82B3", 3), "\u738B\u82B3");  // wider: left as it is
+}
+
+// The column after the person starts at the same terminal column on every
+// line, whatever mix of Han and Latin the names or labels are.
+TEST(CriticalText, PersonsArePaddedByTheColumnsTheirNamesTake) {
+  CriticalRun run = RunFor("12/02/2000", CalendarDate{2000, 2, 12}, 1);
+  run.labels = {"\u738B\u82B3", "Li Na"};  // 王芳: four columns, Li Na five
+  EXPECT_EQ(CriticalText(run),
+            "Critical days from 2000-02-12 to 2000-02-12:\n"
+            "2000-02-12  \u738B\u82B3   Physical\n"
+            "2000-02-12  Li Na  Physical, Intellectual, Emotional  triple\n"
+            "Shared critical days:\n"
+            "2000-02-12  Physical\n");
+  run.labels = {"Zoe\u0308", "\u674E"};  // a combining mark; 李, two columns
+  EXPECT_EQ(CriticalText(run),
+            "Critical days from 2000-02-12 to 2000-02-12:\n"
+            "2000-02-12  Zoe\u0308  Physical\n"
+            "2000-02-12  \u674E   Physical, Intellectual, Emotional  triple\n"
+            "Shared critical days:\n"
+            "2000-02-12  Physical\n");
+}
+
+TEST(CriticalText, ChineseLabelsAndCycleNamesLineUpByColumns) {
+  StartTranslation("zh_CN", OSCIVANT_BUILD_LOCALE_FOLDER);
+  ASSERT_EQ(CurrentLanguage(), "zh_CN");
+  const struct {
+    const char* name;
+    PersonLabels labels;
+    // Each line's start up to the cycles, for You then Them.
+    const char* you;
+    const char* them;
+  } cases[] = {
+      // 你 takes two columns, 对方 four: 你 gets two spaces more.
+      {"the labels", {}, "2000-02-12  \u4F60    ", "2000-02-12  \u5BF9\u65B9  "},
+      {"a Han name",
+       {"\u738B\u82B3", std::nullopt},
+       "2000-02-12  \u738B\u82B3  ",
+       "2000-02-12  \u5BF9\u65B9  "},
+      {"a Latin name beside a Han label",
+       {std::nullopt, "Ann"},
+       "2000-02-12  \u4F60   ",
+       "2000-02-12  Ann  "},
+      {"a long Latin name",
+       {"Anna Maria", std::nullopt},
+       "2000-02-12  Anna Maria  ",
+       "2000-02-12  \u5BF9\u65B9        "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CriticalRun run = RunFor("12/02/2000", CalendarDate{2000, 2, 12}, 1);
+    run.labels = c.labels;
+    const std::vector<std::string> lines = Lines(CriticalText(run));
+    ASSERT_EQ(lines.size(), 5U);
+    for (const auto& [line, start] : {std::pair{lines[1], c.you}, std::pair{lines[2], c.them}}) {
+      SCOPED_TRACE(line);
+      ASSERT_TRUE(line.starts_with(start));
+      // The cycles follow at once, in Chinese: 体力 for Physical.
+      EXPECT_TRUE(line.substr(std::string_view(start).size()).starts_with("\u4F53\u529B"));
+    }
+  }
+  StartTranslation("", "");
 }
 
 TEST(CriticalJson, EmptyListsAreWrittenAsEmptyArrays) {
