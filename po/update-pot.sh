@@ -34,7 +34,20 @@ xgettext --from-code=UTF-8 --language=C++ --qt --no-wrap --sort-by-file --add-lo
   --package-name=Oscivant --msgid-bugs-address=https://oscivant.org/bugs \
   --copyright-holder="The Oscivant developers" \
   --directory=. --directory="$scratch" \
-  -o "$scratch/oscivant.pot" $sources resources/biorhythm_u1.ui.h
+  -o "$scratch/program.pot" $sources resources/biorhythm_u1.ui.h
+# What the desktop shows: the desktop entry's texts (not its Name, the
+# program's name) and the AppStream file's prose, by the project's own ITS
+# rules; the build merges their translations back (po/CMakeLists.txt).
+# Neither format has contexts: their texts are entries without one. They
+# follow the program's texts, which keep their order.
+xgettext --from-code=UTF-8 --language=Desktop --no-wrap --add-location=file --omit-header \
+  --keyword= --keyword=GenericName --keyword=Comment --keyword=Keywords \
+  --add-comments=Translators: -o "$scratch/desktop.pot" resources/org.oscivant.Oscivant.desktop
+xgettext --from-code=UTF-8 --its=po/its/oscivant-metainfo.its --no-wrap --add-location=file \
+  --omit-header --add-comments=Translators: \
+  -o "$scratch/metainfo.pot" resources/org.oscivant.Oscivant.metainfo.xml
+msgcat --no-wrap --use-first -o "$scratch/oscivant.pot" \
+  "$scratch/program.pot" "$scratch/desktop.pot" "$scratch/metainfo.pot"
 # The creation date would change the template on every run.
 sed -i '/^"POT-Creation-Date:/d' "$scratch/oscivant.pot"
 

@@ -130,6 +130,15 @@ check_tree_contents() {
   [[ -x "$root/usr/bin/$exec" ]] || fail "Exec=$exec is not an installed program"
   compgen -G "$share/icons/hicolor/*/apps/$icon.*" >/dev/null || fail "Icon=$icon is not installed"
 
+  # The desktop shows both in the languages the catalogues are installed for.
+  local catalogue language
+  for catalogue in "$share"/locale/*/LC_MESSAGES/oscivant.mo; do
+    language=$(basename "$(dirname "$(dirname "$catalogue")")")
+    grep -q "^Comment\[$language\]=." "$entry" || fail "the installed desktop entry has no $language comment"
+    grep -q "<summary xml:lang=\"$language\">" "$share/metainfo/org.oscivant.Oscivant.metainfo.xml" ||
+      fail "the installed AppStream file has no $language summary"
+  done
+
   # Software centres read the installed metainfo together with the desktop
   # entry it launches; --strict fails on warnings such as a missing entry.
   appstreamcli validate-tree --no-net --strict "$root" >&2 || fail "appstreamcli validate-tree"
