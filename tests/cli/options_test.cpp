@@ -6,9 +6,13 @@
 
 #include <algorithm>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "i18n/translation.h"
+#include "output/display_width.h"
 
 namespace oscivant::tests {
 namespace {
@@ -285,6 +289,23 @@ TEST(ChartOptions, HelpListsEveryOptionAndTheExitStatuses) {
   // Every line fits a terminal of 80 columns.
   for (std::size_t at = 0, end; (end = usage.find('\n', at)) != std::string::npos; at = end + 1)
     EXPECT_LE(end - at, 80u) << usage.substr(at, end - at);
+}
+
+// A terminal's columns, not characters: a line of Chinese takes twice as
+// many columns as it has characters.
+TEST(ChartOptions, HelpFitsEightyColumnsInEveryLanguage) {
+  std::istringstream languages(OSCIVANT_LINGUAS);
+  for (std::string language; languages >> language;) {
+    SCOPED_TRACE(language);
+    StartTranslation(language, OSCIVANT_BUILD_LOCALE_FOLDER);
+    ASSERT_EQ(CurrentLanguage(), language);
+    const std::string usage = UsageText();
+    EXPECT_EQ(usage.find("Usage: oscivant-chart"), std::string::npos) << "not translated";
+    for (std::size_t at = 0, end; (end = usage.find('\n', at)) != std::string::npos; at = end + 1)
+      EXPECT_LE(output::DisplayWidth(usage.substr(at, end - at)), 80u)
+          << usage.substr(at, end - at);
+  }
+  StartTranslation("", "");
 }
 
 TEST(OptionLine, Conventions) {
