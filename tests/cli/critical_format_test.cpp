@@ -174,6 +174,8 @@ TEST(DisplayWidth, WideAndFullwidthTakeTwoColumnsCombiningMarksNone) {
       {"\uFF71\uFF9D", 2},              // half-width katakana stay narrow
       {"\U00020000", 2},                // a Han character beyond the basic plane
       {"\U0001F600", 2},                // an emoji
+      {"\U0001F321", 1},                // a symbol among them that is drawn narrow
+      {"\u3248", 1},                    // a circled number among the CJK ones: ambiguous
       {"a\u200Bb", 2},                  // a zero-width space
       {"\u304B\u3099", 2},              // kana with a combining voiced mark
       // The edges of the ranges: the last wide code point, the first narrow.
