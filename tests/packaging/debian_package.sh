@@ -47,11 +47,11 @@ for package in "$deb" "$dbgsym"; do
   listing=$(dpkg-deb -c "$package")
   # Everything belongs to root; folders 0755, files 0644, programs 0755,
   # whatever the builder's umask was.
-  if awk '$2 != "root/root"' <<<"$listing" | grep -q .; then
+  if awk '$2 != "root/root"' <<<"$listing" | grep -c . >/dev/null; then
     awk '$2 != "root/root"' <<<"$listing" >&2
     fail "$(basename "$package"): files not owned by root"
   fi
-  if awk '!($1 == "drwxr-xr-x" || $1 == "-rw-r--r--" || $1 == "lrwxrwxrwx" || ($1 == "-rwxr-xr-x" && $6 ~ /^\.\/usr\/bin\//))' <<<"$listing" | grep -q .; then
+  if awk '!($1 == "drwxr-xr-x" || $1 == "-rw-r--r--" || $1 == "lrwxrwxrwx" || ($1 == "-rwxr-xr-x" && $6 ~ /^\.\/usr\/bin\//))' <<<"$listing" | grep -c . >/dev/null; then
     awk '!($1 == "drwxr-xr-x" || $1 == "-rw-r--r--" || $1 == "lrwxrwxrwx" || ($1 == "-rwxr-xr-x" && $6 ~ /^\.\/usr\/bin\//))' <<<"$listing" >&2
     fail "$(basename "$package"): unexpected modes"
   fi
@@ -96,7 +96,7 @@ done < <(find "$scratch/root" -type f -print0) | sort)
 got=$(cd "$scratch/dbgsym" && find usr/lib/debug/.build-id -name '*.debug' | sort)
 [[ "$wanted" == "$got" ]] || fail "debug files $(tr '\n' ' ' <<<"$got"), wanted $(tr '\n' ' ' <<<"$wanted")"
 while IFS= read -r file; do
-  readelf -S "$scratch/dbgsym/$file" | grep -q '\.debug_info' || fail "$file has no .debug_info"
+  readelf -S "$scratch/dbgsym/$file" | grep -c '\.debug_info' >/dev/null || fail "$file has no .debug_info"
 done <<<"$got"
 
 # Qt comes from the system, so the unpacked program runs as it is.
