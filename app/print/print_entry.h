@@ -1,0 +1,25 @@
+// What the print module (oscivant-print) exports for the window
+// (app/print_module.h): plain functions over Qt's print support behind one
+// stamped entry.
+#pragma once
+
+#include "i18n/private_module.h"
+
+class QPagedPaintDevice;
+class QWidget;
+
+namespace oscivant {
+
+// Raise it whenever the entry below changes.
+inline constexpr int kPrintInterfaceRevision = 1;
+inline constexpr const char* kPrintEntryName = "oscivant_print_entry";
+
+struct PrintModuleEntry {
+  ModuleStamp stamp;
+  // A printer in high resolution, its page in landscape; the caller owns it.
+  QPagedPaintDevice* (*newPrinter)();
+  // The platform's print dialog on a printer of newPrinter; 1 when accepted.
+  int (*ask)(QWidget* parent, QPagedPaintDevice* printer);
+};
+
+}  // namespace oscivant
