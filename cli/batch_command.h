@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calc/calendar.h"
+#include "cli/exit_status.h"
 #include "cli/options.h"
 
 namespace oscivant::cli {

@@ -30,7 +30,7 @@ bool ReadAt(int fd, T& value, std::uint64_t offset) {
 // SIGBUS instead of an error. Its headers say how long it must be: every
 // loaded segment and the section table (which the linker puts at the end)
 // must lie within the file.
-std::optional<ModuleRefusal> CheckObjectFile(const std::string& path) {
+std::optional<ModuleRefusal> RefusalOfObjectFile(const std::string& path) {
   using Kind = ModuleRefusal::Kind;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -84,7 +84,7 @@ std::variant<std::string, ModuleRefusal> PrivateModulePath(std::string_view file
 
 std::variant<const void*, ModuleRefusal> LoadModuleEntry(const std::string& path,
                                                          const char* entryName, int revision) {
-  if (auto problem = CheckObjectFile(path)) return std::move(*problem);
+  if (auto problem = RefusalOfObjectFile(path)) return std::move(*problem);
   // The modules and Qt are linked to be bound at once (-z now), so a module
   // lacking a symbol fails here and not in the middle of its work; RTLD_NOW
   // would also bind every library they bring that is not (the C++ library,

@@ -264,7 +264,7 @@ int WriteInPlace(const std::string& path, const std::string& data) {
 
 }  // namespace
 
-std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outputs) {
+WriteFailureIfAny WriteOutputFiles(const std::vector<OutputData>& outputs) {
   enum class Kind { StandardOutput, Regular, Socket, InPlace };
   struct Planned {
     const OutputData* output;
@@ -320,7 +320,7 @@ std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outp
   return std::nullopt;
 }
 
-std::optional<WriteFailure> WriteOutputFile(const std::string& name, const std::string& data) {
+WriteFailureIfAny WriteOutputFile(const std::string& name, const std::string& data) {
   return WriteOutputFiles({OutputData{name, data}});
 }
 
@@ -394,10 +394,9 @@ std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& output
   return std::nullopt;
 }
 
-std::optional<WriteFailure> WriteOutputsAndReport(std::vector<OutputData> outputs,
-                                                  const std::optional<std::string>& machineReport,
-                                                  const std::string& textReport,
-                                                  std::ostream& err) {
+WriteFailureIfAny WriteOutputsAndReport(std::vector<OutputData> outputs,
+                                        const std::optional<std::string>& machineReport,
+                                        const std::string& textReport, std::ostream& err) {
   const bool fileOnStandardOutput =
       std::any_of(outputs.begin(), outputs.end(),
                   [](const OutputData& o) { return WritesToStandardOutput(o.name); });
