@@ -17,7 +17,7 @@
 #include "calc/calculate.h"
 #include "chart/chart_canvas.h"
 #include "chart/chart_drawing.h"
-#include "i18n/private_module.h"
+#include "i18n/module_stamp.h"
 #include "output/chart_report.h"
 
 namespace oscivant::cli {

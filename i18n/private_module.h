@@ -14,14 +14,9 @@
 #include <string_view>
 #include <variant>
 
-namespace oscivant {
+#include "i18n/module_stamp.h"
 
-// What every module's entry begins with: a module of another build or of
-// another interface is refused before anything in it is called.
-struct ModuleStamp {
-  int interfaceRevision;
-  const char* version;  // OSCIVANT_VERSION of the build that made it
-};
+namespace oscivant {
 
 // Why a module cannot be used.
 struct ModuleRefusal {

@@ -3,7 +3,7 @@
 // stamped entry.
 #pragma once
 
-#include "i18n/private_module.h"
+#include "i18n/module_stamp.h"
 
 class QPagedPaintDevice;
 class QWidget;
