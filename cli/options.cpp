@@ -41,6 +41,17 @@ ProblemIfAny SetChart(Options& o, const std::string& value) {
                                    {QuoteForMessage(value)});
 }
 
+ProblemIfAny SetPalette(Options& o, const std::string& value) {
+  if (const std::optional<Palette> palette = PaletteNamed(value)) {
+    o.palette = *palette;
+    return std::nullopt;
+  }
+  // Translators: %1 is the value given; keep the two words, --palette's own.
+  return "--palette: " +
+         FillPattern(Tr("oscivant-chart message", "%1 is not one of standard, colour-blind"),
+                     {QuoteForMessage(value)});
+}
+
 ProblemIfAny SetToday(Options& o, const std::string& value) {
   o.today = ParseIsoDate(value);
   if (o.today) return std::nullopt;
@@ -139,6 +150,16 @@ constexpr OptionRow kOptions[] = {
                     "your (the default), their, physical, intellectual, emotional"),
      .commands = kChart,
      .apply = [](Options& o, std::string_view, const std::string& v) { return SetChart(o, v); }},
+    {.name = "--palette",
+     .valueName = "NAME",
+     .help = TrMark("oscivant-chart help",
+                    "the pictures' colours: standard (the default), colour-blind"),
+     .commands = kChart,
+     .apply = [](Options& o, std::string_view, const std::string& v) { return SetPalette(o, v); }},
+    {.name = "--patterns",
+     .help = TrMark("oscivant-chart help", "draw each curve in a line style of its own"),
+     .commands = kChart,
+     .flag = &Options::patterns},
     {.name = "--today",
      .valueName = "DATE",
      .help = TrMark("oscivant-chart help", "take this day as today, YYYY-MM-DD (default: today)"),
