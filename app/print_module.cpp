@@ -38,7 +38,8 @@ const PrintModule* PrintModule::LoadFrom(const QString& path, QString* failure) 
     return nullptr;
   }
   const auto* functions = static_cast<const PrintModuleEntry*>(std::get<const void*>(entry));
-  Modules().push_back(std::make_unique<PrintModule>(functions->newPrinter, functions->ask));
+  Modules().push_back(
+      std::make_unique<PrintModule>(functions->newPrinter, functions->ask, functions->fileName));
   const PrintModule* module = Modules().back().get();
   if (!loaded) loaded = module;
   return module;
@@ -62,6 +63,11 @@ std::unique_ptr<QPagedPaintDevice> PrintModule::NewPrinter() const {
 
 bool PrintModule::Ask(QWidget* parent, QPagedPaintDevice& printer) const {
   return ask_(parent, &printer) != 0;
+}
+
+QString PrintModule::FileName(QPagedPaintDevice& printer) const {
+  QString name;
+  return fileName_(&printer, &name) != 0 ? name : QString();
 }
 
 }  // namespace oscivant

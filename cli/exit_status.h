@@ -14,6 +14,9 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitRefused = 1;      // a birth date (or a --batch line) was refused
 inline constexpr int kExitUsage = 2;        // the command line (or its --batch list) is unusable
 inline constexpr int kExitWriteFailed = 3;  // an output could not be written
+// --critical --ics over a range without a critical day: a calendar must hold
+// an event, so none is written.
+inline constexpr int kExitNoCriticalDay = 4;
 // No exit status: the reader of standard output went away, and main ends
 // the program quietly by SIGPIPE, as a filter ends under `| head`.
 inline constexpr int kEndByClosedPipe = -1;

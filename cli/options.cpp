@@ -228,6 +228,13 @@ constexpr OptionRow kOptions[] = {
      .commands = kCritical,
      .file = &Options::icsPath,
      .isOutput = true},
+    {.name = "--output",
+     .valueName = "FILE",
+     .help =
+         TrMark("oscivant-chart help", "write the list or the table to FILE, not standard output"),
+     .commands = Command::Critical | Command::Batch,
+     .file = &Options::outputPath,
+     .isOutput = true},
     {.name = "--help",
      .shortName = 'h',
      .help = TrMark("oscivant-chart help", "print this help and exit"),
@@ -403,15 +410,17 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
   std::size_t i = 0;
   auto take = [&](const OptionRow& row, std::optional<std::string> inlineValue) {
     std::string value;
+    // Every row of the table, flag or value, once: a second one is a
+    // mistake or an edited line whose intent is unclear.
+    if (std::find(given.begin(), given.end(), &row) != given.end()) {
+      note(FillPattern(Tr("oscivant-chart message", "%1 given more than once"), {row.name}));
+    }
     if (row.valueName.empty()) {
       if (inlineValue) {
         note(FillPattern(Tr("oscivant-chart message", "%1 takes no value"), {row.name}));
         return;
       }
     } else {
-      if (std::find(given.begin(), given.end(), &row) != given.end()) {
-        note(FillPattern(Tr("oscivant-chart message", "%1 given more than once"), {row.name}));
-      }
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {
@@ -531,6 +540,8 @@ std::string UsageText() {
       {kExitUsage,
        Tr("oscivant-chart help", "a usage error, or a --batch list that cannot be read")},
       {kExitWriteFailed, Tr("oscivant-chart help", "an output could not be written")},
+      {kExitNoCriticalDay,
+       Tr("oscivant-chart help", "no critical day in the range for --ics: nothing written")},
   };
   for (const auto& [status, meaning] : statuses) {
     text += "  " + std::to_string(status) + "  " + meaning + "\n";
@@ -545,6 +556,8 @@ std::vector<output::OutputName> OutputNames(const Options& options) {
   for (const OptionRow& row : kOptions)
     if (row.isOutput && row.file && options.*row.file)
       names.push_back({std::string(row.name), *(options.*row.file)});
+  // With --output, the documents go to its file instead.
+  if (options.outputPath) return names;
   for (const OptionRow& row : kOptions)
     if (row.isOutput && row.flag && options.*row.flag)
       names.push_back({std::string(row.name), output::kStandardOutput});

@@ -76,6 +76,9 @@ struct Options {
   std::optional<std::int32_t> days;
   bool csv = false;
   std::optional<std::string> icsPath;  // file name bytes, or "-"
+  // Where --critical's list or --batch's document goes instead of standard
+  // output: file name bytes, or "-".
+  std::optional<std::string> outputPath;
   bool help = false;
   bool version = false;
 };
@@ -141,7 +144,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args);
 std::string UsageText();
 
 // Where the options send output, for SameOutputTwice; --json and --csv
-// count as standard output.
+// count as standard output unless --output names a file for them.
 std::vector<output::OutputName> OutputNames(const Options& options);
 
 // The --chart word of a choice.

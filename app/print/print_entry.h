@@ -6,12 +6,13 @@
 #include "i18n/module_stamp.h"
 
 class QPagedPaintDevice;
+class QString;
 class QWidget;
 
 namespace oscivant {
 
 // Raise it whenever the entry below changes.
-inline constexpr int kPrintInterfaceRevision = 1;
+inline constexpr int kPrintInterfaceRevision = 2;
 inline constexpr const char* kPrintEntryName = "oscivant_print_entry";
 
 struct PrintModuleEntry {
@@ -20,6 +21,8 @@ struct PrintModuleEntry {
   QPagedPaintDevice* (*newPrinter)();
   // The platform's print dialog on a printer of newPrinter; 1 when accepted.
   int (*ask)(QWidget* parent, QPagedPaintDevice* printer);
+  // The file a print to file (PDF) goes to: 1 and *name set, else 0.
+  int (*fileName)(QPagedPaintDevice* printer, QString* name);
 };
 
 }  // namespace oscivant

@@ -30,9 +30,21 @@ int Ask(QWidget* parent, QPagedPaintDevice* device) {
   return dialog.exec() == QDialog::Accepted ? 1 : 0;
 }
 
+// The file a "Print to File" (PDF) goes to, or none: the window writes that
+// file itself, whole or not at all, rather than have the printer truncate it
+// first.
+int FileName(QPagedPaintDevice* device, QString* name) {
+  auto* printer = dynamic_cast<QPrinter*>(device);
+  if (!printer || printer->outputFormat() != QPrinter::PdfFormat ||
+      printer->outputFileName().isEmpty())
+    return 0;
+  *name = printer->outputFileName();
+  return 1;
+}
+
 }  // namespace
 
 static_assert(std::string_view(oscivant::kPrintEntryName) == "oscivant_print_entry");
 extern "C" __attribute__((visibility("default")))
 const oscivant::PrintModuleEntry oscivant_print_entry{
-    {oscivant::kPrintInterfaceRevision, OSCIVANT_VERSION}, &NewPrinter, &Ask};
+    {oscivant::kPrintInterfaceRevision, OSCIVANT_VERSION}, &NewPrinter, &Ask, &FileName};
