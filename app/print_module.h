@@ -1,7 +1,8 @@
 // Qt's print support, loaded when the first print is asked for: linked into
 // the program, it would be loaded and bound at every start for a command
-// most runs never use. The module (oscivant-print) is a small library of
-// ours over Qt's print support, installed beside the program's libraries.
+// most runs never use. The module (oscivant-print, app/print/) is a small
+// library of ours over Qt's print support, found and checked as every
+// private module is (i18n/private_module.h).
 #pragma once
 
 #include <QString>
@@ -14,8 +15,8 @@ namespace oscivant {
 
 class PrintModule {
  public:
-  // Loads the module at its first call; nullptr when it cannot be loaded,
-  // with the reason in *failure.
+  // Loads the module from the program's private module folder at its first
+  // call; nullptr when it cannot be loaded, with the reason in *failure.
   static const PrintModule* Load(QString* failure);
   // The module once loaded, else nullptr.
   static const PrintModule* Loaded();

@@ -1,5 +1,18 @@
-# The programs the tests and checks run, each looked up once, here; the
-# tests get them by these variables.
+# The programs the build, the tests and the checks run, each looked up once,
+# here; the folders get them by these variables.
+# The catalogues' compiler, for the build's catalogues and the tests' fixtures.
+find_program(OSCIVANT_MSGFMT msgfmt REQUIRED)
+# Compiles po into the catalogue mo (--check: formats and plural forms agree
+# with the English text).
+function(oscivant_compile_catalogue po mo)
+  cmake_path(GET mo PARENT_PATH folder)
+  add_custom_command(
+    OUTPUT ${mo}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${OSCIVANT_MSGFMT} --check -o ${mo} ${po}
+    DEPENDS ${po}
+    VERBATIM ${ARGN})
+endfunction()
 # Each tier asks only for what its tests run (OSCIVANT_TEST_TIER).
 find_program(OSCIVANT_READELF readelf REQUIRED)
 # The middle tier, which the Debian package's build runs: its tools are

@@ -21,6 +21,7 @@
 #include <algorithm>
 
 #include "app/print_module.h"
+#include "oscivant/version.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -104,7 +105,7 @@ TEST(SaveDialog, OffersTheKindsWithTheirNamesAndKeepsNoSettings) {
   EXPECT_EQ(FilesBelow(home.path()), QStringList({"Documents", "Pictures"}));
 }
 
-TEST(PrintModule, LoadsBesideTheProgramAndGivesALandscapePrinter) {
+TEST(PrintModule, LoadsFromThePrivateModuleFolderAndGivesALandscapePrinter) {
   QString failure;
   const PrintModule* module = PrintModule::Load(&failure);
   ASSERT_NE(module, nullptr) << failure.toStdString();
@@ -151,7 +152,9 @@ TEST(PrintModule, TheDialogPrintsToAPdfFileWithoutAPrintServer) {
   EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 }
 
-TEST(PrintModule, AFileThatIsNoModuleIsRefusedWithItsReason) {
+// What is no print module of this build is refused, the file and the reason
+// named as every private module's refusal names them.
+TEST(PrintModule, WhatIsNoModuleOfThisBuildIsRefusedWithItsReason) {
   QTemporaryDir scratch;
   ASSERT_TRUE(scratch.isValid());
   const QString bogus = scratch.filePath("oscivant-print.so");
@@ -159,9 +162,22 @@ TEST(PrintModule, AFileThatIsNoModuleIsRefusedWithItsReason) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("not a library");
   file.close();
-  QString failure;
-  EXPECT_EQ(PrintModule::LoadFrom(bogus, &failure), nullptr);
-  EXPECT_FALSE(failure.isEmpty());
+  struct Case {
+    QString path;
+    QString failure;
+  };
+  for (const Case& c : {
+           Case{bogus, bogus + ": not a shared object"},
+           Case{scratch.filePath("absent.so"),
+                "The print support (oscivant-print.so) is not installed."},
+           Case{OSCIVANT_DRAWING_MODULE_FOR_TESTS,
+                QStringLiteral(OSCIVANT_DRAWING_MODULE_FOR_TESTS
+                               ": not a module of this build (version " OSCIVANT_VERSION ")")},
+       }) {
+    QString failure;
+    EXPECT_EQ(PrintModule::LoadFrom(c.path, &failure), nullptr) << c.path.toStdString();
+    EXPECT_EQ(failure, c.failure);
+  }
 }
 
 }  // namespace

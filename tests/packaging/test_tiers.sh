@@ -13,9 +13,9 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 declare -A tools programs
 tools[core]="OSCIVANT_MSGFMT OSCIVANT_READELF"
-programs[core]="oscivant_calc_tests oscivant_reliability_tests"
+programs[core]="oscivant_calc_tests oscivant_preconditions_tests oscivant_reliability_tests"
 tools[build]="OSCIVANT_MSGFMT OSCIVANT_PDFTOTEXT OSCIVANT_PYTHON3 OSCIVANT_READELF"
-programs[build]="oscivant_calc_tests oscivant_chart_drawing_tests oscivant_chart_raster_tests oscivant_cli_tests oscivant_reliability_tests"
+programs[build]="oscivant_calc_tests oscivant_chart_drawing_tests oscivant_chart_raster_tests oscivant_cli_tests oscivant_preconditions_tests oscivant_private_module_tests oscivant_reliability_tests"
 for tier in core build; do
   build=$scratch/$tier
   "$cmake" -S "$source" -B "$build" -G Ninja -DOSCIVANT_BUILD_BENCH=OFF -DOSCIVANT_TEST_TIER=$tier \
