@@ -1,0 +1,349 @@
+// Renders the guide behind Help > Biorhythm help: a Markdown source in one
+// language onto A4 pages, with a sample chart drawn as vectors by the
+// program's own drawing, its words from the program's catalogue.
+//
+//   oscivant-guide-render SOURCE.md OUTPUT.pdf LANGUAGE LOCALE_FOLDER
+//
+// LANGUAGE is a catalogue's name ("de", "zh_CN") or "" for English. Run at
+// build time under the offscreen platform; the same source gives the same
+// bytes (the creation time is SOURCE_DATE_EPOCH's, the hash order fixed).
+#include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QByteArray>
+#include <QDateTime>
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QHashFunctions>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextObjectInterface>
+#include <QTimeZone>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "calc/clock.h"
+#include "chart/legend_font.h"
+#include "chart/pdf_canvas.h"
+#include "chart/recorded_canvas.h"
+#include "oscivant/version.h"
+#include "output/chart_words.h"
+#include "output/document_view.h"
+#include "output/translation.h"
+
+namespace oscivant::guide {
+namespace {
+
+// The Markdown image that stands for the sample chart: ![caption](chart).
+constexpr char kChartName[] = "chart";
+constexpr int kChartObject = QTextFormat::UserObject + 1;
+constexpr int kCaption = QTextFormat::UserProperty + 1;  // a block property
+
+// Page and type, in points.
+constexpr double kMargin = 56.7;  // 2 cm
+constexpr double kFooter = 28.0;
+constexpr double kBodySize = 10.5;
+
+// The sample chart, recorded once: your cycles on 15 August 2025, the day
+// and birth date the caption names.
+RecordedCanvas RecordSampleChart() {
+  RecordedCanvas chart;
+  output::ChartInputs inputs{"12/05/1990", "02/11/1985", ChartMode::YourCycles, 1, {2025, 8, 15}};
+  output::DocumentView view(inputs, {&chart},
+                            LayOutLegend(output::ChartLegendWords(), kChartSize.width));
+  if (!CalculateCommand(view, FixedClock(inputs.day), output::ChartTitleWords())) {
+    std::fprintf(stderr, "oscivant-guide-render: the sample chart's dates are refused\n");
+    std::exit(1);
+  }
+  return chart;
+}
+
+// Draws the recorded chart in the place of its character, framed in grey so
+// that its white stands apart from the page's.
+class ChartObject final : public QObject, public QTextObjectInterface {
+ public:
+  ChartObject(const RecordedCanvas& chart, QSizeF size) : chart_(chart), size_(size) {}
+
+  // The layout finds the interface by qobject_cast; answered here by hand,
+  // without moc.
+  void* qt_metacast(const char* name) override {
+    if (name && std::strcmp(name, qobject_interface_iid<QTextObjectInterface*>()) == 0)
+      return static_cast<QTextObjectInterface*>(this);
+    return QObject::qt_metacast(name);
+  }
+
+  QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override { return size_; }
+  void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                  const QTextFormat&) override {
+    {
+      PdfCanvas canvas(*painter, rect, kChartSize.width, kChartSize.height);
+      chart_.ReplayOn(canvas);
+    }
+    painter->save();
+    painter->setPen(QPen(QColor(160, 160, 160), size_.width() / 1000));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(rect);
+    painter->restore();
+  }
+
+ private:
+  const RecordedCanvas& chart_;
+  QSizeF size_;
+};
+
+QFont Face(const QStringList& families, double points, bool bold = false) {
+  QFont font;
+  font.setFamilies(families);
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  return font;
+}
+
+// The text faces: DejaVu for the alphabets, Noto CJK for Chinese (first in
+// a Chinese guide, so that its Latin matches). A face that is missing ends
+// the build here instead of leaving empty boxes in the guide.
+QStringList Families(const std::string& language, const QString& latin) {
+  QStringList families{latin, QStringLiteral("Noto Sans CJK SC")};
+  if (language == "zh_CN") families.swapItemsAt(0, 1);
+  for (const QString& family : families) {
+    if (!QFontDatabase::hasFamily(family)) {
+      std::fprintf(stderr, "oscivant-guide-render: the font %s is missing\n",
+                   family.toUtf8().constData());
+      std::exit(1);
+    }
+  }
+  return families;
+}
+
+// Replaces the chart's image with the drawn chart, centred, and puts its
+// caption under it. The layout's lengths are CSS pixels (1/96 inch).
+void PlaceChart(QTextDocument& document, const QStringList& text) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+      const QTextFragment fragment = it.fragment();
+      const QTextCharFormat format = fragment.charFormat();
+      if (!format.isImageFormat() || format.toImageFormat().name() != kChartName) continue;
+      QTextCursor cursor(&document);
+      cursor.setPosition(fragment.position());
+      cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+      const QString caption = format.toImageFormat().property(QTextFormat::ImageAltText).toString();
+      QTextCharFormat chart;
+      chart.setObjectType(kChartObject);
+      cursor.insertText(QString(QChar::ObjectReplacementCharacter), chart);
+      QTextBlockFormat centred = block.blockFormat();
+      centred.setAlignment(Qt::AlignHCenter);
+      centred.setBottomMargin(4);
+      cursor.setBlockFormat(centred);
+      cursor.movePosition(QTextCursor::EndOfBlock);
+      QTextBlockFormat captionBlock = centred;
+      captionBlock.setBottomMargin(10);
+      captionBlock.setProperty(kCaption, true);
+      cursor.insertBlock(captionBlock);
+      QTextCharFormat italic;
+      italic.setFont(Face(text, kBodySize - 1.5));
+      italic.setFontItalic(true);
+      italic.setForeground(QColor(70, 70, 70));
+      cursor.insertText(caption, italic);
+      return;
+    }
+  }
+  std::fprintf(stderr, "oscivant-guide-render: the source has no ![...](chart)\n");
+  std::exit(1);
+}
+
+// Type sizes, spacing and colours over what the Markdown reader gives.
+// Qt 6.4's layout scales top and bottom margins to the device but takes
+// left and right ones in device pixels, unit to the point.
+void Style(QTextDocument& document, const QStringList& text, const QStringList& mono, double unit) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    QTextBlockFormat format = block.blockFormat();
+    QTextCharFormat chars;
+    const int level = format.headingLevel();
+    const QTextCharFormat first =
+        block.begin().atEnd() ? block.charFormat() : block.begin().fragment().charFormat();
+    // A code block's lines are fixed pitch all through; a paragraph that
+    // begins with a command's name is not.
+    bool fixedPitch = !block.begin().atEnd();
+    for (auto it = block.begin(); !it.atEnd(); ++it)
+      fixedPitch = fixedPitch && it.fragment().charFormat().fontFixedPitch();
+    const bool code = format.hasProperty(QTextFormat::BlockCodeFence) ||
+                      format.hasProperty(QTextFormat::BlockCodeLanguage) || fixedPitch;
+    if (first.objectType() == kChartObject || format.property(kCaption).toBool()) {
+      continue;  // placed by PlaceChart
+    } else if (level == 1) {
+      chars.setFont(Face(text, 22, true));
+      chars.setForeground(QColor(0, 0, 128));
+      format.setTopMargin(0);
+      format.setBottomMargin(14);
+    } else if (level >= 2) {
+      chars.setFont(Face(text, 14, true));
+      chars.setForeground(QColor(0, 0, 128));
+      format.setTopMargin(14);
+      format.setBottomMargin(6);
+      format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
+    } else if (code) {
+      chars.setFont(Face(mono, kBodySize - 2));
+      format.setLeftMargin(12 * unit);
+      format.setTopMargin(0);
+      format.setBottomMargin(2);
+      format.setNonBreakableLines(true);
+    } else {
+      chars.setFontPointSize(kBodySize);
+      format.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
+      format.setBottomMargin(6);
+      if (format.hasProperty(QTextFormat::BlockQuoteLevel)) {
+        chars.setFontItalic(true);
+        chars.setForeground(QColor(0, 0, 128));
+        format.setLeftMargin(22 * unit);
+        format.setRightMargin(22 * unit);
+      }
+    }
+    cursor.setBlockFormat(format);
+    cursor.mergeCharFormat(chars);
+    if (code) {
+      // Every run of a code line in the fixed face, Chinese too.
+      QTextCharFormat fixed;
+      fixed.setFont(Face(mono, kBodySize - 2));
+      cursor.mergeCharFormat(fixed);
+    }
+  }
+}
+
+QString ReadSource(const char* path) {
+  QFile file(QString::fromLocal8Bit(path));
+  if (!file.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "oscivant-guide-render: cannot read %s\n", path);
+    std::exit(1);
+  }
+  return QString::fromUtf8(file.readAll());
+}
+
+// Qt dates the document now; a build gives it SOURCE_DATE_EPOCH's time, so
+// that every build of one release makes the same file. The date keeps its
+// length (Qt writes the time in UTC under TZ=UTC), so no offset moves.
+void StampCreationDate(QByteArray& pdf) {
+  const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+  if (!epoch || !*epoch) return;
+  const QByteArray key = "/CreationDate (D:";
+  const qsizetype at = pdf.indexOf(key);
+  const qsizetype end = at < 0 ? -1 : pdf.indexOf(')', at);
+  if (end < 0) return;
+  const QByteArray date =
+      QDateTime::fromSecsSinceEpoch(std::strtoll(epoch, nullptr, 10), QTimeZone::utc())
+          .toString(QStringLiteral("yyyyMMddHHmmss"))
+          .toLatin1() +
+      'Z';
+  const qsizetype start = at + key.size();
+  if (end - start != date.size()) {
+    std::fprintf(stderr, "oscivant-guide-render: unexpected creation date in the PDF\n");
+    std::exit(1);
+  }
+  pdf.replace(start, date.size(), date);
+}
+
+// The first heading, the document's title.
+QString TitleOf(const QTextDocument& document) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    if (block.blockFormat().headingLevel() == 1) return block.text();
+  return {};
+}
+
+int Render(const char* sourcePath, const char* outputPath, const std::string& language) {
+  const QStringList text = Families(language, QStringLiteral("DejaVu Sans"));
+  const QStringList mono = Families(language, QStringLiteral("DejaVu Sans Mono"));
+  const RecordedCanvas chart = RecordSampleChart();
+
+  QHashSeed::setDeterministicGlobalSeed();
+  QByteArray bytes;
+  QBuffer output(&bytes);
+  output.open(QIODevice::WriteOnly);
+  QPdfWriter writer(&output);
+  writer.setResolution(600);
+  writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                   QMarginsF(0, 0, 0, 0), QPageLayout::Point));
+  writer.setCreator(QStringLiteral("Oscivant " OSCIVANT_VERSION));
+  const double unit = writer.resolution() / 72.0;  // device pixels per point
+  const QRectF page(0, 0, writer.width(), writer.height());
+  const QRectF body(kMargin * unit, kMargin * unit, page.width() - 2 * kMargin * unit,
+                    page.height() - (2 * kMargin + kFooter) * unit);
+
+  QTextDocument document;
+  document.documentLayout()->setPaintDevice(&writer);
+  document.setDefaultFont(Face(text, kBodySize));
+  document.setDocumentMargin(0);
+  document.setMarkdown(ReadSource(sourcePath), QTextDocument::MarkdownDialectGitHub);
+  const double chartWidth = body.width() * 0.92;
+  ChartObject chartObject(chart,
+                          QSizeF(chartWidth, chartWidth * kChartSize.height / kChartSize.width));
+  document.documentLayout()->registerHandler(kChartObject, &chartObject);
+  PlaceChart(document, text);
+  Style(document, text, mono, unit);
+  document.setPageSize(body.size());
+  const QString title = TitleOf(document);
+  writer.setTitle(title);
+
+  QPainter painter(&writer);
+  const int pages = document.pageCount();
+  const QFont footer = Face(text, 8);
+  for (int index = 0; index < pages; ++index) {
+    if (index > 0) writer.newPage();
+    painter.save();
+    painter.translate(body.left(), body.top() - index * body.height());
+    const QRectF clip(0, index * body.height(), body.width(), body.height());
+    painter.setClipRect(clip);
+    QAbstractTextDocumentLayout::PaintContext context;
+    context.clip = clip;
+    context.palette.setColor(QPalette::Text, Qt::black);
+    document.documentLayout()->draw(&painter, context);
+    painter.restore();
+    // The title and the page's number at the foot of the page.
+    painter.setFont(footer);
+    painter.setPen(QColor(100, 100, 100));
+    const QRectF foot(body.left(), page.height() - (kMargin + kFooter / 2) * unit, body.width(),
+                      kFooter * unit);
+    painter.drawText(foot, Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.drawText(foot, Qt::AlignRight | Qt::AlignVCenter,
+                     QStringLiteral("%1 / %2").arg(index + 1).arg(pages));
+  }
+  if (!painter.end()) {
+    std::fprintf(stderr, "oscivant-guide-render: cannot draw %s\n", outputPath);
+    return 1;
+  }
+  output.close();
+  StampCreationDate(bytes);
+  QFile file(QString::fromLocal8Bit(outputPath));
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
+      !file.flush()) {
+    std::fprintf(stderr, "oscivant-guide-render: cannot write %s\n", outputPath);
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace oscivant::guide
+
+int main(int argc, char** argv) {
+  if (argc != 5) {
+    std::fprintf(stderr,
+                 "usage: oscivant-guide-render SOURCE.md OUTPUT.pdf LANGUAGE LOCALE_FOLDER\n");
+    return 2;
+  }
+  const std::string language = argv[3];
+  oscivant::StartTranslation(language, argv[4]);
+  QGuiApplication application(argc, argv);
+  oscivant::KeepMessagesLocale();
+  return oscivant::guide::Render(argv[1], argv[2], language);
+}
