@@ -21,6 +21,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -48,6 +49,9 @@ namespace {
 constexpr char kChartName[] = "chart";
 constexpr int kChartObject = QTextFormat::UserObject + 1;
 constexpr int kCaption = QTextFormat::UserProperty + 1;  // a block property
+
+// Whether emphasis may slant (not in Chinese).
+bool slanted = true;
 
 // Page and type, in points.
 constexpr double kMargin = 56.7;  // 2 cm
@@ -110,11 +114,12 @@ QFont Face(const QStringList& families, double points, bool bold = false) {
 }
 
 // The text faces: DejaVu for the alphabets, Noto CJK for Chinese (first in
-// a Chinese guide, so that its Latin matches). A face that is missing ends
-// the build here instead of leaving empty boxes in the guide.
-QStringList Families(const std::string& language, const QString& latin) {
+// a Chinese guide's text, so that its Latin matches; code stays in DejaVu's
+// fixed face). A face that is missing ends the build here instead of
+// leaving empty boxes in the guide.
+QStringList Families(const std::string& language, const QString& latin, bool fixed) {
   QStringList families{latin, QStringLiteral("Noto Sans CJK SC")};
-  if (language == "zh_CN") families.swapItemsAt(0, 1);
+  if (language == "zh_CN" && !fixed) families.swapItemsAt(0, 1);
   for (const QString& family : families) {
     if (!QFontDatabase::hasFamily(family)) {
       std::fprintf(stderr, "oscivant-guide-render: the font %s is missing\n",
@@ -151,7 +156,7 @@ void PlaceChart(QTextDocument& document, const QStringList& text) {
       cursor.insertBlock(captionBlock);
       QTextCharFormat italic;
       italic.setFont(Face(text, kBodySize - 1.5));
-      italic.setFontItalic(true);
+      italic.setFontItalic(slanted);
       italic.setForeground(QColor(70, 70, 70));
       cursor.insertText(caption, italic);
       return;
@@ -204,7 +209,7 @@ void Style(QTextDocument& document, const QStringList& text, const QStringList& 
       format.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
       format.setBottomMargin(6);
       if (format.hasProperty(QTextFormat::BlockQuoteLevel)) {
-        chars.setFontItalic(true);
+        chars.setFontItalic(slanted);
         chars.setForeground(QColor(0, 0, 128));
         format.setLeftMargin(22 * unit);
         format.setRightMargin(22 * unit);
@@ -253,6 +258,19 @@ void StampCreationDate(QByteArray& pdf) {
   pdf.replace(start, date.size(), date);
 }
 
+// po4a wraps a translated paragraph, the chart's caption too, and Qt keeps
+// only the first line of an image's text: the caption is put on one line.
+QString JoinChartCaption(QString markdown) {
+  static const QRegularExpression chart(QStringLiteral("!\\[([^\\]]*)\\]\\(chart\\)"));
+  const QRegularExpressionMatch match = chart.match(markdown);
+  if (match.hasMatch()) {
+    QString caption = match.captured(1);
+    caption.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    markdown.replace(match.capturedStart(1), match.capturedLength(1), caption);
+  }
+  return markdown;
+}
+
 // The first heading, the document's title.
 QString TitleOf(const QTextDocument& document) {
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
@@ -261,8 +279,11 @@ QString TitleOf(const QTextDocument& document) {
 }
 
 int Render(const char* sourcePath, const char* outputPath, const std::string& language) {
-  const QStringList text = Families(language, QStringLiteral("DejaVu Sans"));
-  const QStringList mono = Families(language, QStringLiteral("DejaVu Sans Mono"));
+  const QStringList text = Families(language, QStringLiteral("DejaVu Sans"), false);
+  const QStringList mono = Families(language, QStringLiteral("DejaVu Sans Mono"), true);
+  // Chinese is not set in italics: there is no such face, and a slanted
+  // one would borrow another script's glyphs.
+  slanted = language != "zh_CN";
   const RecordedCanvas chart = RecordSampleChart();
 
   QHashSeed::setDeterministicGlobalSeed();
@@ -283,7 +304,8 @@ int Render(const char* sourcePath, const char* outputPath, const std::string& la
   document.documentLayout()->setPaintDevice(&writer);
   document.setDefaultFont(Face(text, kBodySize));
   document.setDocumentMargin(0);
-  document.setMarkdown(ReadSource(sourcePath), QTextDocument::MarkdownDialectGitHub);
+  document.setMarkdown(JoinChartCaption(ReadSource(sourcePath)),
+                       QTextDocument::MarkdownDialectGitHub);
   const double chartWidth = body.width() * 0.92;
   ChartObject chartObject(chart,
                           QSizeF(chartWidth, chartWidth * kChartSize.height / kChartSize.width));

@@ -12,12 +12,15 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # Run from the tree's root, so the references read guide/biorhythms.md.
-po4a-updatepo -f text -o markdown -M UTF-8 --wrap-po no \
+# neverwrap: po4a would wrap the translations, and a wrapped line that
+# begins with "1." or "- " would turn into a list (guide/CMakeLists.txt
+# translates with the same options).
+po4a-updatepo -f text -o markdown -o neverwrap -M UTF-8 --wrap-po no \
   --package-name "Oscivant guide" --msgid-bugs-address https://oscivant.org/bugs \
   --copyright-holder "The Oscivant developers" \
   -m guide/biorhythms.md -p "$scratch/biorhythms.pot" 2>&1 | grep -v deprecated || true
 # The creation date would change the template on every run.
-sed -i '/^"POT-Creation-Date:/d' "$scratch/biorhythms.pot"
+sed -i 's/POT-Creation-Date: [^\\]*\\n//' "$scratch/biorhythms.pot"
 
 if [ "${1:-}" = --check ]; then
   if ! diff -u po/guide/biorhythms.pot "$scratch/biorhythms.pot"; then
