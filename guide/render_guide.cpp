@@ -28,6 +28,8 @@
 #include <QTextDocumentFragment>
 #include <QTextObjectInterface>
 #include <QTimeZone>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -48,7 +50,8 @@ namespace {
 // The Markdown image that stands for the sample chart: ![caption](chart).
 constexpr char kChartName[] = "chart";
 constexpr int kChartObject = QTextFormat::UserObject + 1;
-constexpr int kCaption = QTextFormat::UserProperty + 1;  // a block property
+constexpr int kCaption = QTextFormat::UserProperty + 1;  // block properties
+constexpr int kCode = QTextFormat::UserProperty + 2;
 
 // Whether emphasis may slant (not in Chinese).
 bool slanted = true;
@@ -197,13 +200,13 @@ void Style(QTextDocument& document, const QStringList& text, const QStringList& 
       chars.setForeground(QColor(0, 0, 128));
       format.setTopMargin(14);
       format.setBottomMargin(6);
-      format.setPageBreakPolicy(QTextFormat::PageBreak_Auto);
     } else if (code) {
       chars.setFont(Face(mono, kBodySize - 2));
       format.setLeftMargin(12 * unit);
       format.setTopMargin(0);
       format.setBottomMargin(2);
       format.setNonBreakableLines(true);
+      format.setProperty(kCode, true);
     } else {
       chars.setFontPointSize(kBodySize);
       format.setLineHeight(125, QTextBlockFormat::ProportionalHeight);
@@ -223,6 +226,35 @@ void Style(QTextDocument& document, const QStringList& text, const QStringList& 
       fixed.setFont(Face(mono, kBodySize - 2));
       cursor.mergeCharFormat(fixed);
     }
+  }
+}
+
+// Keeps a heading with the paragraph after it, and a code block whole with
+// the paragraph that leads into it: where a page would end inside such a
+// group, the page breaks before it instead.
+void KeepTogether(QTextDocument& document, QSizeF pageSize) {
+  const double pageHeight = pageSize.height();
+  QAbstractTextDocumentLayout& layout = *document.documentLayout();
+  const auto page = [&](double y) { return static_cast<int>(y / pageHeight); };
+  const auto isCode = [](const QTextBlock& b) { return b.blockFormat().property(kCode).toBool(); };
+  for (QTextBlock start = document.begin(); start.isValid(); start = start.next()) {
+    QTextBlock end;
+    if (start.blockFormat().headingLevel() > 0) {
+      end = start.next();
+    } else if (!isCode(start) && start.next().isValid() && isCode(start.next())) {
+      end = start.next();
+      while (end.next().isValid() && isCode(end.next())) end = end.next();
+    }
+    if (!end.isValid()) continue;
+    const double top = layout.blockBoundingRect(start).top();
+    const double bottom = layout.blockBoundingRect(end).bottom();
+    if (page(top) == page(bottom - 1) || bottom - top > pageHeight) continue;
+    QTextBlockFormat breakBefore = start.blockFormat();
+    breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    QTextCursor(start).setBlockFormat(breakBefore);
+    // A change of format lays out only the blocks nearby, the rest later
+    // from the event loop; a new page size lays out the whole at once.
+    document.setPageSize(pageSize);
   }
 }
 
@@ -313,11 +345,15 @@ int Render(const char* sourcePath, const char* outputPath, const std::string& la
   PlaceChart(document, text);
   Style(document, text, mono, unit);
   document.setPageSize(body.size());
+  KeepTogether(document, body.size());
   const QString title = TitleOf(document);
   writer.setTitle(title);
 
   QPainter painter(&writer);
-  const int pages = document.pageCount();
+  // The whole document laid out anew after the page breaks: its height
+  // gives the pages.
+  const double height = document.documentLayout()->documentSize().height();
+  const int pages = std::max(1, static_cast<int>(std::ceil(height / body.height() - 1e-6)));
   const QFont footer = Face(text, 8);
   for (int index = 0; index < pages; ++index) {
     if (index > 0) writer.newPage();
