@@ -10,6 +10,10 @@ if(OSCIVANT_BUILD_TESTS AND NOT OSCIVANT_TOOL_FREE_TESTS_ONLY)
   # Debian's interpreter, which has Debian's iCalendar library and the AT-SPI
   # bindings, rather than whichever python3 comes first on PATH.
   find_program(OSCIVANT_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  # PDFs read back: the guide's text, information and fonts.
+  find_program(OSCIVANT_PDFTOTEXT pdftotext REQUIRED)
+  find_program(OSCIVANT_PDFINFO pdfinfo REQUIRED)
+  find_program(OSCIVANT_PDFFONTS pdffonts REQUIRED)
   find_program(OSCIVANT_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
   find_program(OSCIVANT_APPSTREAMCLI appstreamcli REQUIRED)
   find_program(OSCIVANT_DPKG_DEB dpkg-deb REQUIRED)
