@@ -11,6 +11,7 @@ declare -A may=(
   [output]="calc chart output oscivant"
   [app]="calc chart output app oscivant"
   [cli]="calc chart output cli oscivant"
+  [guide]="calc chart output guide oscivant"
 )
 status=0
 checked=()
