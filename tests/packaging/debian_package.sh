@@ -53,11 +53,13 @@ for package in "$deb" "$dbgsym"; do
 done
 
 # The package's list: the installed tree's, manual pages compressed, and the
-# licence and changelog that debhelper installs from debian/.
+# licence, changelog and the guide's doc-base entry that debhelper installs
+# from debian/.
 {
   grep -v '^#' "$expected" | grep -v '^$' | sed 's|^\(usr/share/man/.*\)$|\1.gz|'
   echo usr/share/doc/oscivant/copyright
   echo usr/share/doc/oscivant/changelog.gz
+  echo usr/share/doc-base/oscivant
 } >"$scratch/package-files.txt"
 dpkg-deb -x "$deb" "$scratch/root"
 check_file_list "$scratch/root" "$scratch/package-files.txt"
