@@ -249,9 +249,13 @@ void KeepTogether(QTextDocument& document, QSizeF pageSize) {
     const double top = layout.blockBoundingRect(start).top();
     const double bottom = layout.blockBoundingRect(end).bottom();
     if (page(top) == page(bottom - 1) || bottom - top > pageHeight) continue;
-    QTextBlockFormat breakBefore = start.blockFormat();
+    // A heading right before the group goes with it.
+    QTextBlock first = start;
+    while (first.previous().isValid() && first.previous().blockFormat().headingLevel() > 0)
+      first = first.previous();
+    QTextBlockFormat breakBefore = first.blockFormat();
     breakBefore.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-    QTextCursor(start).setBlockFormat(breakBefore);
+    QTextCursor(first).setBlockFormat(breakBefore);
     // A change of format lays out only the blocks nearby, the rest later
     // from the event loop; a new page size lays out the whole at once.
     document.setPageSize(pageSize);
