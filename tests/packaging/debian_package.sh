@@ -59,7 +59,7 @@ done
   grep -v '^#' "$expected" | grep -v '^$' | sed 's|^\(usr/share/man/.*\)$|\1.gz|'
   echo usr/share/doc/oscivant/copyright
   echo usr/share/doc/oscivant/changelog.gz
-  echo usr/share/doc-base/oscivant
+  echo usr/share/doc-base/oscivant.oscivant
 } >"$scratch/package-files.txt"
 dpkg-deb -x "$deb" "$scratch/root"
 check_file_list "$scratch/root" "$scratch/package-files.txt"
