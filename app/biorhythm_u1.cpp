@@ -35,10 +35,10 @@
 #include "chart/legend_font.h"
 #include "chart/qimage_canvas.h"
 #include "chart/qt_text.h"
+#include "i18n/guide_file.h"
+#include "i18n/translation.h"
 #include "output/chart_words.h"
-#include "output/guide_file.h"
 #include "output/report_words.h"
-#include "output/translation.h"
 #include "ui_biorhythm_u1.h"
 
 TfBiorhythm* fBiorhythm = nullptr;

@@ -9,7 +9,7 @@
 #include <cerrno>
 #include <string>
 
-#include "output/guide_file.h"
+#include "i18n/guide_file.h"
 
 #if defined(Q_OS_UNIX)
 #include <sys/stat.h>

@@ -39,10 +39,10 @@
 #include "chart/legend_font.h"
 #include "chart/pdf_canvas.h"
 #include "chart/recorded_canvas.h"
+#include "i18n/translation.h"
 #include "oscivant/version.h"
 #include "output/chart_words.h"
 #include "output/document_view.h"
-#include "output/translation.h"
 
 namespace oscivant::guide {
 namespace {

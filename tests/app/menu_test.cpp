@@ -19,7 +19,7 @@
 
 #include "app/document_opener.h"
 #include "app/message_dialogs.h"
-#include "output/guide_file.h"
+#include "i18n/guide_file.h"
 #include "window_fixture.h"
 
 namespace oscivant::tests {

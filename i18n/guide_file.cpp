@@ -1,8 +1,8 @@
-#include "output/guide_file.h"
+#include "i18n/guide_file.h"
 
 #include <filesystem>
 
-#include "output/program_file.h"
+#include "i18n/program_file.h"
 
 namespace oscivant {
 
