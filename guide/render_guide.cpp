@@ -21,6 +21,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 
 #include "calc/clock.h"
@@ -307,6 +309,40 @@ QString JoinChartCaption(QString markdown) {
   return markdown;
 }
 
+// Qt's font subsets map each glyph back to the first code point the face
+// gives it, and Noto CJK gives the glyphs of many ideographs to a radical
+// (U+2E80..U+2FDF) too: copied or searched, 生 would read ⽣ and 长 ⻓. In
+// the ToUnicode maps each such radical becomes the ideograph of the text
+// that shares its glyph; the entries keep their length, so no offset moves.
+void MapRadicalsToIdeographs(QByteArray& pdf, const QString& text, const QFont& face) {
+  const QRawFont font = QRawFont::fromFont(face, QFontDatabase::SimplifiedChinese);
+  const auto glyphOf = [&](char32_t code) {
+    const QList<quint32> glyphs = font.glyphIndexesForString(QString::fromUcs4(&code, 1));
+    return glyphs.isEmpty() ? 0U : glyphs[0];
+  };
+  std::map<quint32, char32_t> radicalOfGlyph;
+  for (char32_t code = 0x2E80; code <= 0x2FDF; ++code)
+    if (const quint32 glyph = glyphOf(code)) radicalOfGlyph.emplace(glyph, code);
+  std::map<uint, uint> ideographOf;  // radical to the text's ideograph
+  for (const char32_t code : text.toUcs4()) {
+    if (code < 0x3400) continue;
+    const auto radical = radicalOfGlyph.find(glyphOf(code));
+    if (radical != radicalOfGlyph.end() && code <= 0xFFFF) ideographOf[radical->second] = code;
+  }
+  for (qsizetype at = pdf.indexOf("begincmap"); at >= 0; at = pdf.indexOf("begincmap", at)) {
+    const qsizetype end = pdf.indexOf("endcmap", at);
+    if (end < 0) return;
+    for (qsizetype i = at; i + 6 <= end; ++i) {
+      if (pdf[i] != '<' || pdf[i + 5] != '>') continue;
+      bool ok = false;
+      const auto found = ideographOf.find(pdf.mid(i + 1, 4).toUInt(&ok, 16));
+      if (!ok || found == ideographOf.end()) continue;
+      pdf.replace(i + 1, 4, QByteArray::number(found->second, 16).toUpper().rightJustified(4, '0'));
+    }
+    at = end;
+  }
+}
+
 // The first heading, the document's title.
 QString TitleOf(const QTextDocument& document) {
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
@@ -322,7 +358,6 @@ int Render(const char* sourcePath, const char* outputPath, const std::string& la
   slanted = language != "zh_CN";
   const RecordedCanvas chart = RecordSampleChart();
 
-  QHashSeed::setDeterministicGlobalSeed();
   QByteArray bytes;
   QBuffer output(&bytes);
   output.open(QIODevice::WriteOnly);
@@ -385,6 +420,8 @@ int Render(const char* sourcePath, const char* outputPath, const std::string& la
   }
   output.close();
   StampCreationDate(bytes);
+  MapRadicalsToIdeographs(bytes, document.toPlainText() + title,
+                          Face({QStringLiteral("Noto Sans CJK SC")}, kBodySize));
   QFile file(QString::fromLocal8Bit(outputPath));
   if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size() ||
       !file.flush()) {
@@ -403,6 +440,9 @@ int main(int argc, char** argv) {
                  "usage: oscivant-guide-render SOURCE.md OUTPUT.pdf LANGUAGE LOCALE_FOLDER\n");
     return 2;
   }
+  // Qt's tables (the font database's, the PDF writer's fonts) iterate in
+  // their hash order, which a per-process seed would change from run to run.
+  QHashSeed::setDeterministicGlobalSeed();
   const std::string language = argv[3];
   oscivant::StartTranslation(language, argv[4]);
   QGuiApplication application(argc, argv);

@@ -8,7 +8,8 @@ is read back with poppler's tools: its title is the first heading, every
 heading stands in the text in the source's order, the last paragraph (the
 window's disclaimer) is there whole, so no page was lost, each page carries
 its number of the whole, the sample chart's legend is text in the language
-(LEGEND, its first word), every font is embedded. RENDERER makes the same
+(LEGEND, its first word), every font is embedded, and no ideograph reads as
+a radical of the same glyph. RENDERER makes the same
 PDF again for a given SOURCE_DATE_EPOCH: the same bytes twice, dated then.
 """
 import os
@@ -28,7 +29,13 @@ def flat(text):
     ligatures a face sets ("ﬁ") as their letters, as a viewer's search has
     them."""
     text = unicodedata.normalize("NFKC", text)
+    # The CJK face sets two em dashes as one two-em dash.
+    text = text.replace("\u2e3a", "\u2014\u2014")
     text = re.sub(r"-\n(?=\w)", "-", text)
+    # Chinese runs on without blanks: a line's end between two of its
+    # characters is no space.
+    cjk = "\u3000-\u9fff\uff00-\uffef"
+    text = re.sub(f"(?<=[{cjk}])\\s+(?=[{cjk}])", "", text)
     return re.sub(r"\s+", " ", text).strip()
 
 
@@ -58,7 +65,13 @@ def main():
     if "595 x 842" not in fields.get("Page size", ""):
         failures.append(f"page size {fields.get('Page size')!r}, not A4")
 
-    text = flat(run(pdftotext, pdf, "-"))
+    raw = run(pdftotext, pdf, "-")
+    # Copied or searched, an ideograph reads as itself, not as the radical
+    # whose glyph it shares in the face.
+    radicals = sorted({c for c in raw if 0x2E80 <= ord(c) <= 0x2FDF})
+    if radicals:
+        failures.append(f"radicals in place of ideographs: {''.join(radicals)}")
+    text = flat(raw)
     at = 0
     for heading in headings:
         found = text.find(heading, at)
@@ -68,7 +81,7 @@ def main():
             at = found + len(heading)
     if flat(last) not in text:
         failures.append(f"the last paragraph is not whole: {last[:60]!r}...")
-    if legend not in text:
+    if flat(legend) not in text:
         failures.append(f"the sample chart's legend {legend!r} is not text in the guide")
     for page in range(1, pages + 1):
         one = flat(run(pdftotext, "-f", str(page), "-l", str(page), pdf, "-"))
