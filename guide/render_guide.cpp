@@ -67,7 +67,12 @@ constexpr double kBodySize = 10.5;
 // and birth date the caption names.
 RecordedCanvas RecordSampleChart() {
   RecordedCanvas chart;
-  output::ChartInputs inputs{"12/05/1990", "02/11/1985", ChartMode::YourCycles, 1, {2025, 8, 15}};
+  // In the standard look, the one the guide describes.
+  output::ChartInputs inputs;
+  inputs.you = "12/05/1990";
+  inputs.them = "02/11/1985";
+  inputs.mode = ChartMode::YourCycles;
+  inputs.day = {2025, 8, 15};
   output::DocumentView view(inputs, {&chart},
                             LayOutLegend(output::ChartLegendWords(), kChartSize.width));
   if (!CalculateCommand(view, FixedClock(inputs.day), output::ChartTitleWords())) {
