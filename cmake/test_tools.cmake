@@ -10,14 +10,14 @@ if(OSCIVANT_BUILD_TESTS AND OSCIVANT_TEST_TIER MATCHES "^(build|full)$")
   find_program(OSCIVANT_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
   # The PDF read back: the tests run poppler's tools by name.
   find_program(OSCIVANT_PDFTOTEXT pdftotext REQUIRED)
-  # The guide's information and fonts.
-  find_program(OSCIVANT_PDFINFO pdfinfo REQUIRED)
-  find_program(OSCIVANT_PDFFONTS pdffonts REQUIRED)
 endif()
 # The developer's tools and the window on a display.
 if(OSCIVANT_BUILD_TESTS AND OSCIVANT_TEST_TIER STREQUAL full)
   find_program(OSCIVANT_XVFB_RUN xvfb-run REQUIRED)
   find_program(OSCIVANT_CLANG_FORMAT clang-format REQUIRED)
+  # The guide read back: its information and fonts.
+  find_program(OSCIVANT_PDFINFO pdfinfo REQUIRED)
+  find_program(OSCIVANT_PDFFONTS pdffonts REQUIRED)
   # The format check lists the tracked sources with git when there is one.
   find_program(OSCIVANT_GIT git)
   find_program(OSCIVANT_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)

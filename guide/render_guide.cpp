@@ -348,6 +348,15 @@ void MapRadicalsToIdeographs(QByteArray& pdf, const QString& text, const QFont& 
   }
 }
 
+// A line's end inside a paragraph reads as a blank, which Chinese does not
+// put between its characters: such a line's end is dropped.
+QString JoinChineseLines(QString markdown) {
+  static const QRegularExpression end(
+      QStringLiteral("(?<=[\\x{3000}-\\x{9FFF}\\x{FF00}-\\x{FFEF}])\\n(?=[\\x{3000}-\\x{9FFF}\\x{"
+                     "FF00}-\\x{FFEF}])"));
+  return markdown.replace(end, QString());
+}
+
 // The first heading, the document's title.
 QString TitleOf(const QTextDocument& document) {
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
@@ -380,7 +389,7 @@ int Render(const char* sourcePath, const char* outputPath, const std::string& la
   document.documentLayout()->setPaintDevice(&writer);
   document.setDefaultFont(Face(text, kBodySize));
   document.setDocumentMargin(0);
-  document.setMarkdown(JoinChartCaption(ReadSource(sourcePath)),
+  document.setMarkdown(JoinChineseLines(JoinChartCaption(ReadSource(sourcePath))),
                        QTextDocument::MarkdownDialectGitHub);
   const double chartWidth = body.width() * 0.92;
   ChartObject chartObject(chart,

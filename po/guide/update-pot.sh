@@ -15,7 +15,7 @@ trap 'rm -rf "$scratch"' EXIT
 # neverwrap: po4a would wrap the translations, and a wrapped line that
 # begins with "1." or "- " would turn into a list (guide/CMakeLists.txt
 # translates with the same options).
-po4a-updatepo -f text -o markdown -o neverwrap -M UTF-8 --wrap-po no \
+po4a-updatepo -f text -o markdown -o neverwrap -M UTF-8 \
   --package-name "Oscivant guide" --msgid-bugs-address https://oscivant.org/bugs \
   --copyright-holder "The Oscivant developers" \
   -m guide/biorhythms.md -p "$scratch/biorhythms.pot" 2>&1 | grep -v deprecated || true
@@ -32,9 +32,9 @@ fi
 cp "$scratch/biorhythms.pot" po/guide/biorhythms.pot
 for language in $(grep -E '^[a-zA-Z_]+$' po/LINGUAS); do
   if [ -f "po/guide/$language.po" ]; then
-    msgmerge --quiet --update --backup=none --no-wrap "po/guide/$language.po" po/guide/biorhythms.pot
+    msgmerge --quiet --update --backup=none "po/guide/$language.po" po/guide/biorhythms.pot
   else
-    msginit --no-translator --no-wrap --locale="$language.UTF-8" \
+    msginit --no-translator --locale="$language.UTF-8" \
       --input=po/guide/biorhythms.pot --output-file="po/guide/$language.po"
     sed -i 's/charset=ASCII/charset=UTF-8/' "po/guide/$language.po"
   fi
