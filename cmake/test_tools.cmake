@@ -40,4 +40,9 @@ if(OSCIVANT_BUILD_TESTS AND OSCIVANT_TEST_TIER STREQUAL full)
   # manager that makes the window the active one.
   find_program(OSCIVANT_DBUS_RUN_SESSION dbus-run-session REQUIRED)
   find_program(OSCIVANT_OPENBOX openbox REQUIRED)
+  # Calendars read by libical's strict parser (its development files).
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(OSCIVANT_LIBICAL REQUIRED IMPORTED_TARGET libical)
+  # Spreadsheets opened by LibreOffice; the test says so and skips without it.
+  find_program(OSCIVANT_SOFFICE soffice)
 endif()
