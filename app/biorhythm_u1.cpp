@@ -36,6 +36,8 @@
 #include "chart/qimage_canvas.h"
 #include "chart/qt_color.h"
 #include "chart/qt_text.h"
+#include "i18n/guide_file.h"
+#include "i18n/translation.h"
 #include "output/chart_words.h"
 #include "output/report_words.h"
 #include "ui_biorhythm_u1.h"
@@ -374,9 +376,12 @@ void TfBiorhythm::ApplyLook() {
 void TfBiorhythm::mBiorhythmExitClick(QObject*) { close(); }
 
 void TfBiorhythm::mHelpBiorhythmClick(QObject*) {
-  // The bare name, looked for in the current working directory; with the
-  // directory gone there is nothing to open, and nothing is said.
-  if (const std::optional<QUrl> document = oscivant::FileUrlInWorkingDirectory(kDocumentName)) {
+  // biorhythms.pdf of the current working directory when one is there, else
+  // the installed guide in the window's language; with neither there is
+  // nothing to open, and nothing is said. The guide is looked up only now.
+  const std::string folder = guideFolder_.empty() ? oscivant::ProgramGuideFolder() : guideFolder_;
+  if (const std::optional<QUrl> document =
+          oscivant::BiorhythmHelpDocument(kDocumentName, folder, oscivant::CurrentLanguage())) {
     opener_.Open(*document);
   }
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "app/document_opener.h"
 #include "app/message_dialogs.h"
@@ -49,6 +51,9 @@ class TfBiorhythm : public QMainWindow {
   Ui::TfBiorhythm& controls() const { return *ui_; }
   // The chart's context menu and its commands.
   oscivant::ChartCommands& chartCommands() const { return *chartCommands_; }
+  // Where Help > Biorhythm help finds the installed guides; by default the
+  // folder beside the program (tests give another).
+  void setGuideFolder(std::string folder) { guideFolder_ = std::move(folder); }
 
   // Each handler takes the control that raised the event and ignores it.
   void FormCreate(QObject* Sender);
@@ -90,6 +95,7 @@ class TfBiorhythm : public QMainWindow {
   std::unique_ptr<View> view_;
   oscivant::Announcer* announcer_ = nullptr;
   oscivant::ChartCommands* chartCommands_ = nullptr;
+  std::string guideFolder_;  // empty: the program's own, looked up when asked
   bool built_ = false;
   bool applyingPalette_ = false;
 };

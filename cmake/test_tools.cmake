@@ -2,6 +2,8 @@
 # here; the folders get them by these variables.
 # The catalogues' compiler, for the build's catalogues and the tests' fixtures.
 find_program(OSCIVANT_MSGFMT msgfmt REQUIRED)
+# The guide's translator, which applies po/guide/<language>.po to the guide.
+find_program(OSCIVANT_PO4A_TRANSLATE po4a-translate REQUIRED)
 # Compiles po into the catalogue mo (--check: formats and plural forms agree
 # with the English text).
 function(oscivant_compile_catalogue po mo)
@@ -28,6 +30,9 @@ endif()
 if(OSCIVANT_BUILD_TESTS AND OSCIVANT_TEST_TIER STREQUAL full)
   find_program(OSCIVANT_XVFB_RUN xvfb-run REQUIRED)
   find_program(OSCIVANT_CLANG_FORMAT clang-format REQUIRED)
+  # The guide read back: its information and fonts.
+  find_program(OSCIVANT_PDFINFO pdfinfo REQUIRED)
+  find_program(OSCIVANT_PDFFONTS pdffonts REQUIRED)
   # The format check lists the tracked sources with git when there is one.
   find_program(OSCIVANT_GIT git)
   find_program(OSCIVANT_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)

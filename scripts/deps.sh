@@ -20,6 +20,10 @@ RUN_PACKAGES=(
   # The catalogues of the window's and the command's words (msgfmt), and
   # Qt's own words (OK, Cancel, the file and print dialogs) in them.
   gettext qt6-translations-l10n
+  # The guide behind Help > Biorhythm help: its translations (po4a); the
+  # faces it is set in (DejaVu, and Noto CJK for Chinese) are needed when
+  # it is built (the default preset), not by ./run.sh.
+  po4a
 )
 # Added for the tests; a new test's packages go here.
 TEST_PACKAGES=(
@@ -33,7 +37,7 @@ TEST_PACKAGES=(
   # The window's look under common UI faces and under the GTK theme, dark,
   # on a virtual X server.
   fonts-noto-core fonts-cantarell fonts-liberation2
-  # Simplified Chinese in the window and the pictures.
+  # Simplified Chinese in the window, the pictures and the guide.
   fonts-noto-cjk
   # The C library's own messages (the system's reasons) in the languages.
   libc-l10n

@@ -12,6 +12,7 @@ declare -A may=(
   [output]="calc chart i18n output oscivant"
   [app]="calc chart i18n output app oscivant"
   [cli]="calc chart i18n output cli oscivant"
+  [guide]="calc chart i18n output guide oscivant"
 )
 status=0
 checked=()

@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
@@ -28,10 +30,12 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionMenuItem>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <cstdio>
 #include <cstdlib>
@@ -443,6 +447,28 @@ TEST_F(WindowLanguageTest, MenusAndTheChartMenuShowWholeTexts) {
   EXPECT_FALSE(ui().imCharts->toolTip().trimmed().isEmpty()) << "the chart's tooltip";
   PrintFits(fits, "menus");
   for (const Fit& f : fits) EXPECT_TRUE(f.fits()) << Describe(f);
+}
+
+// Help > Biorhythm help from a folder without a biorhythms.pdf opens the
+// guide the build made in the window's language, found where the program
+// looks for it from its own folder.
+TEST_F(WindowLanguageTest, BiorhythmHelpOpensTheBuiltGuideInTheLanguage) {
+  QTemporaryDir working;
+  ASSERT_TRUE(working.isValid());
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(working.path()));
+  window_->setGuideFolder(OSCIVANT_BUILD_GUIDE_FOLDER);
+  ui().mHelpBiorhythm->trigger();
+  QDir::setCurrent(previous);
+  const QString name =
+      g_language.empty()
+          ? QStringLiteral("biorhythms.pdf")
+          : QStringLiteral("biorhythms.%1.pdf").arg(QString::fromStdString(g_language));
+  const QString guide = QStringLiteral(OSCIVANT_BUILD_GUIDE_FOLDER "/") + name;
+  ASSERT_EQ(opener_.opened.size(), 1);
+  EXPECT_EQ(opener_.opened[0], QUrl::fromLocalFile(guide));
+  EXPECT_TRUE(QFileInfo(guide).size() > 0) << Utf8(guide);
+  EXPECT_TRUE(dialogs_.shown.empty());
 }
 
 // The error, help and about dialogs as the window shows them: a title and a

@@ -58,8 +58,8 @@ for package in "$deb" "$dbgsym"; do
 done
 
 # The package's list: the installed tree's, manual pages compressed, and the
-# licence, the upstream history (NEWS), the package's changelog and its
-# lintian overrides that debhelper installs.
+# licence, the upstream history (NEWS), the package's changelog, its
+# lintian overrides and the guide's doc-base entry that debhelper installs.
 {
   grep -v '^#' "$expected" | grep -v '^$' | sed 's|^\(usr/share/man/.*\)$|\1.gz|'
   echo usr/share/doc/oscivant/copyright
@@ -67,6 +67,8 @@ done
   echo usr/share/doc/oscivant/changelog.Debian.gz
   # debian/oscivant.lintian-overrides, installed by dh_lintian.
   echo usr/share/lintian/overrides/oscivant
+  # debian/oscivant.doc-base, the guide's entry, installed by dh_installdocs.
+  echo usr/share/doc-base/oscivant.oscivant
 } >"$scratch/package-files.txt"
 dpkg-deb -x "$deb" "$scratch/root"
 check_file_list "$scratch/root" "$scratch/package-files.txt"
