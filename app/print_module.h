@@ -22,12 +22,13 @@ class PrintModule {
   // Loads the module from this file (the first one loaded is Loaded()).
   static const PrintModule* LoadFrom(const QString& path, QString* failure);
 
-  // A printer in high resolution, its page in landscape.
-  std::unique_ptr<QPagedPaintDevice> NewPrinter() const;
+  // A printer in high resolution, its page in landscape, for a document of
+  // this title (the print job's name, a PDF's title) made by creator.
+  std::unique_ptr<QPagedPaintDevice> NewPrinter(const QString& title, const QString& creator) const;
   // The platform's print dialog on a printer of NewPrinter.
   bool Ask(QWidget* parent, QPagedPaintDevice& printer) const;
 
-  using NewPrinterFunction = QPagedPaintDevice* (*)();
+  using NewPrinterFunction = QPagedPaintDevice* (*)(const char* title, const char* creator);
   using AskFunction = int (*)(QWidget*, QPagedPaintDevice*);
   PrintModule(NewPrinterFunction newPrinter, AskFunction ask)
       : newPrinter_(newPrinter), ask_(ask) {}

@@ -27,14 +27,20 @@ std::optional<QByteArray> PngFile(const QImage& image) {
   return png;
 }
 
+std::optional<QImage> ChartPicture(const ChartInputs& inputs) {
+  QImageCanvas canvas(kChartSize.width, kChartSize.height);
+  DocumentView view(inputs, {&canvas}, Legend());
+  if (!CalculateCommand(view, FixedClock(inputs.day), ChartTitleWords())) return std::nullopt;
+  return canvas.Image();
+}
+
 std::optional<QByteArray> MakeChartDocument(const ChartInputs& inputs, ChartDocumentKind kind) {
   const FixedClock clock(inputs.day);
   switch (kind) {
     case ChartDocumentKind::Png: {
-      QImageCanvas canvas(kChartSize.width, kChartSize.height);
-      DocumentView view(inputs, {&canvas}, Legend());
-      if (!CalculateCommand(view, clock, ChartTitleWords())) return std::nullopt;
-      return PngFile(canvas.Image());
+      const std::optional<QImage> picture = ChartPicture(inputs);
+      if (!picture) return std::nullopt;
+      return PngFile(*picture);
     }
     case ChartDocumentKind::Svg: {
       SvgCanvas canvas(kChartSize.width, kChartSize.height);

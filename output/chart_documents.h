@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +18,6 @@
 #include "output/critical_documents.h"
 #include "output/document_view.h"
 
-class QImage;
 class QPagedPaintDevice;
 
 namespace oscivant::output {
@@ -26,6 +26,10 @@ namespace oscivant::output {
 std::optional<QByteArray> PngFile(const QImage& image);
 
 enum class ChartDocumentKind { Png, Svg, Pdf };
+
+// The chart's picture, chartWidth x chartHeight pixels whatever the screen's
+// scale, as the PNG file holds it; nullopt when the inputs are refused.
+std::optional<QImage> ChartPicture(const ChartInputs& inputs);
 
 // nullopt when the inputs are refused on their day (never for an accepted
 // run's) or the PNG cannot be encoded. Needs a QGuiApplication.

@@ -15,6 +15,8 @@ RUN_PACKAGES=(
   # The window's printing (its headers come with qt6-base-dev).
   libqt6printsupport6
   fonts-dejavu-core fonts-dejavu-extra
+  # The legend's hinting on a scaled screen, as fontconfig gives it.
+  libfontconfig-dev
   # The JSON documents (header-only; the one project configures it for all).
   nlohmann-json3-dev
   # The catalogues of the window's and the command's words (msgfmt), and

@@ -4,15 +4,18 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QString>
 
 #define OSCIVANT_PRINT_EXPORT extern "C" __attribute__((visibility("default")))
 
-OSCIVANT_PRINT_EXPORT QPagedPaintDevice* oscivant_print_new_printer() {
+// title and creator are UTF-8; the job's name and a PDF's title are the
+// title, a PDF's creator the creator.
+OSCIVANT_PRINT_EXPORT QPagedPaintDevice* oscivant_print_new_printer(const char* title,
+                                                                    const char* creator) {
   auto* printer = new QPrinter(QPrinter::HighResolution);
   printer->setPageOrientation(QPageLayout::Landscape);
-  // Through Qt's translate(), which the window's catalogue answers: this
-  // module links nothing of ours. Translators: the print job's name.
-  printer->setDocName(QCoreApplication::translate("print job", "Biorhythm chart"));
+  printer->setDocName(QString::fromUtf8(title));
+  printer->setCreator(QString::fromUtf8(creator));
   return printer;
 }
 

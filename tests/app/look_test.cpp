@@ -400,7 +400,28 @@ TEST_P(LookTest, KeyboardFocusMarksStandOutAllRound) {
         << step.control->objectName().toStdString();
     QCoreApplication::processEvents();
     SCOPED_TRACE(step.control->objectName().toStdString());
-    EXPECT_TRUE(MarkedAllRound(before, Client(), step.control->geometry(), 5));
+    const QImage after = Client();
+    QRect marked = step.control->geometry();
+    if (auto* radio = qobject_cast<QRadioButton*>(step.control)) {
+      // A radio button's mark runs right of its indicator, which stays whole:
+      // none of its pixels takes the mark's colour.
+      QStyleOptionButton option;
+      option.initFrom(radio);
+      const QRect indicator = radio->style()
+                                  ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio)
+                                  .translated(radio->pos());
+      const QColor mark = radio->palette().color(QPalette::WindowText);
+      for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+        for (int x = indicator.left(); x <= indicator.right(); ++x) {
+          if (after.pixelColor(x, y) != before.pixelColor(x, y)) {
+            ASSERT_NE(after.pixelColor(x, y), mark)
+                << "the mark covers the indicator at " << x << ", " << y;
+          }
+        }
+      }
+      marked.setLeft(indicator.right() + 1);
+    }
+    EXPECT_TRUE(MarkedAllRound(before, after, marked, 5));
   }
 }
 

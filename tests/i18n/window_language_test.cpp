@@ -51,6 +51,7 @@
 #include "output/translation.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/legend_ink.h"
+#include "tests/support/offscreen_screen.h"
 #include "tests/support/window_seams.h"
 #include "ui_biorhythm_u1.h"
 
@@ -503,7 +504,7 @@ int main(int argc, char** argv) {
   oscivant::tests::g_language = language;
   // As the program starts: the catalogue before Qt, its translators after.
   oscivant::StartTranslation(language, folder);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  oscivant::tests::UseOffscreenDesktopScreen();
   QApplication app(argc, argv);
   oscivant::InstallTranslators();
   oscivant::InitialiseApplication();
