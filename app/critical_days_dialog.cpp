@@ -67,15 +67,18 @@ void AddRow(QTreeWidget* list, const QStringList& cells, bool beforeToday) {
   const QPalette palette = list->palette();
   const Color text = ColorOf(palette.color(QPalette::Text));
   const Color base = ColorOf(palette.color(QPalette::Base));
+  const Color alternate = ColorOf(palette.color(QPalette::AlternateBase));
   // The farthest from the text, up to half-way to the list's colour, that
-  // stays readable on it.
+  // stays readable on both row colours, with room for the glyphs' smoothed
+  // edges.
+  constexpr double kWanted = kReadableContrast + 1.0;
   Color shown = text;
   for (int step = 10; step > 0; --step) {
     const auto toward = [step](std::uint8_t from, std::uint8_t to) {
       return static_cast<std::uint8_t>(from + (to - from) * step / 20);
     };
     const Color blended{toward(text.r, base.r), toward(text.g, base.g), toward(text.b, base.b)};
-    if (ContrastRatio(blended, base) >= kReadableContrast) {
+    if (ContrastRatio(blended, base) >= kWanted && ContrastRatio(blended, alternate) >= kWanted) {
       shown = blended;
       break;
     }
