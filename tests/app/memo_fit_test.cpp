@@ -8,6 +8,7 @@
 #include <QTextLayout>
 
 #include "app/memo_box.h"
+#include "tests/support/memo_ink.h"
 #include "window_fixture.h"
 
 namespace oscivant::tests {
@@ -38,6 +39,8 @@ TEST_F(MainWindowTest, TheDisclaimerIsInsideItsBoxToTheLastWord) {
   for (int i = 0; i < layout->lineCount(); ++i) {
     EXPECT_LE(layout->lineAt(i).naturalTextWidth(), memo->viewport()->width()) << i;
   }
+  // As drawn: the glyphs of the last line stand clear of the lower frame.
+  EXPECT_GE(BlankRowsBelowText(*memo), kDisclaimerClearance) << lastText.toStdString();
 }
 
 // The memo's font asks only for the families that are installed, to spare a

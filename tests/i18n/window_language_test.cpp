@@ -51,6 +51,7 @@
 #include "output/translation.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/legend_ink.h"
+#include "tests/support/memo_ink.h"
 #include "tests/support/offscreen_screen.h"
 #include "tests/support/window_seams.h"
 #include "ui_biorhythm_u1.h"
@@ -353,6 +354,9 @@ TEST_F(WindowLanguageTest, TheDisclaimerIsWholeInsideTheMemo) {
   for (int i = 0; i < layout->lineCount(); ++i) {
     EXPECT_LE(layout->lineAt(i).naturalTextWidth(), memo->viewport()->width()) << i;
   }
+  // As drawn: the glyphs of the last line stand clear of the lower frame.
+  EXPECT_GE(BlankRowsBelowText(*memo), kDisclaimerClearance)
+      << "Memo1: the disclaimer's last line \"" << Utf8(lastText) << "\" touches the frame";
 }
 
 // Every translation the catalogue holds for an English word, in each context
