@@ -30,4 +30,9 @@ if(OSCIVANT_BUILD_TESTS AND NOT OSCIVANT_TOOL_FREE_TESTS_ONLY)
   # manager that makes the window the active one.
   find_program(OSCIVANT_DBUS_RUN_SESSION dbus-run-session REQUIRED)
   find_program(OSCIVANT_OPENBOX openbox REQUIRED)
+  # Real key events (XTEST) and the screen read back, for the window on a
+  # scaled screen.
+  find_program(OSCIVANT_XDOTOOL xdotool REQUIRED)
+  find_program(OSCIVANT_IMPORT import PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  find_program(OSCIVANT_CONVERT convert PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
 endif()
