@@ -444,6 +444,13 @@ TEST_F(ChartMenuTest, PrintingToAPdfFileGivesTheReportPageScaledToThePaper) {
 
     const Finished info = RunProgram("pdfinfo", {printed});
     EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression("Pages: *1\n")));
+    // The document names the chart and the program that printed it.
+    EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(
+        "(^|\n)Title: *Biorhythm chart from August to October 2025: Your cycles\\.\n")))
+        << info.out.toStdString();
+    EXPECT_TRUE(
+        QString::fromUtf8(info.out).contains(QRegularExpression("(^|\n)Creator: *oscivant\n")))
+        << info.out.toStdString();
     EXPECT_EQ(words(PdfText(printed)), reportWords) << "the report page";
     // The whole page on the paper, as large as it fits: its ink spans most
     // of the paper's width (landscape) or all of it but the margins
