@@ -47,11 +47,11 @@ void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption* opt
   QProxyStyle::drawControl(element, option, painter, widget);
   switch (element) {
     case CE_RadioButton:
-      // Right of the indicator, which stays whole.
+      // Right of the indicator, which stays whole, a pixel apart from it.
       if (FromKeyboard(option)) {
         const QRect indicator = subElementRect(SE_RadioButtonIndicator, option, widget);
         QRect around = option->rect;
-        around.setLeft(indicator.right() + 1);
+        around.setLeft(indicator.right() + 2);
         DrawMark(painter, around, option->palette.color(QPalette::WindowText));
       }
       break;
