@@ -343,8 +343,9 @@ void TfBiorhythm::FitScreen() {
   // fits nothing changes.
   if (fitted_ || !screen()) return;
   fitted_ = true;
+  const QRect available = screen()->availableGeometry();
   const QSize frame = frameGeometry().size() - geometry().size();
-  const QSize room = screen()->availableGeometry().size() - frame;
+  const QSize room = available.size() - frame;
   if (width() <= room.width() && height() <= room.height()) return;
   QWidget* client = takeCentralWidget();
   auto* scroll = new QScrollArea;
@@ -356,6 +357,10 @@ void TfBiorhythm::FitScreen() {
   client->setFixedSize(oscivant::kClientWidth, oscivant::kClientHeight);
   setCentralWidget(scroll);
   resize(std::min(width(), room.width()), std::min(height(), room.height()));
+  // And on the screen as a whole, its place moved in as far as needed.
+  const QRect outer = frameGeometry();
+  move(std::clamp(outer.x(), available.left(), available.right() + 1 - outer.width()),
+       std::clamp(outer.y(), available.top(), available.bottom() + 1 - outer.height()));
 }
 
 void TfBiorhythm::ConnectHandlers() {

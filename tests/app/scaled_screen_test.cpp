@@ -170,6 +170,9 @@ TEST_F(ScaledScreenTest, AWindowLargerThanItsScreenScrollsItsClientArea) {
   EXPECT_EQ(ui().centralwidget->size(), client) << "the client area keeps its size";
   EXPECT_LE(window_->width(), room.width());
   EXPECT_LE(window_->height(), room.height());
+  // The whole window on the screen, its scroll bars included.
+  EXPECT_TRUE(window_->screen()->availableGeometry().contains(window_->frameGeometry()))
+      << window_->frameGeometry().x() << "," << window_->frameGeometry().y();
   // Everything can be reached: scrolled to it, Calculate and the disclaimer
   // in the bottom right corner come whole into the view.
   const QRect view = scroll->viewport()->rect();
