@@ -12,7 +12,9 @@ reader counts them; the chart on the screen is drawn at the screen's
 resolution in the chart's own colours (at 1x: the 1x picture itself); the
 accessibility bus places it where it is drawn at 1x, and at 2x where Qt 6.4's
 bridge puts everything, in device-independent pixels; Ctrl+C and Ctrl+S
-through the real save dialog give oscivant-chart's 1x picture.
+through the real save dialog give oscivant-chart's 1x picture; the critical
+days reached from the keyboard say their empty shared list is empty, and the
+names typed there reach the calendar as oscivant-chart's options do.
 """
 
 import os
@@ -242,6 +244,36 @@ def main():
         wait_for(lambda: os.path.exists(saved), 5)
         with open(saved, "rb") as a, open(cli_png, "rb") as b:
             check(a.read() == b.read(), "Ctrl+S saves oscivant-chart's PNG, byte for byte")
+
+        # The chart's menu from the keyboard, its fourth item: the critical
+        # days, whose shared list is empty for these dates and says so.
+        tools.keys("shift+F10", "Down", "Down", "Down", "Return")
+        shared = wait_for(lambda: find_all(app, lambda n: n.name == "Shared critical days"), 5)
+        check(bool(shared) and shared[0].description == "None in these months",
+              "the empty shared list is described as empty: %r"
+              % (shared[0].description if shared else None))
+        # Tab past the two lists to the name boxes, then Save to calendar.
+        tools.keys("Tab", "Tab")
+        tools.type("Ana")
+        tools.keys("Tab")
+        tools.type("Ben Ode")
+        tools.keys("Tab", "space")
+        spin(1.5)
+        calendar = os.path.join(scratch, "window.ics")
+        tools.keys("ctrl+a")
+        tools.type(calendar)
+        tools.keys("Return")
+        wait_for(lambda: os.path.exists(calendar), 5)
+        cli_ics = os.path.join(scratch, "cli.ics")
+        subprocess.run([chart_command, "--critical", "--you", YOU, "--them", THEM, "--today", DAY,
+                        "--you-name", "Ana", "--them-name", "Ben Ode", "--ics", cli_ics],
+                       check=True, stdout=subprocess.DEVNULL)
+        with open(cli_ics, "rb") as b:
+            expected = b.read()
+        got = open(calendar, "rb").read() if os.path.exists(calendar) else b""
+        check(b"Ana" in expected and got == expected,
+              "the names typed reach the calendar as --you-name and --them-name do")
+        tools.keys("Escape")
     finally:
         for process in (window, manager):
             process.terminate()
