@@ -39,6 +39,7 @@
 #include "chart/legend_font.h"
 #include "chart/pdf_canvas.h"
 #include "chart/qimage_canvas.h"
+#include "chart/qt_color.h"
 #include "chart/qt_text.h"
 #include "chart/recorded_canvas.h"
 #include "output/chart_words.h"
@@ -134,10 +135,13 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
   oscivant::ChartStages& Chart() override {
     // Laid out at the first chart: start-up measures no font.
     if (!w_.stages_) {
+      // The chart is recorded beside its 1x pixels, to be drawn again at a
+      // scaled screen's resolution.
       w_.recorded_ = std::make_unique<oscivant::RecordedCanvas>();
       w_.stages_ = std::make_unique<oscivant::FanOutChartStages>(
           std::vector<oscivant::ChartCanvas*>{w_.ChartBitmap.get(), w_.recorded_.get()},
-          oscivant::LayOutLegend(oscivant::output::ChartLegendWords(), w_.ChartWidth));
+          oscivant::LayOutLegend(oscivant::output::ChartLegendWords(), w_.ChartWidth),
+          w_.chartCommands_->Look());
     }
     return *w_.stages_;
   }
@@ -162,6 +166,14 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     oscivant::ShapeBox* bar = RowOf(item).bar;
     bar->resize(width, bar->height());
     bar->setVisible(true);
+  }
+
+  // The bars in the palette's colours; the layout's are the standard ones.
+  void ColourBars(const oscivant::Palette& palette) {
+    for (const oscivant::CompatibilityEntry& entry : oscivant::CompatibilityItems) {
+      RowOf(entry.item)
+          .bar->setFillColor(oscivant::ToQColor(palette.figures[oscivant::SlotOf(entry.item)]));
+    }
   }
 
   // What a completed run shows, for screen readers: each bar's figure as its
@@ -228,6 +240,7 @@ TfBiorhythm::TfBiorhythm(const oscivant::Clock& clock, oscivant::MessageDialogs&
   ConnectHandlers();
   FormCreate(this);
   chartCommands_ = new oscivant::ChartCommands(*this, *ui_->imCharts, dialogs_, outputDialogs);
+  connect(chartCommands_, &oscivant::ChartCommands::lookChanged, this, &TfBiorhythm::ApplyLook);
   built_ = true;
 }
 
@@ -426,6 +439,22 @@ void TfBiorhythm::ShowChart() {
   // than the 1x picture enlarged.
   ui_->imCharts->setPixmap(
       QPixmap::fromImage(oscivant::DrawAtRatio(shownDrawing_, ChartWidth, ChartHeight, ratio)));
+}
+
+void TfBiorhythm::ApplyLook() {
+  const oscivant::ChartLook look = chartCommands_->Look();
+  view_->ColourBars(look.palette);
+  if (!stages_) return;
+  stages_->SetLook(look);
+  // The chart shown is drawn again as its Calculate drew it, in the new look.
+  const oscivant::CalculationRun* run = chartCommands_->Accepted();
+  if (!run) return;
+  recorded_->Clear();
+  stages_->DrawChartBackground(ChartWidth, ChartHeight, run->Window, run->Mode);
+  stages_->DrawCycleCurves(ChartWidth, ChartHeight, run->Window, run->BirthDayYour,
+                           run->BirthDayTheir, run->Mode, run->Cycle);
+  shownDrawing_ = *recorded_;
+  ShowChart();
 }
 
 void TfBiorhythm::mBiorhythmExitClick(QObject*) { close(); }

@@ -80,6 +80,8 @@ class TfBiorhythm : public QMainWindow {
   void ConnectHandlers();
   void ShowChart();
   void FitScreen();
+  // The look chosen in the chart's menu: the bars, the chart shown, the next charts.
+  void ApplyLook();
 
   std::unique_ptr<Ui::TfBiorhythm> ui_;
   std::unique_ptr<oscivant::QImageCanvas> ChartBitmap;

@@ -49,6 +49,9 @@ constexpr std::array<KindRow, 3> kKinds{{
      QStandardPaths::DocumentsLocation},
 }};
 
+// What a printed document names as its maker.
+const QString kPrintCreator = QStringLiteral("oscivant");
+
 const KindRow& RowOf(ChartFileKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
 
 QString DayText(const CalculationRun& run) {
@@ -92,6 +95,12 @@ ChartCommands::ChartCommands(QWidget& window, QLabel& chart, MessageDialogs& mes
   connect(save_, &QAction::triggered, this, &ChartCommands::SaveChart);
   connect(print_, &QAction::triggered, this, &ChartCommands::PrintChart);
   connect(critical_, &QAction::triggered, this, &ChartCommands::ShowCriticalDays);
+  patterns_ = AddAction(kCyclePatternsText, {});
+  colourBlind_ = AddAction(kColourBlindText, {});
+  for (QAction* action : {patterns_, colourBlind_}) {
+    action->setCheckable(true);
+    connect(action, &QAction::toggled, this, &ChartCommands::lookChanged);
+  }
 
   keyboardMenu_ = AddAction(TrMark("chart menu", "Chart menu"),
                             {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
@@ -117,6 +126,17 @@ void ChartCommands::Accept(const CalculationRun& run) {
   chart_.setToolTip(QtTr(kChartMenuContext, kChartToolTip));
 }
 
+ChartLook ChartCommands::Look() const {
+  return LookOf(colourBlind_->isChecked() ? kColourBlindPalette : kStandardPalette,
+                patterns_->isChecked());
+}
+
+output::ChartInputs ChartCommands::AcceptedInputs() const {
+  output::ChartInputs inputs = output::InputsOf(*accepted_);
+  inputs.look = Look();
+  return inputs;
+}
+
 void ChartCommands::ShowMenu(const QPoint& pos) {
   if (!menu_) {
     menu_ = new QMenu(&chart_);
@@ -124,6 +144,8 @@ void ChartCommands::ShowMenu(const QPoint& pos) {
     // Translators: the chart menu's name, for screen readers.
     menu_->setAccessibleName(QtTr("chart menu", "Chart"));
     menu_->addActions({copy_, save_, print_, critical_});
+    menu_->addSeparator();
+    menu_->addActions({patterns_, colourBlind_});
   }
   menu_->popup(chart_.mapToGlobal(pos));
 }
@@ -146,7 +168,7 @@ void ChartCommands::CopyChart() {
   if (!accepted_) return;
   // The picture the PNG file holds, whatever the screen's scale shows; the
   // clipboard offers it as image/png among others.
-  if (const std::optional<QImage> picture = output::ChartPicture(output::InputsOf(*accepted_))) {
+  if (const std::optional<QImage> picture = output::ChartPicture(AcceptedInputs())) {
     QApplication::clipboard()->setImage(*picture);
   }
 }
@@ -180,8 +202,7 @@ void ChartCommands::SaveChart() {
     const ChartFileChoice choice = ResolveChartFileName(answer->path, kKinds[index].kind);
     lastFolder_ = QFileInfo(choice.path).absolutePath();
 
-    const auto document =
-        output::MakeChartDocument(output::InputsOf(*accepted_), RowOf(choice.kind).document);
+    const auto document = output::MakeChartDocument(AcceptedInputs(), RowOf(choice.kind).document);
     if (!document) {
       // Translators: %1 is the file's path.
       messages_.ShowError(
@@ -222,9 +243,23 @@ void ChartCommands::PrintChart() {
   }
   // A PDF printed from the dialog carries the chart's title and this program.
   const std::unique_ptr<QPagedPaintDevice> printer =
-      module->NewPrinter(QString::fromStdString(accepted_->Title), QStringLiteral("oscivant"));
+      module->NewPrinter(QString::fromStdString(accepted_->Title), kPrintCreator);
   if (!outputDialogs_.AskPrinter(&window_, *printer)) return;
-  if (!output::PaintReportPage(output::InputsOf(*accepted_), *printer)) {
+  // A file is made in memory and written whole like every saved file: the
+  // printer itself would truncate it first and leave it broken on a full
+  // disk, without a word.
+  if (const QString file = module->FileName(*printer); !file.isEmpty()) {
+    const auto page = output::PrintedReportFile(
+        AcceptedInputs(), *printer, QString::fromStdString(accepted_->Title), kPrintCreator);
+    if (!page) {
+      messages_.ShowError(&window_, title,
+                          QtTr("save chart error", "The chart could not be made for %1").arg(file));
+      return;
+    }
+    WriteFile(&window_, file, *page, title);
+    return;
+  }
+  if (!output::PaintReportPage(AcceptedInputs(), *printer)) {
     messages_.ShowError(&window_, title, QtTr("print error", "The printer could not be started."));
   }
 }

@@ -7,8 +7,8 @@
 
 #include <QDialog>
 
+#include "i18n/translation.h"
 #include "output/critical_documents.h"
-#include "output/translation.h"
 
 class QLineEdit;
 class QPushButton;

@@ -5,10 +5,10 @@
 #include <variant>
 
 #include "cli/drawing_loader.h"
+#include "i18n/translation.h"
 #include "output/chart_words.h"
 #include "output/messages.h"
 #include "output/output_file.h"
-#include "output/translation.h"
 
 namespace oscivant::cli {
 
@@ -22,6 +22,7 @@ output::ChartInputs ChartInputsOf(const Options& options) {
                 : options.chart == ChartChoice::Their ? ChartMode::TheirCycles
                                                       : ChartMode::OneCycle;
   inputs.cycle = OneCycleOf(options.chart).value_or(1);
+  inputs.look = LookOf(options.palette, options.patterns);
   return inputs;
 }
 

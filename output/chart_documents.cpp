@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <memory>
 
 #include "calc/clock.h"
@@ -63,6 +64,23 @@ bool PaintReportPage(const ChartInputs& inputs, QPagedPaintDevice& device) {
   DocumentView view(inputs, {&page.Chart()}, Legend());
   const auto run = CalculateCommand(view, FixedClock(inputs.day), ChartTitleWords());
   return run && page.Print(ReportContentOf(*run, view.Results()), device);
+}
+
+std::optional<QByteArray> PrintedReportFile(const ChartInputs& inputs,
+                                            const QPagedPaintDevice& printer, const QString& title,
+                                            const QString& creator) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setCreator(creator);
+    writer.setResolution(printer.logicalDpiX());
+    writer.setPageLayout(printer.pageLayout());
+    if (!PaintReportPage(inputs, writer)) return std::nullopt;
+  }
+  return bytes;
 }
 
 CriticalRun CriticalRunOf(const CalculationRun& run) {

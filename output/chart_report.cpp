@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "calc/calendar.h"
+#include "i18n/translation.h"
 #include "oscivant/version.h"
 #include "output/json_document.h"
 #include "output/report_words.h"
-#include "output/translation.h"
 
 namespace oscivant::output {
 namespace {
@@ -41,6 +41,8 @@ std::string JsonReport(const CalculationRun& run, const ChartResults& results,
       {"today", IsoDate(run.TodayYear, run.TodayMonth, run.TodayDay)},
       {"you_name", name(labels.you)},
       {"them_name", name(labels.them)},
+      {"palette", results.look.palette.name},
+      {"patterns", results.look.Patterns()},
   };
 
   const ChartWindow& w = run.Window;

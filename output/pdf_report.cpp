@@ -22,8 +22,8 @@
 #include "chart/pdf_canvas.h"
 #include "chart/qt_color.h"
 #include "chart/qt_text.h"
+#include "i18n/translation.h"
 #include "output/report_words.h"
-#include "output/translation.h"
 
 namespace oscivant::output {
 namespace {
@@ -60,6 +60,36 @@ double DrawTextLine(QPainter& painter, double x, double y, const QString& text, 
   const QFontMetricsF metrics(font);
   painter.drawText(QPointF(x, y + metrics.ascent()), text);
   return metrics.height();
+}
+
+// The persons and their dates under the title, within the margins: names
+// too long for the line are cut with an ellipsis, the shorter one kept
+// whole where it fits, so that every date stays on the page.
+QString DatesLine(const ReportContent& content, const QFont& font) {
+  // Translators: the line under the report's title; %1 and %3
+  // are the persons, %2 and %4 their birth dates, %5 the chart's
+  // day as YYYY-MM-DD. Keep the wide gaps.
+  const char* pattern = Tr("report page", "%1: %2      %3: %4      Chart for: %5");
+  const auto line = [&](const QString& you, const QString& them) {
+    return ToQString(FillPattern(
+        pattern, {you.toStdString(), content.you, them.toStdString(), content.them, content.day}));
+  };
+  const QFontMetricsF metrics(font);
+  // A little short of the margin: advances of pieces need not add up exactly.
+  const double room = kReportPageWidth - 2 * kReportMargin - 2;
+  QString you = ToQString(ShownName(content.labels, Person::You));
+  QString them = ToQString(ShownName(content.labels, Person::Them));
+  if (metrics.horizontalAdvance(line(you, them)) <= room) return line(you, them);
+  const double names = std::max(0.0, room - metrics.horizontalAdvance(line({}, {})));
+  const double youWidth = metrics.horizontalAdvance(you);
+  const double themWidth = metrics.horizontalAdvance(them);
+  double forYou = names / 2;
+  double forThem = names / 2;
+  if (youWidth < forYou) forThem = names - youWidth;
+  if (themWidth < forThem && themWidth < names / 2) forYou = names - themWidth;
+  you = metrics.elidedText(you, Qt::ElideRight, forYou);
+  them = metrics.elidedText(them, Qt::ElideRight, forThem);
+  return line(you, them);
 }
 
 void DrawFigures(QPainter& painter, const std::vector<ReportFigure>& figures) {
@@ -150,7 +180,7 @@ TableLayout LayOutTable(const std::vector<ReportCriticalDay>& days, const QFont&
 
 // The heading with a key to the cycle letters; returns its height.
 double DrawTableHeading(QPainter& painter, double y, const QString& heading, const QFont& font,
-                        const QFont& head) {
+                        const QFont& head, const OneBasedTable<Color, 3>& cycleColors) {
   const double headingHeight = DrawTextLine(painter, kReportMargin, y, heading, PageFont(11, true));
   const QFontMetricsF metrics(font);
   double x = kReportMargin + QFontMetricsF(PageFont(11, true)).horizontalAdvance(heading) + 20;
@@ -158,7 +188,7 @@ double DrawTableHeading(QPainter& painter, double y, const QString& heading, con
   for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
     const QString name = QString::fromUtf8(CycleWord(static_cast<std::uint32_t>(k)));
     const QString letter = CycleLetter(k);
-    DrawTextLine(painter, x, base, letter, head, ToQColor(CycleColors[k]));
+    DrawTextLine(painter, x, base, letter, head, ToQColor(cycleColors[k]));
     x += metrics.horizontalAdvance(letter) + 3;
     const QString named = name + QStringLiteral("   ");
     DrawTextLine(painter, x, base, named, font);
@@ -175,11 +205,13 @@ double DrawTableHeading(QPainter& painter, double y, const QString& heading, con
 // Every critical day, in columns from y down to the bottom margin, going on
 // on new pages as long as there are rows left.
 void DrawCriticalDays(QPainter& painter, QPagedPaintDevice& writer,
-                      const std::vector<ReportCriticalDay>& days) {
+                      const std::vector<ReportCriticalDay>& days,
+                      const OneBasedTable<Color, 3>& cycleColors) {
   const QFont font = PageFont(8);
   const QFont head = PageFont(8, true);
   double y = kTableTop;
-  y += DrawTableHeading(painter, y, Page(Tr("report page", "Critical days")), font, head);
+  y += DrawTableHeading(painter, y, Page(Tr("report page", "Critical days")), font, head,
+                        cycleColors);
   if (days.empty()) {
     DrawTextLine(painter, kReportMargin, y, Page(Tr("report page", "None in this window.")), font);
     return;
@@ -205,7 +237,7 @@ void DrawCriticalDays(QPainter& painter, QPagedPaintDevice& writer,
         for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
           if (!d.cycles[k - 1]) continue;
           DrawTextLine(painter, x + t.cycles + kLetter * static_cast<double>(k - 1), rowY,
-                       CycleLetter(k), head, ToQColor(CycleColors[k]));
+                       CycleLetter(k), head, ToQColor(cycleColors[k]));
         }
         DrawTextLine(painter, x + t.kind, rowY, ToQString(d.kind), font);
       }
@@ -214,7 +246,7 @@ void DrawCriticalDays(QPainter& painter, QPagedPaintDevice& writer,
     writer.newPage();
     y = kReportMargin;
     y += DrawTableHeading(painter, y, Page(Tr("report page", "Critical days, continued")), font,
-                          head);
+                          head, cycleColors);
   }
 }
 
@@ -240,9 +272,11 @@ ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& res
                               FillPattern(Tr("report page", "%1 %2"),
                                           {MonthWord(first.month), std::to_string(first.year)})});
   }
+  content.cycleColors = results.look.palette.cycles;
   for (const CompatibilityEntry& entry : CompatibilityItems) {
     content.figures.push_back({FigureWord(entry.item), results.Caption(entry.item),
-                               results.BarWidth(entry.item), FigureColors[SlotOf(entry.item)]});
+                               results.BarWidth(entry.item),
+                               results.look.palette.figures[SlotOf(entry.item)]});
   }
 
   // Both persons' days of the chart's window, each shared day after them.
@@ -316,18 +350,10 @@ void PdfReportPage::DrawPages(QPainter& painter, QPagedPaintDevice& device,
 
   double y = kReportMargin;
   y += DrawTextLine(painter, kReportMargin, y, ToQString(content.title), PageFont(15, true)) + 4;
-  DrawTextLine(
-      painter, kReportMargin, y,
-      // Translators: the line under the report's title; %1 and %3
-      // are the persons, %2 and %4 their birth dates, %5 the chart's
-      // day as YYYY-MM-DD. Keep the wide gaps.
-      ToQString(FillPattern(Tr("report page", "%1: %2      %3: %4      Chart for: %5"),
-                            {ShownName(content.labels, Person::You), content.you,
-                             ShownName(content.labels, Person::Them), content.them, content.day})),
-      PageFont(10));
+  DrawTextLine(painter, kReportMargin, y, DatesLine(content, PageFont(10)), PageFont(10));
   DrawMonthLabels(painter, content.months, chartWidth_);
   DrawFigures(painter, content.figures);
-  DrawCriticalDays(painter, device, content.criticalDays);
+  DrawCriticalDays(painter, device, content.criticalDays, content.cycleColors);
 }
 
 }  // namespace oscivant::output

@@ -43,6 +43,9 @@ TEST_PACKAGES=(
   # The calendar file read back by Debian's iCalendar library, and imported
   # into two calendar programs.
   python3 python3-icalendar khal calcurse
+  # The calendars' strict reading by libical (a check program built against
+  # it), and the CSV opened by LibreOffice's spreadsheet without a display.
+  libical-dev libreoffice-calc-nogui
   # The window's clipboard read back from outside.
   xclip
   # Package checks: lintian, hardening-check, the window's class on a
@@ -51,6 +54,8 @@ TEST_PACKAGES=(
   # for the clean clones the Debian package is built from.
   lintian devscripts xvfb xauth x11-utils binutils-mingw-w64-x86-64
   mandoc fakeroot git
+  # The package's autopkgtest run against the installed package.
+  autopkgtest
   # The window read through AT-SPI as a screen reader reads it: the
   # accessibility bus, its Python bindings, a D-Bus session and a window
   # manager that makes the window the active one.

@@ -20,11 +20,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <array>
 #include <csignal>
 
 #include "app/chart_commands.h"
 #include "app/critical_days_dialog.h"
+#include "app/shape_box.h"
+#include "chart/chart_look.h"
 #include "chart/color_contrast.h"
+#include "chart/qt_color.h"
 #include "window_fixture.h"
 
 // Readable failures.
@@ -121,7 +125,7 @@ class ChartMenuTest : public MainWindowTest {
   QTemporaryDir scratch_;
 };
 
-TEST_F(ChartMenuTest, ARightClickShowsTheFourItemsDisabledUntilACalculationIsAccepted) {
+TEST_F(ChartMenuTest, ARightClickShowsTheFourCommandsDisabledUntilACalculationIsAccepted) {
   EXPECT_EQ(Commands().menu(), nullptr) << "built at the first request";
   // What the window system's right-click on the chart gives it.
   const QPoint at(100, 100);
@@ -131,11 +135,16 @@ TEST_F(ChartMenuTest, ARightClickShowsTheFourItemsDisabledUntilACalculationIsAcc
   ASSERT_NE(menu, nullptr);
   QTRY_VERIFY(menu->isVisible());
   QStringList texts;
-  for (QAction* action : menu->actions()) {
-    texts << action->text();
-    EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+  for (QAction* action : menu->actions()) texts << action->text();
+  EXPECT_EQ(texts, QStringList({"Copy chart", "Save chart as…", "Print…", "Critical days…", "",
+                                "Cycle patterns", "Colour-blind palette"}));
+  for (QAction* action : Items()) EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+  // The look's items are there from the start, unchecked.
+  for (QAction* action : {Commands().patternsAction(), Commands().colourBlindAction()}) {
+    EXPECT_TRUE(action->isEnabled() && action->isCheckable()) << action->text().toStdString();
+    EXPECT_FALSE(action->isChecked()) << action->text().toStdString();
   }
-  EXPECT_EQ(texts, QStringList({"Copy chart", "Save chart as…", "Print…", "Critical days…"}));
+  EXPECT_TRUE(menu->actions()[4]->isSeparator());
   EXPECT_TRUE(ui().imCharts->toolTip().isEmpty());
   menu->close();
 
@@ -228,6 +237,89 @@ TEST_F(ChartMenuTest, SavedFilesAreTheCommandLinesForTheSameInputsAndDay) {
     EXPECT_EQ(QImage::fromData(png).convertToFormat(QImage::Format_RGB32),
               window_->chartImage().convertToFormat(QImage::Format_RGB32));
   }
+}
+
+// The two check items change the chart shown at once, and every later
+// chart, file and copy, as oscivant-chart's --patterns and --palette do; the
+// bars follow the palette, and unchecked everything is as before.
+TEST_F(ChartMenuTest, TheLookItemsHoldForTheChartShownAndAllMadeAfter) {
+  Calculate("12/05/1990", "02/11/1991");
+  const QImage standard = window_->chartImage().convertToFormat(QImage::Format_RGB32);
+  const std::array<ShapeBox*, 4> bars{ui().shPhysical, ui().shIntellectual, ui().shEmotional,
+                                      ui().shAverage};
+  std::array<QColor, 4> layoutColours;
+  for (std::size_t i = 0; i < bars.size(); ++i) layoutColours[i] = bars[i]->fillColor();
+
+  const struct {
+    const char* name;
+    bool patterns, colourBlind;
+    QStringList options;
+  } looks[] = {
+      {"patterns", true, false, {"--patterns"}},
+      {"both", true, true, {"--patterns", "--palette=colour-blind"}},
+      {"colour-blind", false, true, {"--palette", "colour-blind"}},
+      {"neither again", false, false, {"--palette=standard"}},
+  };
+  int n = 0;
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.name);
+    Commands().patternsAction()->setChecked(look.patterns);
+    Commands().colourBlindAction()->setChecked(look.colourBlind);
+    const QString prefix = Scratch(QString::number(++n));
+    QStringList arguments{"--you", "12/05/1990",        "--them", "02/11/1991",
+                          "--png", prefix + "-cli.png", "--pdf",  prefix + "-cli.pdf"};
+    arguments << look.options;
+    const QImage cli = QImage::fromData(Command(arguments, prefix + "-cli.png"), "PNG")
+                           .convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(cli.isNull());
+    EXPECT_TRUE(window_->chartImage().convertToFormat(QImage::Format_RGB32) == cli)
+        << "the chart shown is drawn again in the look";
+    EXPECT_EQ(cli == standard, !look.patterns && !look.colourBlind);
+    QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) == cli);
+    SaveAs(prefix + "-window.pdf", ChartFileKind::Pdf);
+    ASSERT_TRUE(dialogs_.shown.empty());
+    EXPECT_EQ(WithoutCreationTime(ReadAll(prefix + "-window.pdf")),
+              WithoutCreationTime(ReadAll(prefix + "-cli.pdf")));
+    const Palette& palette = look.colourBlind ? kColourBlindPalette : kStandardPalette;
+    // The printed page's bars in the palette's colours, none in the other's.
+    const QString printed = prefix + "-printed.pdf";
+    outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
+      auto* printer = dynamic_cast<QPrinter*>(&device);
+      ASSERT_NE(printer, nullptr);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(printed);
+    };
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    RunProgram("pdftoppm", {"-r", "50", "-singlefile", printed, prefix + "-printed"});
+    const QImage page(prefix + "-printed.ppm");
+    ASSERT_FALSE(page.isNull());
+    const Palette& other = look.colourBlind ? kStandardPalette : kColourBlindPalette;
+    const auto pixelsOf = [&](Color c) {
+      int n = 0;
+      for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) n += page.pixel(x, y) == qRgb(c.r, c.g, c.b);
+      return n;
+    };
+    EXPECT_GT(pixelsOf(palette.figures[1]), 50);
+    EXPECT_EQ(pixelsOf(other.figures[1]), 0);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+      EXPECT_EQ(bars[i]->fillColor(),
+                look.colourBlind ? ToQColor(palette.figures[i]) : layoutColours[i])
+          << i;
+    }
+
+    // The next Calculate keeps the look, here for one cycle of both persons.
+    Calculate("31/12/1970", "01/01/2025", ui().rbEmotional);
+    arguments = QStringList{"--you",   "31/12/1970", "--them", "01/01/2025",
+                            "--chart", "emotional",  "--svg",  prefix + "-one.svg"}
+                << look.options;
+    const QByteArray svg = Command(arguments, prefix + "-one.svg");
+    SaveAs(prefix + "-one-window.svg", ChartFileKind::Svg);
+    EXPECT_EQ(ReadAll(prefix + "-one-window.svg"), svg);
+    Calculate("12/05/1990", "02/11/1991");
+  }
+  EXPECT_TRUE(window_->chartImage().convertToFormat(QImage::Format_RGB32) == standard);
 }
 
 TEST_F(ChartMenuTest, TheSaveDialogSuggestsTheChartsDayInPicturesOrDocuments) {
@@ -679,6 +771,100 @@ TEST_F(ChartMenuTest, NamesTypedInTheCriticalDaysDialogGoIntoTheCalendarAsTheOpt
   EXPECT_EQ(dialogs_.shown[0].text, "Their name: control character U+001B in the name");
   EXPECT_EQ(outputDialogs_.saveQuestions.size(), asked) << "no save dialog";
   EXPECT_FALSE(QFile::exists(Scratch("refused.ics")));
+}
+
+// Print to File goes through the writer of every saved file: an earlier PDF
+// stays whole when the new one cannot be written (a file size limit stops
+// it half-way, as a full disk does), and the error names the file and the
+// system's reason; once it can be written, it is the whole page.
+TEST_F(ChartMenuTest, PrintingToAFileThatCannotBeWrittenKeepsTheEarlierFile) {
+  Calculate("12/05/1990", "02/11/1991");
+  const QString earlier = Scratch("pold.pdf");
+  {
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 the earlier file");
+  }
+  outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    ASSERT_NE(printer, nullptr);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(earlier);
+  };
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;  // the page is far larger
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  ASSERT_EQ(outputDialogs_.printQuestions, 1);
+  ASSERT_EQ(dialogs_.shown.size(), 1u) << "an error dialog";
+  EXPECT_TRUE(dialogs_.shown[0].error);
+  EXPECT_EQ(dialogs_.shown[0].title, "Print…");
+  EXPECT_TRUE(dialogs_.shown[0].text.contains(earlier)) << dialogs_.shown[0].text.toStdString();
+  EXPECT_TRUE(dialogs_.shown[0].text.contains("File too large"))
+      << dialogs_.shown[0].text.toStdString();
+  EXPECT_EQ(ReadAll(earlier), "%PDF-1.4 the earlier file");
+  EXPECT_EQ(QDir(scratch_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList({"pold.pdf"}));
+
+  // Without the limit the same print replaces it with the report page.
+  outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    ASSERT_NE(printer, nullptr);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(earlier);
+  };
+  QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(dialogs_.shown.size(), 1u) << dialogs_.shown.back().text.toStdString();
+  EXPECT_TRUE(ReadAll(earlier).startsWith("%PDF-"));
+  EXPECT_TRUE(PdfText(earlier).contains("12/05/1990"));
+  const Finished info = RunProgram("pdfinfo", {earlier});
+  EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression("Pages: *1\n")));
+  EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(
+      "(^|\n)Title: *Biorhythm chart from August to October 2025: Your cycles\\.\n")))
+      << info.out.toStdString();
+  EXPECT_TRUE(
+      QString::fromUtf8(info.out).contains(QRegularExpression("(^|\n)Creator: *oscivant\n")))
+      << info.out.toStdString();
+}
+
+// A chart of October to December 9999 ends on the calendar's last day: the
+// saved calendar holds no date of year 10000, and matches oscivant-chart's.
+TEST_F(ChartMenuTest, TheCalendarOfTheLastChartEndsWithinYear9999) {
+  clock_.Set({9999, 10, 15});
+  Calculate("06/11/9950", "12/12/9960");
+  ASSERT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text.toStdString();
+  WhileModal([&](QDialog& dialog) {
+    auto& critical = dynamic_cast<CriticalDaysDialog&>(dialog);
+    outputDialogs_.saveAnswer = SaveAnswer{Scratch("last"), 0};
+    QTest::keyClick(critical.saveButton(), Qt::Key_Space);
+    dialog.reject();
+  });
+  Commands().criticalDaysAction()->trigger();
+  ASSERT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text.toStdString();
+  const QByteArray ics = ReadAll(Scratch("last.ics"));
+  ASSERT_TRUE(ics.startsWith("BEGIN:VCALENDAR\r\n"));
+  static const QRegularExpression kDate(QStringLiteral(":([0-9]{8,})(T|\r)"));
+  int dates = 0;
+  for (auto m = kDate.globalMatch(QString::fromLatin1(ics)); m.hasNext();) {
+    const QString date = m.next().captured(1);
+    EXPECT_EQ(date.size(), 8) << date.toStdString();
+    EXPECT_TRUE(date.startsWith("9999")) << date.toStdString();
+    ++dates;
+  }
+  EXPECT_GT(dates, 0);
+  // 06/11/9950 has a critical day on 9999-12-31: it lasts its one day.
+  EXPECT_TRUE(ics.contains("DTSTART;VALUE=DATE:99991231\r\nDURATION:P1D\r\n"));
+  const Finished cli = RunProgram(QStringLiteral(OSCIVANT_CHART_EXE),
+                                  {"--critical", "--you", "06/11/9950", "--them", "12/12/9960",
+                                   "--today", "9999-10-15", "--ics", Scratch("cli.ics")});
+  ASSERT_EQ(cli.status, 0);
+  EXPECT_EQ(ics, ReadAll(Scratch("cli.ics")));
 }
 
 }  // namespace

@@ -287,6 +287,7 @@ TEST_P(LookTest, TheChartMenuIsReadable) {
   QTRY_VERIFY(menu->isVisible());
   const QImage shot = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
   for (QAction* action : menu->actions()) {
+    if (action->isSeparator()) continue;
     SCOPED_TRACE(action->text().toStdString());
     EXPECT_TRUE(action->isEnabled());
     const QRect item = menu->actionGeometry(action) & shot.rect();

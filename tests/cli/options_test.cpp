@@ -42,6 +42,19 @@ TEST(ChartOptions, UsageErrorsGiveTheirReason) {
       {"nothing at all", {}, "missing --you"},
       {"bad chart", WithDates({"--chart", "Physical"}),
        "--chart: 'Physical' is not one of your, their, physical, intellectual, emotional"},
+      {"palette in another spelling", WithDates({"--palette", "colour_blind"}),
+       "--palette: 'colour_blind' is not one of standard, colour-blind"},
+      {"palette of another case", WithDates({"--palette=Standard"}),
+       "--palette: 'Standard' is not one of standard, colour-blind"},
+      {"palette empty", WithDates({"--palette="}),
+       "--palette: '' is not one of standard, colour-blind"},
+      {"patterns with a value", WithDates({"--patterns=yes"}), "--patterns takes no value"},
+      {"look with the critical days",
+       {"--critical", "--you", "12/05/1990", "--patterns"},
+       "--patterns goes with the chart, not with --critical"},
+      {"palette with a list",
+       {"--batch", "l.csv", "--palette", "standard"},
+       "--palette goes with the chart, not with --batch"},
       {"repeated option", WithDates({"--you", "12/05/1991"}), "--you given more than once"},
       {"repeated in both forms", WithDates({"--png", "a.png", "--png=b.png"}),
        "--png given more than once"},
@@ -133,6 +146,17 @@ TEST(ChartOptions, AcceptedLinesSetTheOptions) {
   EXPECT_EQ(plain.options.chart, ChartChoice::Your);
   EXPECT_FALSE(plain.options.today || plain.options.pngPath || plain.options.svgPath);
 
+  // The look: the standard palette and solid lines unless asked.
+  EXPECT_EQ(plain.options.palette, kStandardPalette);
+  EXPECT_FALSE(plain.options.patterns);
+  for (const Palette& palette : kPalettes) {
+    const ParseResult looked =
+        ParseArguments(WithDates({"--palette", std::string(palette.name), "--patterns"}));
+    ASSERT_FALSE(looked.error.has_value()) << *looked.error;
+    EXPECT_EQ(looked.options.palette, palette);
+    EXPECT_TRUE(looked.options.patterns);
+  }
+
   for (const char* word : {"your", "their", "physical", "intellectual", "emotional"}) {
     const ParseResult chart = ParseArguments(WithDates({"--chart", word}));
     ASSERT_FALSE(chart.error.has_value()) << word;
@@ -148,6 +172,53 @@ TEST(ChartOptions, OutputNamesCountJsonAsStandardOutput) {
   EXPECT_EQ(names[0].option + " " + names[0].name, "--png -");
   EXPECT_EQ(names[1].option + " " + names[1].name, "--svg a.svg");
   EXPECT_EQ(names[2].option + " " + names[2].name, "--json -");
+}
+
+// One rule for every row of the table, flags too: the second of two is
+// refused, each on a line its command accepts once.
+TEST(OptionLine, EveryOptionGivenTwiceIsRefused) {
+  const auto valueFor = [](const OptionRow& row) -> std::string {
+    if (row.valueName == "DATE")
+      return row.name == "--you" || row.name == "--them" ? "12/05/1990" : "2025-01-01";
+    if (row.valueName == "N") return "10";
+    if (row.name == "--palette") return "standard";
+    if (row.valueName == "NAME") return "Ann";
+    if (row.valueName == "MODE") return "your";
+    return "out.file";
+  };
+  const auto withValue = [&](const OptionRow& row) {
+    Args args{std::string(row.name)};
+    if (!row.valueName.empty()) args.push_back(valueFor(row));
+    return args;
+  };
+  std::vector<std::string_view> checked;
+  for (const OptionRow& row : OptionTable()) {
+    if (row.name == "--help" || row.name == "--version") continue;  // they win over any error
+    SCOPED_TRACE(std::string(row.name));
+    Args args;
+    if (!row.commands.Has(Command::Chart) && row.commands.Has(Command::Critical))
+      args = {"--critical"};
+    if (row.commands.Has(Command::Chart) || row.commands.Has(Command::Critical)) {
+      for (const char* person : {"--you", "--them"})
+        if (row.name != person) args.insert(args.end(), {person, "12/05/1990"});
+    } else if (row.name != "--batch") {
+      args = {"--batch", "list.csv"};
+    }
+    if (row.name == "--critical") args.erase(args.begin());
+    for (int twice = 0; twice < 2; ++twice) {
+      const Args one = withValue(row);
+      args.insert(args.end(), one.begin(), one.end());
+    }
+    if (!row.needs.empty()) {
+      const Args partner = withValue(*FindOption(row.needs));
+      args.insert(args.end(), partner.begin(), partner.end());
+    }
+    EXPECT_EQ(ParseArguments(args).error, std::string(row.name) + " given more than once");
+    checked.push_back(row.name);
+  }
+  // The flags that used to pass twice among them.
+  for (const char* flag : {"--json", "--critical", "--csv", "--matrix", "--you", "--output"})
+    EXPECT_NE(std::find(checked.begin(), checked.end(), flag), checked.end()) << flag;
 }
 
 TEST(ChartOptions, BatchGoesWithTheDayAndTheMatrixOnly) {
