@@ -57,8 +57,10 @@ const PrintModule* PrintModule::Load(QString* failure) {
 
 const PrintModule* PrintModule::Loaded() { return loaded; }
 
-std::unique_ptr<QPagedPaintDevice> PrintModule::NewPrinter() const {
-  return std::unique_ptr<QPagedPaintDevice>(newPrinter_());
+std::unique_ptr<QPagedPaintDevice> PrintModule::NewPrinter(const QString& title,
+                                                           const QString& creator) const {
+  return std::unique_ptr<QPagedPaintDevice>(
+      newPrinter_(title.toUtf8().constData(), creator.toUtf8().constData()));
 }
 
 bool PrintModule::Ask(QWidget* parent, QPagedPaintDevice& printer) const {

@@ -23,15 +23,16 @@ class PrintModule {
   // Loads the module from this file (the first one loaded is Loaded()).
   static const PrintModule* LoadFrom(const QString& path, QString* failure);
 
-  // A printer in high resolution, its page in landscape.
-  std::unique_ptr<QPagedPaintDevice> NewPrinter() const;
+  // A printer in high resolution, its page in landscape, for a document of
+  // this title (the print job's name, a PDF's title) made by creator.
+  std::unique_ptr<QPagedPaintDevice> NewPrinter(const QString& title, const QString& creator) const;
   // The platform's print dialog on a printer of NewPrinter.
   bool Ask(QWidget* parent, QPagedPaintDevice& printer) const;
   // The PDF file the printer was set to print to, or an empty name for a
   // real printer.
   QString FileName(QPagedPaintDevice& printer) const;
 
-  using NewPrinterFunction = QPagedPaintDevice* (*)();
+  using NewPrinterFunction = QPagedPaintDevice* (*)(const char* title, const char* creator);
   using AskFunction = int (*)(QWidget*, QPagedPaintDevice*);
   using FileNameFunction = int (*)(QPagedPaintDevice*, QString*);
   PrintModule(NewPrinterFunction newPrinter, AskFunction ask, FileNameFunction fileName)

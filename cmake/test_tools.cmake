@@ -55,6 +55,11 @@ if(OSCIVANT_BUILD_TESTS AND OSCIVANT_TEST_TIER STREQUAL full)
   # manager that makes the window the active one.
   find_program(OSCIVANT_DBUS_RUN_SESSION dbus-run-session REQUIRED)
   find_program(OSCIVANT_OPENBOX openbox REQUIRED)
+  # Real key events (XTEST) and the screen read back, for the window on a
+  # scaled screen.
+  find_program(OSCIVANT_XDOTOOL xdotool REQUIRED)
+  find_program(OSCIVANT_IMPORT import PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  find_program(OSCIVANT_CONVERT convert PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
   # Calendars read by libical's strict parser (its development files).
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(OSCIVANT_LIBICAL REQUIRED IMPORTED_TARGET libical)

@@ -15,6 +15,8 @@ RUN_PACKAGES=(
   # The window's printing (its headers come with qt6-base-dev).
   libqt6printsupport6
   fonts-dejavu-core fonts-dejavu-extra
+  # The legend's hinting on a scaled screen, as fontconfig gives it.
+  libfontconfig-dev
   # The JSON documents (header-only; the one project configures it for all).
   nlohmann-json3-dev
   # The catalogues of the window's and the command's words (msgfmt), and
@@ -62,11 +64,13 @@ TEST_PACKAGES=(
   # accessibility bus, its Python bindings, a D-Bus session and a window
   # manager that makes the window the active one.
   at-spi2-core python3-pyatspi dbus-daemon openbox
+  # The window on a scaled screen driven by real key events (XTEST) and
+  # read back from the screen.
+  xdotool imagemagick
 )
 # Not needed to build or test; the start-up and window comparisons
-# (bench/window, bench/cli) and redrawing the icon also use: xdotool
-# imagemagick librsvg2-bin hyperfine; the release check of the package:
-# piuparts
+# (bench/window, bench/cli) and redrawing the icon also use: librsvg2-bin
+# hyperfine; the release check of the package: piuparts
 
 set -- "${1:-test}"
 case $1 in

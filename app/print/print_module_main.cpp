@@ -5,6 +5,7 @@
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QString>
 #include <string_view>
 
 #include "app/print/print_entry.h"
@@ -12,12 +13,13 @@
 
 namespace {
 
-QPagedPaintDevice* NewPrinter() {
+// title and creator are UTF-8; the job's name and a PDF's title are the
+// title, a PDF's creator the creator.
+QPagedPaintDevice* NewPrinter(const char* title, const char* creator) {
   auto* printer = new QPrinter(QPrinter::HighResolution);
   printer->setPageOrientation(QPageLayout::Landscape);
-  // Through Qt's translate(), which the window's catalogue answers.
-  // Translators: the print job's name.
-  printer->setDocName(QCoreApplication::translate("print job", "Biorhythm chart"));
+  printer->setDocName(QString::fromUtf8(title));
+  printer->setCreator(QString::fromUtf8(creator));
   return printer;
 }
 

@@ -15,6 +15,7 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -105,15 +106,21 @@ TEST(SaveDialog, OffersTheKindsWithTheirNamesAndKeepsNoSettings) {
   EXPECT_EQ(FilesBelow(home.path()), QStringList({"Documents", "Pictures"}));
 }
 
-TEST(PrintModule, LoadsFromThePrivateModuleFolderAndGivesALandscapePrinter) {
+TEST(PrintModule, LoadsFromThePrivateModuleFolderAndGivesALandscapePrinterForTheTitle) {
   QString failure;
   const PrintModule* module = PrintModule::Load(&failure);
   ASSERT_NE(module, nullptr) << failure.toStdString();
   EXPECT_EQ(PrintModule::Load(nullptr), module) << "loaded once";
-  const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter();
+  // Beyond Latin-1, as a title in another language is.
+  const QString title = QString::fromUtf8("Биоритмы с августа по октябрь 2025: ваши циклы.");
+  const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter(title, "oscivant");
   ASSERT_NE(printer, nullptr);
   EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
   EXPECT_GT(printer->width(), printer->height());
+  auto* qprinter = dynamic_cast<QPrinter*>(printer.get());
+  ASSERT_NE(qprinter, nullptr);
+  EXPECT_EQ(qprinter->docName(), title);
+  EXPECT_EQ(qprinter->creator(), "oscivant");
 }
 
 // The real print dialog, as a user without a print server uses it: "Print to
@@ -125,7 +132,7 @@ TEST(PrintModule, TheDialogPrintsToAPdfFileWithoutAPrintServer) {
   QString failure;
   const PrintModule* module = PrintModule::Load(&failure);
   ASSERT_NE(module, nullptr) << failure.toStdString();
-  const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter();
+  const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter("Chart", "oscivant");
   QStringList offered;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());

@@ -55,6 +55,8 @@
 #include "i18n/translation.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/legend_ink.h"
+#include "tests/support/memo_ink.h"
+#include "tests/support/offscreen_screen.h"
 #include "tests/support/window_seams.h"
 #include "ui_biorhythm_u1.h"
 
@@ -356,6 +358,9 @@ TEST_F(WindowLanguageTest, TheDisclaimerIsWholeInsideTheMemo) {
   for (int i = 0; i < layout->lineCount(); ++i) {
     EXPECT_LE(layout->lineAt(i).naturalTextWidth(), memo->viewport()->width()) << i;
   }
+  // As drawn: the glyphs of the last line stand clear of the lower frame.
+  EXPECT_GE(BlankRowsBelowText(*memo), kDisclaimerClearance)
+      << "Memo1: the disclaimer's last line \"" << Utf8(lastText) << "\" touches the frame";
 }
 
 // Every translation the catalogue holds for an English word, in each context
@@ -529,7 +534,7 @@ int main(int argc, char** argv) {
   oscivant::tests::g_language = language;
   // As the program starts: the catalogue before Qt, its translators after.
   oscivant::StartTranslation(language, folder);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  oscivant::tests::UseOffscreenDesktopScreen();
   QApplication app(argc, argv);
   oscivant::InstallTranslators();
   oscivant::InitialiseApplication();
