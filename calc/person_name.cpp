@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "calc/fill_pattern.h"
+#include "calc/utf8.h"
 
 namespace oscivant {
 namespace {
@@ -12,41 +13,12 @@ namespace {
 // overlong forms, no surrogates, nothing above U+10FFFF); false otherwise.
 template <class Visit>
 bool ForEachCodePoint(std::string_view text, const Visit& visit) {
-  std::size_t i = 0;
-  while (i < text.size()) {
-    const auto b = static_cast<unsigned char>(text[i]);
-    std::size_t extra = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    std::uint32_t point = 0;
-    if (b < 0x80) {
-      visit(std::uint32_t{b});
-      ++i;
-      continue;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      extra = 1;
-      point = b & 0x1FU;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      extra = 2;
-      point = b & 0x0FU;
-      if (b == 0xE0) low = 0xA0;
-      if (b == 0xED) high = 0x9F;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      extra = 3;
-      point = b & 0x07U;
-      if (b == 0xF0) low = 0x90;
-      if (b == 0xF4) high = 0x8F;
-    } else {
-      return false;
-    }
-    if (text.size() - i - 1 < extra) return false;
-    for (std::size_t k = 1; k <= extra; ++k) {
-      const auto c = static_cast<unsigned char>(text[i + k]);
-      if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return false;
-      point = (point << 6) | (c & 0x3FU);
-    }
-    visit(point);
-    i += extra + 1;
+  char32_t point = 0;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = Utf8Sequence(text, i, point);
+    if (length == 0) return false;
+    visit(static_cast<std::uint32_t>(point));
+    i += length;
   }
   return true;
 }

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <utility>
 
+#include "calc/utf8.h"
+
 namespace oscivant::output {
 namespace {
 
@@ -81,28 +83,9 @@ bool In(const std::array<Range, N>& ranges, char32_t c) {
 // The code point at text[at] and its length in bytes; 0 as length for a
 // byte that starts no well-formed sequence (overlong, surrogate, cut short).
 std::pair<char32_t, std::size_t> Decode(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(at);
-  if (lead < 0x80) return {lead, 1};
-  std::size_t length = 0;
   char32_t c = 0;
-  char32_t least = 0;
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2, c = lead & 0x1F, least = 0x80;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3, c = lead & 0x0F, least = 0x800;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4, c = lead & 0x07, least = 0x10000;
-  } else {
-    return {0, 0};
-  }
-  if (at + length > text.size()) return {0, 0};
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(at + k) & 0xC0) != 0x80) return {0, 0};
-    c = (c << 6) | (byte(at + k) & 0x3F);
-  }
-  if (c < least || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return {0, 0};
-  return {c, length};
+  const std::size_t length = Utf8Sequence(text, at, c);
+  return {length == 0 ? 0 : c, length};
 }
 
 }  // namespace
