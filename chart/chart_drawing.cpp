@@ -117,18 +117,26 @@ void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_
 
 std::vector<ChartCurve> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo birthDayYour,
                                       DayNo birthDayTheir) {
-  assert(mode != ChartMode::OneCycle || (cycle >= 1 && cycle <= CycleNames.size()));
-  if (mode == ChartMode::OneCycle) {
-    return {{Person::You, CycleNames[cycle], birthDayYour, PersonColors[1]},
-            {Person::Them, CycleNames[cycle], birthDayTheir, PersonColors[2]}};
-  }
-  const Person person = mode == ChartMode::YourCycles ? Person::You : Person::Them;
-  const DayNo birthDay = person == Person::You ? birthDayYour : birthDayTheir;
   std::vector<ChartCurve> curves;
-  for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
-    curves.push_back({person, CycleNames[k], birthDay, CycleColors[k]});
+  for (const CurveOfChart& curve : CurvesOfMode(mode, cycle)) {
+    const bool you = curve.person == Person::You;
+    // One cycle: each person's colour; one person's cycles: each cycle's.
+    const Color color =
+        mode == ChartMode::OneCycle ? PersonColors[you ? 1 : 2] : CycleColors[curve.cycle];
+    curves.push_back(
+        {curve.person, CycleNames[curve.cycle], you ? birthDayYour : birthDayTheir, color});
   }
   return curves;
+}
+
+std::optional<std::int32_t> DayIndexAt(std::int32_t x, std::int32_t dayCount) {
+  const PlotGeometry g;
+  // Day i owns x from DayX(i) - step / 2 up to the next day's share.
+  const std::int32_t shifted = x - g.DayOriginX + g.DayStepX / 2;
+  if (shifted < g.DayStepX) return std::nullopt;
+  const std::int32_t index = shifted / g.DayStepX;
+  if (index > dayCount) return std::nullopt;
+  return index;
 }
 
 void DrawCycleCurves(ChartCanvas& canvas, std::int32_t axisY, DayNo firstDay, std::int32_t dayCount,
