@@ -6,10 +6,12 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "app/document_opener.h"
 #include "app/message_dialogs.h"
 #include "app/output_dialogs.h"
+#include "calc/calendar.h"
 #include "calc/clock.h"
 
 namespace Ui {
@@ -20,6 +22,8 @@ class Announcer;
 class QImageCanvas;
 class CanvasChartStages;
 class ChartCommands;
+class ChartDays;
+struct CalculationRun;
 }  // namespace oscivant
 class QImage;
 
@@ -49,6 +53,8 @@ class TfBiorhythm : public QMainWindow {
   Ui::TfBiorhythm& controls() const { return *ui_; }
   // The chart's context menu and its commands.
   oscivant::ChartCommands& chartCommands() const { return *chartCommands_; }
+  // The chart's days: tooltip, reading day by day, other months.
+  oscivant::ChartDays& chartDays() const { return *chartDays_; }
 
   // Each handler takes the control that raised the event and ignores it.
   void FormCreate(QObject* Sender);
@@ -72,6 +78,11 @@ class TfBiorhythm : public QMainWindow {
   void ApplyPalette();
   void ConnectHandlers();
   void ShowChart();
+  // One Calculate, with the chart of the chosen day when there is one; the
+  // inputs are the controls', or those of a run given (a chart of another
+  // month for the chart shown). True when a chart was shown.
+  bool Calculate(const std::optional<oscivant::CalendarDate>& chartDay,
+                 const oscivant::CalculationRun* inputs);
 
   std::unique_ptr<Ui::TfBiorhythm> ui_;
   std::unique_ptr<oscivant::QImageCanvas> ChartBitmap;
@@ -88,6 +99,7 @@ class TfBiorhythm : public QMainWindow {
   std::unique_ptr<View> view_;
   oscivant::Announcer* announcer_ = nullptr;
   oscivant::ChartCommands* chartCommands_ = nullptr;
+  oscivant::ChartDays* chartDays_ = nullptr;
   bool built_ = false;
   bool applyingPalette_ = false;
 };

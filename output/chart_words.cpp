@@ -146,4 +146,25 @@ DescriptionWords ChartDescriptionWords() {
   return words;
 }
 
+DayReadingWords ChartDayWords() {
+  DayReadingWords words;
+  // Translators: one day of the chart, as the tooltip shows it and a screen
+  // reader says it. %1 is the date in the language's long form ("Friday,
+  // 15 August 2025"), %2 the values of the curves joined by the separator.
+  words.day = Tr("chart day", "%1. %2.");
+  // Translators: one curve's value on that day: %1 the person (You or
+  // Them), %2 the cycle, %3 the percentage, as +52%.
+  words.curve = Tr("chart day", "%1, %2: %3");
+  // Translators: as above, on a critical day of that cycle.
+  words.criticalCurve = Tr("chart day", "%1, %2: %3, critical day");
+  // Translators: between two curves' values.
+  words.separator = Tr("chart day", "; ");
+  // Translators: a percentage; %1 the number with its sign, as +52 or −28.
+  words.percent = Tr("chart day", "%1%");
+  const LegendWords legend = ChartLegendWords();
+  words.persons = legend.persons;
+  words.cycles = legend.cycles;
+  return words;
+}
+
 }  // namespace oscivant::output
