@@ -30,4 +30,6 @@ if(OSCIVANT_BUILD_TESTS AND NOT OSCIVANT_TOOL_FREE_TESTS_ONLY)
   # manager that makes the window the active one.
   find_program(OSCIVANT_DBUS_RUN_SESSION dbus-run-session REQUIRED)
   find_program(OSCIVANT_OPENBOX openbox REQUIRED)
+  # Real key presses through XTEST, as a keyboard gives them.
+  find_program(OSCIVANT_XDOTOOL xdotool REQUIRED)
 endif()

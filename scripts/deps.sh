@@ -51,11 +51,11 @@ TEST_PACKAGES=(
   mandoc fakeroot git
   # The window read through AT-SPI as a screen reader reads it: the
   # accessibility bus, its Python bindings, a D-Bus session and a window
-  # manager that makes the window the active one.
-  at-spi2-core python3-pyatspi dbus-daemon openbox
+  # manager that makes the window the active one; real key presses (XTEST).
+  at-spi2-core python3-pyatspi dbus-daemon openbox xdotool
 )
 # Not needed to build or test; the start-up and window comparisons
-# (bench/window, bench/cli) and redrawing the icon also use: xdotool
+# (bench/window, bench/cli) and redrawing the icon also use:
 # imagemagick librsvg2-bin hyperfine; the release check of the package:
 # piuparts
 
