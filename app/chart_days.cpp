@@ -30,14 +30,16 @@ namespace {
 
 constexpr const char* kDayContext = "chart day";
 
-// The locale of the program's language: the desktop's own where it speaks
-// that language (its region's forms), else the language's.
+// The locale of the program's language, in the desktop's region where the
+// language has none of its own (en, de): the region's forms (15 August or
+// August 15). Only the language and region are taken, never the desktop's
+// formats, which follow LC_TIME and may be of another language.
 QLocale LanguageLocale() {
   const std::string& language = CurrentLanguage();
-  const QLocale desktop = QLocale::system();
-  const QLocale chosen =
-      language.empty() ? QLocale(QLocale::English) : QLocale(QString::fromStdString(language));
-  return desktop.language() == chosen.language() ? desktop : chosen;
+  if (language.find('_') != std::string::npos) return QLocale(QString::fromStdString(language));
+  const QLocale::Language chosen =
+      language.empty() ? QLocale::English : QLocale(QString::fromStdString(language)).language();
+  return QLocale(chosen, QLocale::system().territory());
 }
 
 QDate ToQDate(CalendarDate date) { return QDate(date.year, date.month, date.day); }
@@ -233,7 +235,9 @@ void ChartDays::ReadDay(std::int32_t index) {
     cursor_->setPalette(palette);
     cursor_->setAutoFillBackground(true);
   }
-  cursor_->setGeometry(XOfDay(readIndex_), 0, 1, chart_.height());
+  // The plot's rows only, above the legend; longer than the today line.
+  const PlotGeometry g = DerivePlotGeometry(chart_.width(), chart_.height());
+  cursor_->setGeometry(XOfDay(readIndex_), g.PlotTop, 1, g.PlotBottom - g.PlotTop + 1);
   cursor_->show();
   cursor_->raise();
   const QString text = DayReadingText(ReadChartDay(*run_, readIndex_));

@@ -56,6 +56,12 @@ std::int32_t XOf(std::int32_t index) {
   return DayX(index, g.DayOriginX, g.DayStepX);
 }
 
+// English's long date in the desktop's region (August 15 or 15 August).
+QString EnglishDate(const QDate& date) {
+  return QLocale(QLocale::English, QLocale::system().territory())
+      .toString(date, QLocale::LongFormat);
+}
+
 QString IsoText(CalendarDate date) { return QString::fromStdString(IsoDateText(date)); }
 
 // What oscivant-chart says of a chart: each curve's value per day, and the
@@ -123,7 +129,7 @@ void ExpectDayAsCommandSays(const QString& text, const CommandDays& command, Cal
   SCOPED_TRACE("day index " + std::to_string(index) + ": " + text.toStdString());
   const QDate date = QDate(first.year, first.month, first.day).addDays(index - 1);
   const ReadSentence sentence = Parse(text);
-  EXPECT_EQ(sentence.date, QLocale(QLocale::English).toString(date, QLocale::LongFormat));
+  EXPECT_EQ(sentence.date, EnglishDate(date));
   EXPECT_TRUE(sentence.date.startsWith(QLocale(QLocale::English).dayName(date.dayOfWeek())));
   ASSERT_EQ(sentence.curves.size(), command.curves.size());
   for (std::size_t k = 0; k < command.curves.size(); ++k) {
@@ -256,7 +262,8 @@ TEST_F(ChartDaysTest, ReadingDayByDayMovesByDayWeekAndToTheEndsAndSpeaksEachDay)
     EXPECT_EQ(ToolTipAt(XOf(step.index)), spoken) << "the tooltip's sentence";
     ASSERT_NE(Days().dayCursor(), nullptr);
     EXPECT_TRUE(Days().dayCursor()->isVisible());
-    EXPECT_EQ(Days().dayCursor()->geometry(), QRect(XOf(step.index), 0, 1, Chart()->height()));
+    // A pixel wide, over the plot's 301 rows and clear of the legend.
+    EXPECT_EQ(Days().dayCursor()->geometry(), QRect(XOf(step.index), 0, 1, 301));
   }
   // The focus stays on the chart while reading: the keys are its own.
   EXPECT_TRUE(Chart()->hasFocus());
@@ -386,8 +393,7 @@ TEST_F(ChartDaysTest, AChartDayOnWhichOscivantChartRefusesADateIsRefusedWithItsR
     const QDate date(c.day.year, c.day.month, c.day.day);
     EXPECT_TRUE(dialogs_.shown[0].text.contains(QLatin1String(c.says)))
         << dialogs_.shown[0].text.toStdString();
-    EXPECT_TRUE(dialogs_.shown[0].text.contains(
-        QLocale(QLocale::English).toString(date, QLocale::LongFormat)));
+    EXPECT_TRUE(dialogs_.shown[0].text.contains(EnglishDate(date)));
     EXPECT_EQ(Title(), title);
     EXPECT_EQ(Days().chartDay(), std::nullopt);
     if (c.day.year < 9999) {
