@@ -8,6 +8,7 @@
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QFile>
+#include <QFileInfo>
 #include <QHelpEvent>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,12 +19,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
+#include <QTreeWidget>
 #include <cmath>
 #include <functional>
 #include <set>
 
 #include "app/accessibility.h"
 #include "app/chart_commands.h"
+#include "app/critical_days_dialog.h"
 #include "app/translator.h"
 #include "chart/chart_drawing.h"
 #include "window_fixture.h"
@@ -60,6 +63,12 @@ std::int32_t XOf(std::int32_t index) {
 QString EnglishDate(const QDate& date) {
   return QLocale(QLocale::English, QLocale::system().territory())
       .toString(date, QLocale::LongFormat);
+}
+
+// A PDF's bytes without its creation time, which differs from run to run.
+QByteArray WithoutCreationTime(QByteArray pdf) {
+  static const QRegularExpression stamp(QStringLiteral("/CreationDate \\(D:[0-9+\\-Z']*\\)"));
+  return QString::fromLatin1(pdf).remove(stamp).toLatin1();
 }
 
 QString IsoText(CalendarDate date) { return QString::fromStdString(IsoDateText(date)); }
@@ -335,17 +344,23 @@ TEST_F(ChartDaysTest, OtherMonthsChartTheDayAsOscivantChartTodayDoesAndHoldForLa
     EXPECT_TRUE(Days().todayAction()->isEnabled());
     // The chart and every saved file are oscivant-chart's for that day.
     const QString prefix = scratch_.filePath(IsoText(move.day));
-    const Finished run = RunChart({"--you", you, "--them", them, "--today", IsoText(move.day),
-                                   "--png", prefix + "-cli.png", "--svg", prefix + "-cli.svg"});
+    const Finished run =
+        RunChart({"--you", you, "--them", them, "--today", IsoText(move.day), "--png",
+                  prefix + "-cli.png", "--svg", prefix + "-cli.svg", "--pdf", prefix + "-cli.pdf"});
     ASSERT_EQ(run.status, 0);
     EXPECT_EQ(window_->chartImage().convertToFormat(QImage::Format_RGB32),
               QImage(prefix + "-cli.png").convertToFormat(QImage::Format_RGB32));
-    for (const char* kind : {"png", "svg"}) {
+    for (const char* kind : {"png", "svg", "pdf"}) {
       const QString saved = prefix + "-window." + kind;
       outputDialogs_.saveAnswer = SaveAnswer{saved, 0};
       window_->chartCommands().saveAction()->trigger();
-      EXPECT_EQ(ReadAll(saved), ReadAll(prefix + "-cli." + kind)) << kind;
+      EXPECT_EQ(WithoutCreationTime(ReadAll(saved)),
+                WithoutCreationTime(ReadAll(prefix + "-cli." + kind)))
+          << kind;
     }
+    // The suggested name is the chart day's.
+    EXPECT_EQ(QFileInfo(outputDialogs_.saveQuestions.back().filters[0].suggestedPath).fileName(),
+              "biorhythm-" + IsoText(move.day) + ".png");
     // The spoken day is that chart's too.
     const CommandDays command = AskCommand(you, them, "your", move.day);
     EXPECT_FALSE(ToolTipAt(XOf(1)).isEmpty());
@@ -367,6 +382,47 @@ TEST_F(ChartDaysTest, OtherMonthsChartTheDayAsOscivantChartTodayDoesAndHoldForLa
   EXPECT_EQ(Days().chartDay(), std::nullopt);
   EXPECT_EQ(Title(), "Biorhythm chart from August to October 2025: Their cycles.");
   EXPECT_FALSE(Days().todayAction()->isEnabled());
+}
+
+TEST_F(ChartDaysTest, TheCriticalDaysAndTheirCalendarAreThoseOfTheChartDay) {
+  ASSERT_TRUE(scratch_.isValid());
+  const QString you = "12/05/1990";
+  const QString them = "03/03/1991";
+  Calculate(you, them);
+  ChooseDay({2024, 12, 31});
+  ASSERT_TRUE(dialogs_.shown.empty());
+  const QString ics = scratch_.filePath("cli.ics");
+  const Finished json =
+      RunChart({"--critical", "--you", you, "--them", them, "--today", "2024-12-31", "--json"});
+  ASSERT_EQ(
+      RunChart({"--critical", "--you", you, "--them", them, "--today", "2024-12-31", "--ics", ics})
+          .status,
+      0);
+  // Each person's days as "date person": the command's, then the dialog's.
+  QStringList expected;
+  for (const QJsonValue day : QJsonDocument::fromJson(json.out)["critical_days"].toArray())
+    expected << day["date"].toString() + " " + day["name"].toString();
+  ASSERT_FALSE(expected.isEmpty());
+  EXPECT_TRUE(expected.front().startsWith("2024-12-")) << expected.front().toStdString();
+  EXPECT_TRUE(expected.back().startsWith("2025-02-")) << expected.back().toStdString();
+
+  QStringList listed;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<CriticalDaysDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    QTreeWidget* list = dialog->daysList();
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+      listed << list->topLevelItem(i)->text(0) + " " + list->topLevelItem(i)->text(1);
+    outputDialogs_.saveAnswer = SaveAnswer{scratch_.filePath("window.ics"), 0};
+    QTest::keyClick(dialog->saveButton(), Qt::Key_Space);
+    dialog->reject();
+  });
+  window_->chartCommands().criticalDaysAction()->trigger();
+  EXPECT_EQ(listed, expected);
+  ASSERT_FALSE(outputDialogs_.saveQuestions.empty());
+  EXPECT_EQ(QFileInfo(outputDialogs_.saveQuestions.back().filters[0].suggestedPath).fileName(),
+            "critical-days-2024-12-31.ics");
+  EXPECT_EQ(ReadAll(scratch_.filePath("window.ics")), ReadAll(ics));
 }
 
 TEST_F(ChartDaysTest, AChartDayOnWhichOscivantChartRefusesADateIsRefusedWithItsReason) {
