@@ -174,13 +174,14 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
   // What a completed run shows, for screen readers: each bar's figure as its
   // value, the chart in words, and the whole result on the Calculate button,
   // which keeps the focus; the same result is spoken as a notification.
-  void DescribeRun(const oscivant::CalculationRun& run) {
+  // chosenDay: the run's day was chosen by the user, not today.
+  void DescribeRun(const oscivant::CalculationRun& run, bool chosenDay) {
     for (const oscivant::CompatibilityEntry& entry : oscivant::CompatibilityItems) {
       RowOf(entry.item).bar->setValue(run.Compatibility.*entry.percent);
     }
     const oscivant::DescriptionWords words = oscivant::output::ChartDescriptionWords();
     w_.ui_->imCharts->setAccessibleDescription(
-        oscivant::ToQString(oscivant::ComposeChartDescription(run, words)));
+        oscivant::ToQString(oscivant::ComposeChartDescription(run, words, chosenDay)));
     const QString summary = oscivant::ToQString(oscivant::ComposeResultSummary(run, words));
     w_.ui_->btCalculate->setAccessibleDescription(summary);
     w_.announcer_->Announce(summary);
@@ -412,7 +413,7 @@ bool TfBiorhythm::Calculate(const std::optional<oscivant::CalendarDate>& chartDa
   if (outcome.refusal) chartDays_->ShowRefusal(*outcome.refusal, *chartDay);
   if (!outcome.run) return false;
   ShowChart();
-  view_->DescribeRun(*outcome.run);
+  view_->DescribeRun(*outcome.run, chartDay.has_value());
   chartCommands_->Accept(*outcome.run);
   chartDays_->Accept(*outcome.run);
   return true;

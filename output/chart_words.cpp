@@ -92,6 +92,24 @@ DescriptionWords ChartDescriptionWords() {
       Tr("chart description",
          "Your and their emotional cycles in %1; today, %2, is marked by a vertical line."),
   }};
+  // Translators: as above, when the day marked is one the user chose
+  // instead of today (the chart's menu, Chart day…).
+  words.chosenYourCycles = Tr("chart description",
+                              "Your physical, intellectual and emotional cycles in %1; the chosen "
+                              "day, %2, is marked by a vertical line.");
+  words.chosenTheirCycles = Tr("chart description",
+                               "Their physical, intellectual and emotional cycles in %1; the "
+                               "chosen day, %2, is marked by a vertical line.");
+  words.chosenOneCycle = {{
+      Tr("chart description",
+         "Your and their physical cycles in %1; the chosen day, %2, is marked by a vertical line."),
+      Tr("chart description",
+         "Your and their intellectual cycles in %1; the chosen day, %2, is marked by a vertical "
+         "line."),
+      Tr("chart description",
+         "Your and their emotional cycles in %1; the chosen day, %2, is marked by a vertical "
+         "line."),
+  }};
   // Translators: the chart's three months %1, %2, %3 of the year %4.
   words.monthsWithinYear = Tr("chart description", "%1, %2 and %3 %4");
   // Translators: the three months when the year changes after the first:

@@ -378,8 +378,15 @@ TEST_F(ChartDaysTest, OtherMonthsChartTheDayAsOscivantChartTodayDoesAndHoldForLa
   EXPECT_EQ(Title(), "Biorhythm chart from January to March 2025: Their cycles.");
   EXPECT_EQ(Days().chartDay(), (CalendarDate{2025, 1, 28}));
 
+  // A screen reader hears of the chosen day, not of today.
+  EXPECT_TRUE(Chart()->accessibleDescription().endsWith(
+      "the chosen day, 28 January 2025, is marked by a vertical line."))
+      << Chart()->accessibleDescription().toStdString();
   Days().todayAction()->trigger();
   EXPECT_EQ(Days().chartDay(), std::nullopt);
+  EXPECT_TRUE(Chart()->accessibleDescription().endsWith(
+      "today, 15 August 2025, is marked by a vertical line."))
+      << Chart()->accessibleDescription().toStdString();
   EXPECT_EQ(Title(), "Biorhythm chart from August to October 2025: Their cycles.");
   EXPECT_FALSE(Days().todayAction()->isEnabled());
 }

@@ -122,7 +122,7 @@ def main():
             at.check(at.wait_for(lambda: at.find(app, moved, pyatspi.ROLE_HEADING), 3)
                      is not None, "%s charts %s" % (key, months))
         description = ("Your physical, intellectual and emotional cycles in July, August and "
-                       "September 2025; today, 15 July 2025, is marked by a vertical line.")
+                       "September 2025; the chosen day, 15 July 2025, is marked by a vertical line.")
         at.check(chart.description == description,
                  "the chart describes the day moved to: %r" % chart.description)
         # In a date box the keys are the box's.
