@@ -8,8 +8,9 @@ through the XTEST extension (xdotool without --window), as a keyboard's do,
 so Qt's shortcut handling sees them as it sees a user's. What a screen reader
 gets is read back through AT-SPI: each day read is spoken (a notification)
 and becomes the chart's description, with the values oscivant-chart --json
-gives for that day; the month moves change the title, and Escape ends the
-reading where it began.
+gives for that day; Escape ends the reading where it began; the month moves
+and a day picked on the chart-day calendar change the title and the chart's
+description, and Back to today returns.
 """
 
 import json
@@ -135,8 +136,22 @@ def main():
         at.check(at.find(app, "Biorhythm chart from July to September 2025: Your cycles.",
                          pyatspi.ROLE_HEADING) is not None,
                  "Ctrl+Page Down in a date box leaves the months")
-        # Back to today, from the menu (the item above the last).
+        # Chart day… (the third item from the end): the calendar opens on the
+        # chart day; Left picks the day before, Return takes it.
         keys("Tab", "Tab")
+        keys("shift+F10", "Up", "Up", "Up", "Return")
+        calendar = at.wait_for(lambda: at.find_all(
+            app, lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.getState().contains(
+                pyatspi.STATE_FOCUSED)), 3)
+        at.check(bool(calendar), "Chart day… opens a calendar with the keyboard in it")
+        keys("Left", "Return")
+        chosen = ("Your physical, intellectual and emotional cycles in July, August and "
+                  "September 2025; the chosen day, 14 July 2025, is marked by a vertical line.")
+        at.check(at.wait_for(lambda: chart.description == chosen, 3),
+                 "the day chosen is charted: %r" % chart.description)
+        at.check(at.find(app, "Biorhythm chart from July to September 2025: Your cycles.",
+                         pyatspi.ROLE_HEADING) is not None, "with its months' title")
+        # Back to today, from the menu (the item above the last).
         keys("shift+F10", "Up", "Up", "Return")
         at.check(at.wait_for(lambda: at.find(app, title, pyatspi.ROLE_HEADING), 3) is not None,
                  "Back to today charts August to October 2025 again")
