@@ -120,7 +120,7 @@ class ChartMenuTest : public MainWindowTest {
   QTemporaryDir scratch_;
 };
 
-TEST_F(ChartMenuTest, ARightClickShowsTheFourItemsDisabledUntilACalculationIsAccepted) {
+TEST_F(ChartMenuTest, ARightClickShowsItsItemsDisabledUntilACalculationIsAccepted) {
   EXPECT_EQ(Commands().menu(), nullptr) << "built at the first request";
   // What the window system's right-click on the chart gives it.
   const QPoint at(100, 100);
@@ -131,10 +131,15 @@ TEST_F(ChartMenuTest, ARightClickShowsTheFourItemsDisabledUntilACalculationIsAcc
   QTRY_VERIFY(menu->isVisible());
   QStringList texts;
   for (QAction* action : menu->actions()) {
-    texts << action->text();
-    EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    texts << (action->isSeparator() ? QStringLiteral("--") : action->text());
+    if (!action->isSeparator()) {
+      EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+    }
   }
-  EXPECT_EQ(texts, QStringList({"Copy chart", "Save chart as…", "Print…", "Critical days…"}));
+  // The chart's four commands, then its days' items.
+  EXPECT_EQ(texts, QStringList({"Copy chart", "Save chart as…", "Print…", "Critical days…", "--",
+                                "Earlier months", "Later months", "Chart day…", "Back to today",
+                                "Read day by day"}));
   EXPECT_TRUE(ui().imCharts->toolTip().isEmpty());
   menu->close();
 

@@ -12,8 +12,6 @@
 namespace oscivant::tests {
 namespace {
 
-std::ostream& operator<<(std::ostream& os, const CalendarDate& d) { return os << IsoDateText(d); }
-
 // --- Moving by months ------------------------------------------------------
 
 struct MonthsCase {

@@ -463,8 +463,9 @@ TEST_F(WindowLanguageTest, TheDayUnderThePointerIsReadInTheLanguage) {
   const QString date = text.left(text.indexOf(QtTr("legend", "You")));
   EXPECT_TRUE(date.contains(language.dayName(5)))
       << Utf8(date) << ": no " << Utf8(language.dayName(5));
-  if (language.language() != QLocale::Chinese)  // 8月, not the month's name
+  if (language.language() != QLocale::Chinese) {  // 8月, not the month's name
     EXPECT_TRUE(date.contains(language.monthName(8))) << Utf8(date);
+  }
   EXPECT_TRUE(date.contains(QLatin1String("15")) && date.contains(QLatin1String("2025")))
       << Utf8(date);
   for (const char* cycle : {"Physical", "Intellectual", "Emotional"})
