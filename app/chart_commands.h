@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "calc/calculate.h"
-#include "output/translation.h"
+#include "i18n/translation.h"
 
 class QAction;
 class QLabel;

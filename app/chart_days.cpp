@@ -22,8 +22,8 @@
 #include "app/translator.h"
 #include "chart/chart_drawing.h"
 #include "chart/qt_text.h"
+#include "i18n/translation.h"
 #include "output/chart_words.h"
-#include "output/translation.h"
 
 namespace oscivant {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "calc/calculate.h"
 #include "calc/chart_day.h"
-#include "output/translation.h"
+#include "i18n/translation.h"
 
 class QAction;
 class QLabel;

@@ -6,8 +6,8 @@
 
 #include <QDialog>
 
+#include "i18n/translation.h"
 #include "output/critical_documents.h"
-#include "output/translation.h"
 
 class QPushButton;
 class QTreeWidget;

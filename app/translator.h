@@ -5,7 +5,7 @@
 #include <QString>
 #include <QTranslator>
 
-#include "output/translation.h"
+#include "i18n/translation.h"
 
 namespace oscivant {
 

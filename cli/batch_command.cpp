@@ -9,11 +9,11 @@
 #include <iostream>
 
 #include "calc/batch.h"
+#include "i18n/translation.h"
 #include "output/batch_documents.h"
 #include "output/descriptor_stream.h"
 #include "output/messages.h"
 #include "output/report_words.h"
-#include "output/translation.h"
 
 namespace oscivant::cli {
 

@@ -5,10 +5,10 @@
 #include <variant>
 
 #include "cli/drawing_loader.h"
+#include "i18n/translation.h"
 #include "output/chart_words.h"
 #include "output/messages.h"
 #include "output/output_file.h"
-#include "output/translation.h"
 
 namespace oscivant::cli {
 

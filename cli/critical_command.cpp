@@ -6,8 +6,8 @@
 #include "calc/birth_date.h"
 #include "calc/calculate.h"
 #include "calc/critical_days.h"
+#include "i18n/translation.h"
 #include "output/output_file.h"
-#include "output/translation.h"
 
 namespace oscivant::cli {
 

@@ -13,9 +13,9 @@
 #include <optional>
 #include <vector>
 
+#include "i18n/program_file.h"
+#include "i18n/translation.h"
 #include "oscivant/version.h"
-#include "output/program_file.h"
-#include "output/translation.h"
 
 namespace oscivant::cli {
 namespace {

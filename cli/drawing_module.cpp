@@ -9,12 +9,12 @@
 #include "chart/qimage_canvas.h"
 #include "chart/svg_canvas.h"
 #include "cli/chart_pictures.h"
+#include "i18n/translation.h"
 #include "oscivant/version.h"
 #include "output/chart_documents.h"
 #include "output/chart_words.h"
 #include "output/messages.h"
 #include "output/pdf_report.h"
-#include "output/translation.h"
 
 namespace oscivant::cli {
 namespace {

@@ -10,10 +10,10 @@
 #include "cli/chart_command.h"
 #include "cli/critical_command.h"
 #include "cli/options.h"
+#include "i18n/translation.h"
 #include "oscivant/version.h"
 #include "output/messages.h"
 #include "output/output_file.h"
-#include "output/translation.h"
 
 namespace {
 

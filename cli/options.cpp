@@ -11,9 +11,9 @@
 #include "calc/calendar.h"
 #include "calc/critical_days.h"
 #include "calc/person_name.h"
+#include "i18n/translation.h"
 #include "output/messages.h"
 #include "output/report_words.h"
-#include "output/translation.h"
 
 namespace oscivant::cli {
 

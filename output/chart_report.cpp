@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "calc/calendar.h"
+#include "i18n/translation.h"
 #include "oscivant/version.h"
 #include "output/json_document.h"
 #include "output/report_words.h"
-#include "output/translation.h"
 
 namespace oscivant::output {
 namespace {

@@ -1,6 +1,6 @@
 #include "output/chart_words.h"
 
-#include "output/translation.h"
+#include "i18n/translation.h"
 
 namespace oscivant::output {
 

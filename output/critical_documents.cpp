@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "chart/chart_drawing.h"
+#include "i18n/translation.h"
 #include "oscivant/version.h"
 #include "output/batch_documents.h"
 #include "output/ics.h"
 #include "output/json_document.h"
 #include "output/report_words.h"
-#include "output/translation.h"
 
 namespace oscivant::output {
 namespace {

@@ -15,9 +15,9 @@
 #include <memory>
 #include <utility>
 
+#include "i18n/translation.h"
 #include "output/descriptor_stream.h"
 #include "output/messages.h"
-#include "output/translation.h"
 
 namespace oscivant::output {
 

@@ -22,8 +22,8 @@
 #include "chart/pdf_canvas.h"
 #include "chart/qt_color.h"
 #include "chart/qt_text.h"
+#include "i18n/translation.h"
 #include "output/report_words.h"
-#include "output/translation.h"
 
 namespace oscivant::output {
 namespace {

@@ -21,8 +21,8 @@ trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/resources"
 "$uic" resources/biorhythm_u1.ui -o "$scratch/resources/biorhythm_u1.ui.h"
 
-sources=$(git ls-files 'calc/*.cpp' 'calc/*.h' 'chart/*.cpp' 'chart/*.h' 'output/*.cpp' \
-  'output/*.h' 'app/*.cpp' 'app/*.h' 'app/print/*.cpp' 'cli/*.cpp' 'cli/*.h' | sort)
+sources=$(git ls-files 'calc/*.cpp' 'calc/*.h' 'chart/*.cpp' 'chart/*.h' 'i18n/*.cpp' 'i18n/*.h' \
+  'output/*.cpp' 'output/*.h' 'app/*.cpp' 'app/*.h' 'app/print/*.cpp' 'cli/*.cpp' 'cli/*.h' | sort)
 
 # --qt: %1 ... %9 are the placeholders (msgfmt --check compares them);
 # Tr(context, text), TrN(context, singular, plural, n), TrMark(context, text)

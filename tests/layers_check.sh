@@ -8,9 +8,10 @@ cd "$1"
 declare -A may=(
   [calc]="calc"
   [chart]="calc chart"
-  [output]="calc chart output oscivant"
-  [app]="calc chart output app oscivant"
-  [cli]="calc chart output cli oscivant"
+  [i18n]="calc i18n"
+  [output]="calc chart i18n output oscivant"
+  [app]="calc chart i18n output app oscivant"
+  [cli]="calc chart i18n output cli oscivant"
 )
 status=0
 checked=()

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "output/translation.h"
+#include "i18n/translation.h"
 
 namespace oscivant::tests {
 namespace {

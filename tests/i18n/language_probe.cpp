@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "app/translator.h"
-#include "output/translation.h"
+#include "i18n/translation.h"
 
 int main() {
   const std::string window = oscivant::DesktopLanguage();

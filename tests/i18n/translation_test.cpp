@@ -1,6 +1,6 @@
 // The catalogue's functions against a fixture catalogue, and the choice of
 // language from a desktop's list.
-#include "output/translation.h"
+#include "i18n/translation.h"
 
 #include <gtest/gtest.h>
 

@@ -51,7 +51,7 @@
 #include "app/translator.h"
 #include "app/window_layout.h"
 #include "calc/clock.h"
-#include "output/translation.h"
+#include "i18n/translation.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/legend_ink.h"
 #include "tests/support/window_seams.h"

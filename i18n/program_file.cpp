@@ -1,4 +1,4 @@
-#include "output/program_file.h"
+#include "i18n/program_file.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "output/translation.h"
+#include "i18n/translation.h"
 
 #include <libintl.h>
 
@@ -7,7 +7,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "output/program_file.h"
+#include "i18n/program_file.h"
 
 namespace oscivant {
 namespace {
