@@ -36,6 +36,7 @@
 #include "chart/chart_drawing.h"
 #include "chart/legend_font.h"
 #include "chart/qimage_canvas.h"
+#include "chart/qt_color.h"
 #include "chart/qt_text.h"
 #include "output/chart_words.h"
 #include "output/report_words.h"
@@ -144,7 +145,8 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     if (!w_.stages_) {
       w_.stages_ = std::make_unique<oscivant::CanvasChartStages>(
           *w_.ChartBitmap,
-          oscivant::LayOutLegend(oscivant::output::ChartLegendWords(), w_.ChartWidth));
+          oscivant::LayOutLegend(oscivant::output::ChartLegendWords(), w_.ChartWidth),
+          w_.chartCommands_->Look());
     }
     return *w_.stages_;
   }
@@ -169,6 +171,14 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     oscivant::ShapeBox* bar = RowOf(item).bar;
     bar->resize(width, bar->height());
     bar->setVisible(true);
+  }
+
+  // The bars in the palette's colours; the layout's are the standard ones.
+  void ColourBars(const oscivant::Palette& palette) {
+    for (const oscivant::CompatibilityEntry& entry : oscivant::CompatibilityItems) {
+      RowOf(entry.item)
+          .bar->setFillColor(oscivant::ToQColor(palette.figures[oscivant::SlotOf(entry.item)]));
+    }
   }
 
   // What a completed run shows, for screen readers: each bar's figure as its
@@ -243,6 +253,7 @@ TfBiorhythm::TfBiorhythm(const oscivant::Clock& clock, oscivant::MessageDialogs&
         return Calculate(day, &shown);
       });
   chartCommands_->AddMenuItems(chartDays_->actions());
+  connect(chartCommands_, &oscivant::ChartCommands::lookChanged, this, &TfBiorhythm::ApplyLook);
   built_ = true;
 }
 
@@ -366,6 +377,20 @@ void TfBiorhythm::FormCreate(QObject*) {
 
 void TfBiorhythm::ShowChart() {
   ui_->imCharts->setPixmap(QPixmap::fromImage(ChartBitmap->Image()));
+}
+
+void TfBiorhythm::ApplyLook() {
+  const oscivant::ChartLook look = chartCommands_->Look();
+  view_->ColourBars(look.palette);
+  if (!stages_) return;
+  stages_->SetLook(look);
+  // The chart shown is drawn again as its Calculate drew it, in the new look.
+  const oscivant::CalculationRun* run = chartCommands_->Accepted();
+  if (!run) return;
+  stages_->DrawChartBackground(ChartWidth, ChartHeight, run->Window, run->Mode);
+  stages_->DrawCycleCurves(ChartWidth, ChartHeight, run->Window, run->BirthDayYour,
+                           run->BirthDayTheir, run->Mode, run->Cycle);
+  ShowChart();
 }
 
 void TfBiorhythm::mBiorhythmExitClick(QObject*) { close(); }

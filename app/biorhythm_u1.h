@@ -83,6 +83,8 @@ class TfBiorhythm : public QMainWindow {
   // month for the chart shown). True when a chart was shown.
   bool Calculate(const std::optional<oscivant::CalendarDate>& chartDay,
                  const oscivant::CalculationRun* inputs);
+  // The look chosen in the chart's menu: the bars, the chart shown, the next charts.
+  void ApplyLook();
 
   std::unique_ptr<Ui::TfBiorhythm> ui_;
   std::unique_ptr<oscivant::QImageCanvas> ChartBitmap;

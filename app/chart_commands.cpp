@@ -92,6 +92,12 @@ ChartCommands::ChartCommands(QWidget& window, QLabel& chart, MessageDialogs& mes
   connect(save_, &QAction::triggered, this, &ChartCommands::SaveChart);
   connect(print_, &QAction::triggered, this, &ChartCommands::PrintChart);
   connect(critical_, &QAction::triggered, this, &ChartCommands::ShowCriticalDays);
+  patterns_ = AddAction(kCyclePatternsText, {});
+  colourBlind_ = AddAction(kColourBlindText, {});
+  for (QAction* action : {patterns_, colourBlind_}) {
+    action->setCheckable(true);
+    connect(action, &QAction::toggled, this, &ChartCommands::lookChanged);
+  }
 
   keyboardMenu_ = AddAction(TrMark("chart menu", "Chart menu"),
                             {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)});
@@ -117,6 +123,17 @@ void ChartCommands::Accept(const CalculationRun& run) {
   chart_.setToolTip(QtTr(kChartMenuContext, kChartToolTip));
 }
 
+ChartLook ChartCommands::Look() const {
+  return LookOf(colourBlind_->isChecked() ? kColourBlindPalette : kStandardPalette,
+                patterns_->isChecked());
+}
+
+output::ChartInputs ChartCommands::AcceptedInputs() const {
+  output::ChartInputs inputs = output::InputsOf(*accepted_);
+  inputs.look = Look();
+  return inputs;
+}
+
 void ChartCommands::ShowMenu(const QPoint& pos) {
   if (!menu_) {
     menu_ = new QMenu(&chart_);
@@ -128,6 +145,8 @@ void ChartCommands::ShowMenu(const QPoint& pos) {
       menu_->addSeparator();
       menu_->addActions(moreItems_);
     }
+    menu_->addSeparator();
+    menu_->addActions({patterns_, colourBlind_});
   }
   menu_->popup(chart_.mapToGlobal(pos));
 }
@@ -173,8 +192,7 @@ void ChartCommands::SaveChart() {
   const ChartFileChoice choice = ResolveChartFileName(answer->path, kKinds[index].kind);
   lastFolder_ = QFileInfo(choice.path).absolutePath();
 
-  const auto document =
-      output::MakeChartDocument(output::InputsOf(*accepted_), RowOf(choice.kind).document);
+  const auto document = output::MakeChartDocument(AcceptedInputs(), RowOf(choice.kind).document);
   if (!document) {
     const QString title = QtTr(kChartMenuContext, kSaveChartText);
     // Translators: %1 is the file's path.
@@ -214,7 +232,7 @@ void ChartCommands::PrintChart() {
   }
   const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter();
   if (!outputDialogs_.AskPrinter(&window_, *printer)) return;
-  if (!output::PaintReportPage(output::InputsOf(*accepted_), *printer)) {
+  if (!output::PaintReportPage(AcceptedInputs(), *printer)) {
     messages_.ShowError(&window_, title, QtTr("print error", "The printer could not be started."));
   }
 }

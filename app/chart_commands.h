@@ -2,8 +2,11 @@
 // the Menu key) with "Copy chart", "Save chart as…", "Print…" and
 // "Critical days…". They act on the chart shown, that is on the inputs and
 // the day of the last accepted Calculate, and are disabled until there is
-// one. Only the actions exist from the start; the menu, the dialogs and the
-// print support are built when first used.
+// one. Two check items below them choose the chart's look for the rest of
+// the run ("Cycle patterns", "Colour-blind palette"): the chart shown, every
+// later one and every file and page made from them; nothing is stored. Only
+// the actions exist from the start; the menu, the dialogs and the print
+// support are built when first used.
 #pragma once
 
 #include <QObject>
@@ -12,7 +15,9 @@
 #include <vector>
 
 #include "calc/calculate.h"
+#include "chart/chart_look.h"
 #include "i18n/translation.h"
+#include "output/document_view.h"
 
 class QAction;
 class QLabel;
@@ -46,6 +51,10 @@ inline constexpr const char* kCopyChartText = TrMark("chart menu", "Copy chart")
 inline constexpr const char* kSaveChartText = TrMark("chart menu", "Save chart as…");
 inline constexpr const char* kPrintChartText = TrMark("chart menu", "Print…");
 inline constexpr const char* kCriticalDaysText = TrMark("chart menu", "Critical days…");
+// Translators: check items of the chart's menu: each curve in a line style of
+// its own, and colours that stay apart for colour-blind readers.
+inline constexpr const char* kCyclePatternsText = TrMark("chart menu", "Cycle patterns");
+inline constexpr const char* kColourBlindText = TrMark("chart menu", "Colour-blind palette");
 // Translators: the chart's tooltip, shown once a chart is drawn.
 inline constexpr const char* kChartToolTip =
     TrMark("chart menu",
@@ -68,6 +77,12 @@ class ChartCommands final : public QObject {
   QAction* saveAction() const { return save_; }
   QAction* printAction() const { return print_; }
   QAction* criticalDaysAction() const { return critical_; }
+  QAction* patternsAction() const { return patterns_; }
+  QAction* colourBlindAction() const { return colourBlind_; }
+  // The look the two check items choose.
+  ChartLook Look() const;
+  // The last accepted run, if any.
+  const CalculationRun* Accepted() const { return accepted_ ? &*accepted_ : nullptr; }
   // Built at the first request; nullptr before.
   QMenu* menu() const { return menu_; }
 
@@ -82,8 +97,14 @@ class ChartCommands final : public QObject {
   void PrintChart();
   void ShowCriticalDays();
 
+ signals:
+  // A check item changed the look.
+  void lookChanged();
+
  private:
   QAction* AddAction(const char* text, const QList<QKeySequence>& keys);
+  // The accepted run's inputs in the look chosen now.
+  output::ChartInputs AcceptedInputs() const;
   void KeyboardMenu();
   // Writes data through the safe writer; shows the error dialog on failure.
   bool WriteFile(QWidget* parent, const QString& path, const QByteArray& data, const QString& what);
@@ -98,6 +119,8 @@ class ChartCommands final : public QObject {
   QAction* save_ = nullptr;
   QAction* print_ = nullptr;
   QAction* critical_ = nullptr;
+  QAction* patterns_ = nullptr;
+  QAction* colourBlind_ = nullptr;
   QAction* keyboardMenu_ = nullptr;
   QMenu* menu_ = nullptr;  // a child of the chart
   QList<QAction*> moreItems_;

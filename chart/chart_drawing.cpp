@@ -1,5 +1,7 @@
 #include "chart/chart_drawing.h"
 
+#include <algorithm>
+#include <array>
 #include <cassert>
 
 #include "calc/cycles.h"
@@ -20,21 +22,24 @@ std::int32_t CurveY(double value, std::int32_t axisY, std::int32_t curveMargin) 
   return axisY - RoundHalfEven(value * static_cast<double>(axisY - 2 * curveMargin));
 }
 
-void ClearChart(ChartCanvas& canvas, std::int32_t width, std::int32_t height) {
-  canvas.SetPenColor(kWhite);
-  canvas.SetFillColor(kWhite);
+void ClearChart(ChartCanvas& canvas, std::int32_t width, std::int32_t height, Color background) {
+  canvas.SetPenColor(background);
+  canvas.SetFillColor(background);
   canvas.DrawRectangle(0, 0, width, height);
 }
 
 void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int32_t chartHeight,
                          std::int32_t dayCount, const std::uint16_t (&monthStarts)[3],
-                         std::uint16_t todayIndex, ChartMode mode, const LegendLayout& legend) {
+                         std::uint16_t todayIndex, ChartMode mode, const LegendLayout& legend,
+                         const ChartLook& look) {
+  const Palette& colors = look.palette;
   const PlotGeometry g = DerivePlotGeometry(chartWidth, chartHeight);
-  ClearChart(canvas, chartWidth, chartHeight);
+  ClearChart(canvas, chartWidth, chartHeight, colors.background);
 
   canvas.SetPenWidth(1);
-  canvas.SetPenColor(kBlack);
+  canvas.SetPenColor(colors.axis);
   canvas.DrawLine(g.PlotLeft, g.AxisY, g.PlotRight, g.AxisY);
+  if (colors.ticks != colors.axis) canvas.SetPenColor(colors.ticks);
 
   // The counter is the day of the month; index 1 is always a month start.
   std::int32_t dayOfMonth = 0;
@@ -52,21 +57,64 @@ void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int3
     }
     if (i == todayIndex) {
       canvas.SetPenWidth(1);
-      canvas.SetPenColor(kMagenta);
+      canvas.SetPenColor(colors.marker);
       canvas.DrawLine(x, g.PlotTop + 10, x, g.PlotBottom - 10);
-      canvas.SetPenColor(kBlack);
+      canvas.SetPenColor(colors.ticks);
     }
   }
 
-  canvas.SetFontColor(kBlack);
+  canvas.SetFontColor(colors.caption);
   const bool persons = mode == ChartMode::OneCycle;
   const LegendLine& line = persons ? legend.persons : legend.cycles;
+  const auto colorOf = [&](std::size_t i) {
+    return persons ? colors.persons[i] : colors.cycles[i];
+  };
   if (line.fontPixels != 0) canvas.SetTextSize(line.fontPixels);
   for (std::size_t i = 0; i < line.texts.size(); ++i) {
-    if (i > 0) canvas.SetFontColor(persons ? PersonColors[i] : CycleColors[i]);
+    if (i > 0) canvas.SetFontColor(colorOf(i));
     canvas.DrawTextAt(g.PlotLeft + line.offsets[i], g.LegendY, line.texts[i]);
   }
   if (line.fontPixels != 0) canvas.SetTextSize(0);
+  if (!look.Patterns()) return;
+
+  // Each word's line over its start, as long as the room to the next word allows.
+  canvas.SetPenWidth(kCurvePenWidth);
+  for (std::size_t i = 1; i < line.texts.size(); ++i) {
+    std::int32_t steps = kLegendSampleSteps;
+    if (i + 1 < line.offsets.size()) {
+      const std::int32_t room = line.offsets[i + 1] - line.offsets[i] - kLegendSampleStep;
+      steps = std::clamp(room / kLegendSampleStep, 1, kLegendSampleSteps);
+    }
+    DrawLineSample(canvas, g.PlotLeft + line.offsets[i], g.LegendY - kLegendSampleAbove,
+                   persons ? look.lines.persons[i] : look.lines.cycles[i], colorOf(i), steps);
+  }
+  canvas.SetPenWidth(1);
+}
+
+void DrawLineSample(ChartCanvas& canvas, std::int32_t x, std::int32_t y, const LineStyle& style,
+                    Color color, std::int32_t steps, std::int32_t step) {
+  canvas.SetPenColor(color);
+  canvas.MovePenTo(x, y);
+  for (std::int32_t i = 2; i <= steps + 1; ++i) {
+    const std::int32_t to = x + step * (i - 1);
+    if (StepDrawn(style, i)) {
+      canvas.DrawLineTo(to, y);
+    } else {
+      canvas.MovePenTo(to, y);
+    }
+  }
+  for (std::int32_t i = 1; i <= steps + 1; ++i) {
+    if (MarkerOn(style, i)) DrawMarker(canvas, x + step * (i - 1), y, style, color);
+  }
+}
+
+void DrawMarker(ChartCanvas& canvas, std::int32_t x, std::int32_t y, const LineStyle& style,
+                Color color) {
+  const std::int32_t left = x - style.markerSize / 2;
+  const std::int32_t top = y - style.markerSize / 2;
+  canvas.SetPenColor(color);
+  canvas.SetFillColor(color);
+  canvas.DrawRectangle(left, top, left + style.markerSize, top + style.markerSize);
 }
 
 LegendLayout LegendAtFixedOffsets(const LegendWords& words) {
@@ -101,11 +149,11 @@ std::vector<LegendRoom> LegendRooms() {
 void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_t dayIndex,
                     std::int32_t daysSinceBirth, std::int32_t dayOriginX, std::int32_t dayStepX,
                     std::int32_t curveMargin, std::int32_t axisY, Color curveColor,
-                    std::int32_t& lastX, std::int32_t& lastY) {
+                    std::int32_t& lastX, std::int32_t& lastY, const LineStyle& style) {
   const std::int32_t x = DayX(dayIndex, dayOriginX, dayStepX);
   const std::int32_t y = CurveY(CycleValue(cycleName, daysSinceBirth), axisY, curveMargin);
   canvas.SetPenColor(curveColor);
-  if (dayIndex == 1) {
+  if (dayIndex == 1 || !StepDrawn(style, dayIndex)) {
     canvas.MovePenTo(x, y);
   } else {
     canvas.MovePenTo(lastX, lastY);
@@ -116,15 +164,17 @@ void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_
 }
 
 std::vector<ChartCurve> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo birthDayYour,
-                                      DayNo birthDayTheir) {
+                                      DayNo birthDayTheir, const ChartLook& look) {
+  const Palette& colors = look.palette;
   std::vector<ChartCurve> curves;
   for (const CurveOfChart& curve : CurvesOfMode(mode, cycle)) {
     const bool you = curve.person == Person::You;
-    // One cycle: each person's colour; one person's cycles: each cycle's.
-    const Color color =
-        mode == ChartMode::OneCycle ? PersonColors[you ? 1 : 2] : CycleColors[curve.cycle];
-    curves.push_back(
-        {curve.person, CycleNames[curve.cycle], you ? birthDayYour : birthDayTheir, color});
+    // One cycle: each person's colour and line; one person's cycles: each cycle's.
+    const std::size_t person = you ? 1 : 2;
+    const bool oneCycle = mode == ChartMode::OneCycle;
+    curves.push_back({curve.person, CycleNames[curve.cycle], you ? birthDayYour : birthDayTheir,
+                      oneCycle ? colors.persons[person] : colors.cycles[curve.cycle],
+                      oneCycle ? look.lines.persons[person] : look.lines.cycles[curve.cycle]});
   }
   return curves;
 }
@@ -140,24 +190,30 @@ std::optional<std::int32_t> DayIndexAt(std::int32_t x, std::int32_t dayCount) {
 }
 
 void DrawCycleCurves(ChartCanvas& canvas, std::int32_t axisY, DayNo firstDay, std::int32_t dayCount,
-                     DayNo birthDayYour, DayNo birthDayTheir, ChartMode mode, std::uint32_t cycle) {
+                     DayNo birthDayYour, DayNo birthDayTheir, ChartMode mode, std::uint32_t cycle,
+                     const ChartLook& look) {
   const PlotGeometry g;
   // Reset once per run: every curve starts at day index 1, which only moves the pen.
   std::int32_t lastX = 0;
   std::int32_t lastY = 0;
-  canvas.SetPenWidth(2);
-  for (const ChartCurve& curve : CurvesOfChart(mode, cycle, birthDayYour, birthDayTheir)) {
+  canvas.SetPenWidth(kCurvePenWidth);
+  for (const ChartCurve& curve : CurvesOfChart(mode, cycle, birthDayYour, birthDayTheir, look)) {
+    std::vector<std::array<std::int32_t, 2>> markers;
     for (std::int32_t i = 1; i <= dayCount; ++i) {
       PlotCyclePoint(canvas, curve.cycleName, i, DaysSinceBirth(firstDay, curve.birthDay, i),
-                     g.DayOriginX, g.DayStepX, kCurveMargin, axisY, curve.color, lastX, lastY);
+                     g.DayOriginX, g.DayStepX, kCurveMargin, axisY, curve.color, lastX, lastY,
+                     curve.line);
+      if (MarkerOn(curve.line, i)) markers.push_back({lastX, lastY});
     }
+    // Over the whole line, so that no later step of it covers a marker.
+    for (const auto& [x, y] : markers) DrawMarker(canvas, x, y, curve.line, curve.color);
   }
 }
 
 void CanvasChartStages::DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
                                             const ChartWindow& window, ChartMode mode) {
   oscivant::DrawChartBackground(canvas_, chartWidth, chartHeight, window.DayCount,
-                                window.MonthStarts, window.TodayIndex, mode, legend_);
+                                window.MonthStarts, window.TodayIndex, mode, legend_, look_);
 }
 
 void CanvasChartStages::DrawCycleCurves(std::int32_t chartWidth, std::int32_t chartHeight,
@@ -165,7 +221,7 @@ void CanvasChartStages::DrawCycleCurves(std::int32_t chartWidth, std::int32_t ch
                                         DayNo birthDayTheir, ChartMode mode, std::uint32_t cycle) {
   const PlotGeometry g = DerivePlotGeometry(chartWidth, chartHeight);
   oscivant::DrawCycleCurves(canvas_, g.AxisY, window.FirstDay, window.DayCount, birthDayYour,
-                            birthDayTheir, mode, cycle);
+                            birthDayTheir, mode, cycle, look_);
 }
 
 }  // namespace oscivant

@@ -16,7 +16,7 @@
 #include "calc/cycles.h"
 #include "calc/one_based.h"
 #include "chart/chart_canvas.h"
-#include "chart/color.h"
+#include "chart/chart_look.h"
 
 namespace oscivant {
 
@@ -32,6 +32,7 @@ struct PlotGeometry {
 };
 
 inline constexpr std::int32_t kCurveMargin = 10;
+inline constexpr std::int32_t kCurvePenWidth = 2;
 // Legend words of the one-cycle chart, indexed like Person.
 inline constexpr OneBasedTable<std::int32_t, 3> CycleLegendOffsets{{45, 96, 163}};
 inline constexpr OneBasedTable<std::int32_t, 2> PersonLegendOffsets{{40, 68}};
@@ -92,42 +93,66 @@ std::optional<std::int32_t> DayIndexAt(std::int32_t x, std::int32_t dayCount);
 // y of a cycle value v around the axis: AxisY - round(v * (AxisY - 2 * margin)).
 std::int32_t CurveY(double value, std::int32_t axisY, std::int32_t curveMargin = kCurveMargin);
 
-void ClearChart(ChartCanvas& canvas, std::int32_t width, std::int32_t height);
+void ClearChart(ChartCanvas& canvas, std::int32_t width, std::int32_t height,
+                Color background = kWhite);
 
 void DrawChartBackground(ChartCanvas& canvas, std::int32_t chartWidth, std::int32_t chartHeight,
                          std::int32_t dayCount, const std::uint16_t (&monthStarts)[3],
                          std::uint16_t todayIndex, ChartMode mode,
-                         const LegendLayout& legend = LegendAtFixedOffsets());
+                         const LegendLayout& legend = LegendAtFixedOffsets(),
+                         const ChartLook& look = {});
+
+// The legend's sample of a line: over the start of its word, up to
+// kLegendSampleSteps day steps of kLegendSampleStep pixels, ending at least
+// a step before the next word.
+inline constexpr std::int32_t kLegendSampleSteps = 3;
+inline constexpr std::int32_t kLegendSampleStep = 8;
+inline constexpr std::int32_t kLegendSampleAbove = 6;  // its y above the legend's
+
+// A short straight line from (x, y) in style, as a curve in that style is
+// drawn; pen width and colour as set.
+void DrawLineSample(ChartCanvas& canvas, std::int32_t x, std::int32_t y, const LineStyle& style,
+                    Color color, std::int32_t steps = kLegendSampleSteps,
+                    std::int32_t step = kLegendSampleStep);
 
 // Plots one day of one curve and joins it to the day before; day index 1
 // only moves the pen.
 void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_t dayIndex,
                     std::int32_t daysSinceBirth, std::int32_t dayOriginX, std::int32_t dayStepX,
                     std::int32_t curveMargin, std::int32_t axisY, Color curveColor,
-                    std::int32_t& lastX, std::int32_t& lastY);
+                    std::int32_t& lastX, std::int32_t& lastY, const LineStyle& style = kSolidLine);
 
-// One curve of a chart: whose, which cycle, and its colour.
+// The filled square of a marker centred on (x, y).
+void DrawMarker(ChartCanvas& canvas, std::int32_t x, std::int32_t y, const LineStyle& style,
+                Color color);
+
+// One curve of a chart: whose, which cycle, its colour and its line.
 struct ChartCurve {
   Person person = Person::You;
   std::string_view cycleName;
   DayNo birthDay = 0;
   Color color;
+  LineStyle line = kSolidLine;
 };
 
 // The curves a chart mode shows, in drawing order: the three cycles of one
 // person, or one cycle (1..3, read only in OneCycle mode) of you, then them.
 std::vector<ChartCurve> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo birthDayYour,
-                                      DayNo birthDayTheir);
+                                      DayNo birthDayTheir, const ChartLook& look = {});
 
 // cycle (1..3) is read only in OneCycle mode.
 void DrawCycleCurves(ChartCanvas& canvas, std::int32_t axisY, DayNo firstDay, std::int32_t dayCount,
-                     DayNo birthDayYour, DayNo birthDayTheir, ChartMode mode, std::uint32_t cycle);
+                     DayNo birthDayYour, DayNo birthDayTheir, ChartMode mode, std::uint32_t cycle,
+                     const ChartLook& look = {});
 
 // The Calculate command's drawing stages on one canvas.
 class CanvasChartStages final : public ChartStages {
  public:
-  explicit CanvasChartStages(ChartCanvas& canvas, LegendLayout legend = LegendAtFixedOffsets())
-      : canvas_(canvas), legend_(std::move(legend)) {}
+  explicit CanvasChartStages(ChartCanvas& canvas, LegendLayout legend = LegendAtFixedOffsets(),
+                             ChartLook look = {})
+      : canvas_(canvas), legend_(std::move(legend)), look_(look) {}
+  // The look of the next run.
+  void SetLook(const ChartLook& look) { look_ = look; }
   void DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
                            const ChartWindow& window, ChartMode mode) override;
   void DrawCycleCurves(std::int32_t chartWidth, std::int32_t chartHeight, const ChartWindow& window,
@@ -137,6 +162,7 @@ class CanvasChartStages final : public ChartStages {
  private:
   ChartCanvas& canvas_;
   LegendLayout legend_;
+  ChartLook look_;
 };
 
 }  // namespace oscivant

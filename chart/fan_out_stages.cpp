@@ -43,7 +43,8 @@ class CurvePathRecorder final : public ChartCanvas {
 void FanOutChartStages::DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
                                             const ChartWindow& window, ChartMode mode) {
   for (ChartCanvas* canvas : canvases_) {
-    CanvasChartStages(*canvas, legend_).DrawChartBackground(chartWidth, chartHeight, window, mode);
+    CanvasChartStages(*canvas, legend_, look_)
+        .DrawChartBackground(chartWidth, chartHeight, window, mode);
   }
 }
 
@@ -51,11 +52,12 @@ void FanOutChartStages::DrawCycleCurves(std::int32_t chartWidth, std::int32_t ch
                                         const ChartWindow& window, DayNo birthDayYour,
                                         DayNo birthDayTheir, ChartMode mode, std::uint32_t cycle) {
   for (ChartCanvas* canvas : canvases_) {
-    CanvasChartStages(*canvas).DrawCycleCurves(chartWidth, chartHeight, window, birthDayYour,
-                                               birthDayTheir, mode, cycle);
+    CanvasChartStages(*canvas, {}, look_)
+        .DrawCycleCurves(chartWidth, chartHeight, window, birthDayYour, birthDayTheir, mode, cycle);
   }
 
-  // The points as drawn, and each day's value, curve by curve in drawing order.
+  // The points as drawn, and each day's value, curve by curve in drawing
+  // order: the points are those of solid lines, whatever the look's lines.
   CurvePathRecorder path;
   CanvasChartStages(path).DrawCycleCurves(chartWidth, chartHeight, window, birthDayYour,
                                           birthDayTheir, mode, cycle);

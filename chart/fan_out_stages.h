@@ -11,6 +11,7 @@
 #include "calc/cycles.h"
 #include "chart/chart_canvas.h"
 #include "chart/chart_drawing.h"
+#include "chart/chart_look.h"
 
 namespace oscivant {
 
@@ -26,18 +27,20 @@ struct CurveRecord {
 class FanOutChartStages final : public ChartStages {
  public:
   explicit FanOutChartStages(std::vector<ChartCanvas*> canvases,
-                             LegendLayout legend = LegendAtFixedOffsets())
-      : canvases_(std::move(canvases)), legend_(std::move(legend)) {}
+                             LegendLayout legend = LegendAtFixedOffsets(), ChartLook look = {})
+      : canvases_(std::move(canvases)), legend_(std::move(legend)), look_(look) {}
   void DrawChartBackground(std::int32_t chartWidth, std::int32_t chartHeight,
                            const ChartWindow& window, ChartMode mode) override;
   void DrawCycleCurves(std::int32_t chartWidth, std::int32_t chartHeight, const ChartWindow& window,
                        DayNo birthDayYour, DayNo birthDayTheir, ChartMode mode,
                        std::uint32_t cycle) override;
   const std::vector<CurveRecord>& Curves() const { return curves_; }
+  const ChartLook& Look() const { return look_; }
 
  private:
   std::vector<ChartCanvas*> canvases_;
   LegendLayout legend_;
+  ChartLook look_;
   std::vector<CurveRecord> curves_;
 };
 

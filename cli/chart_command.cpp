@@ -22,6 +22,7 @@ output::ChartInputs ChartInputsOf(const Options& options) {
                 : options.chart == ChartChoice::Their ? ChartMode::TheirCycles
                                                       : ChartMode::OneCycle;
   inputs.cycle = OneCycleOf(options.chart).value_or(1);
+  inputs.look = LookOf(options.palette, options.patterns);
   return inputs;
 }
 

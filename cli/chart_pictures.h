@@ -49,8 +49,8 @@ class ChartPictures {
                           const output::PersonLabels& labels) = 0;
 };
 
-// Raise it whenever the declarations above change.
-inline constexpr int kDrawingInterfaceRevision = 4;
+// Raise it whenever the declarations above, or the types they pass, change.
+inline constexpr int kDrawingInterfaceRevision = 5;
 
 struct DrawingModuleEntry {
   int interfaceRevision;

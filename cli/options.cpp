@@ -45,6 +45,17 @@ Reason SetChart(Options& o, const std::string& value) {
                                    {QuoteForMessage(value)});
 }
 
+Reason SetPalette(Options& o, const std::string& value) {
+  if (const std::optional<Palette> palette = PaletteNamed(value)) {
+    o.palette = *palette;
+    return std::nullopt;
+  }
+  // Translators: %1 is the value given; keep the two words, --palette's own.
+  return "--palette: " +
+         FillPattern(Tr("oscivant-chart message", "%1 is not one of standard, colour-blind"),
+                     {QuoteForMessage(value)});
+}
+
 Reason SetToday(Options& o, const std::string& value) {
   o.today = ParseIsoDate(value);
   if (o.today) return std::nullopt;
@@ -139,6 +150,16 @@ constexpr OptionRow kOptions[] = {
                     "your (the default), their, physical, intellectual, emotional"),
      .commands = kChart,
      .apply = SetChart},
+    {.name = "--palette",
+     .valueName = "NAME",
+     .help = TrMark("oscivant-chart help",
+                    "the pictures' colours: standard (the default), colour-blind"),
+     .commands = kChart,
+     .apply = SetPalette},
+    {.name = "--patterns",
+     .help = TrMark("oscivant-chart help", "draw each curve in a line style of its own"),
+     .commands = kChart,
+     .apply = [](Options& o, const std::string&) { return SetFlag(o.patterns); }},
     {.name = "--today",
      .valueName = "DATE",
      .help = TrMark("oscivant-chart help", "take this day as today, YYYY-MM-DD (default: today)"),

@@ -20,6 +20,7 @@
 
 #include "calc/clock.h"
 #include "calc/cycles.h"
+#include "chart/chart_look.h"
 #include "output/output_name.h"
 #include "output/write_failure.h"
 
@@ -80,6 +81,9 @@ struct Options {
   std::optional<std::string> themName;
   bool themGiven = false;  // --critical lists one person's days without it
   ChartChoice chart = ChartChoice::Your;
+  // The look of the pictures; the JSON report names it.
+  Palette palette = kStandardPalette;
+  bool patterns = false;
   std::optional<CalendarDate> today;
   std::optional<std::string> pngPath;  // file name bytes, or "-"
   std::optional<std::string> svgPath;

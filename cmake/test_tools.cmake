@@ -1,15 +1,22 @@
 # The programs the tests and checks run, each looked up once, here; the
 # tests get them by these variables.
+# Each tier asks only for what its tests run (OSCIVANT_TEST_TIER).
 find_program(OSCIVANT_READELF readelf REQUIRED)
-# The Debian package's build-time tests need none of them.
-if(OSCIVANT_BUILD_TESTS AND NOT OSCIVANT_TOOL_FREE_TESTS_ONLY)
+# The middle tier, which the Debian package's build runs: its tools are
+# <!nocheck> build dependencies in debian/control.
+if(OSCIVANT_BUILD_TESTS AND OSCIVANT_TEST_TIER MATCHES "^(build|full)$")
+  # Debian's interpreter, which has Debian's iCalendar library and the AT-SPI
+  # bindings, rather than whichever python3 comes first on PATH.
+  find_program(OSCIVANT_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  # The PDF read back: the tests run poppler's tools by name.
+  find_program(OSCIVANT_PDFTOTEXT pdftotext REQUIRED)
+endif()
+# The developer's tools and the window on a display.
+if(OSCIVANT_BUILD_TESTS AND OSCIVANT_TEST_TIER STREQUAL full)
   find_program(OSCIVANT_XVFB_RUN xvfb-run REQUIRED)
   find_program(OSCIVANT_CLANG_FORMAT clang-format REQUIRED)
   # The format check lists the tracked sources with git when there is one.
   find_program(OSCIVANT_GIT git)
-  # Debian's interpreter, which has Debian's iCalendar library and the AT-SPI
-  # bindings, rather than whichever python3 comes first on PATH.
-  find_program(OSCIVANT_PYTHON3 python3 PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
   find_program(OSCIVANT_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
   find_program(OSCIVANT_APPSTREAMCLI appstreamcli REQUIRED)
   find_program(OSCIVANT_DPKG_DEB dpkg-deb REQUIRED)

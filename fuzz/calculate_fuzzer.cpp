@@ -1,5 +1,6 @@
 // The whole Calculate command on a fake window and the real drawing stages.
-// Input: one byte of radio buttons (bit 0 "your", bit 1 "their"), one byte
+// Input: one byte of radio buttons (bit 0 "your", bit 1 "their") and the
+// look (bit 6 the colour-blind palette, bit 7 patterns), one byte
 // of the selected cycle, four bytes of today, then the user's text up to a
 // '\n' and the partner's text as the rest.
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "calc/calculate.h"
 #include "chart/chart_canvas.h"
 #include "chart/chart_drawing.h"
+#include "chart/chart_look.h"
 #include "fuzz/fuzz_input.h"
 
 namespace {
@@ -33,8 +35,10 @@ bool OnChart(std::int32_t x, std::int32_t y) {
   return x >= 0 && x < kWidth && y >= 0 && y < kHeight;
 }
 
-bool KnownColor(Color c) {
-  for (Color known : {kWhite, kBlack, kGreen, kBlue, kRed, kMagenta}) {
+// A colour of the look's palette.
+bool KnownColor(const Palette& p, Color c) {
+  for (Color known : {p.background, p.axis, p.ticks, p.marker, p.caption, p.cycles[1], p.cycles[2],
+                      p.cycles[3], p.persons[1], p.persons[2]}) {
     if (c == known) return true;
   }
   return false;
@@ -43,10 +47,11 @@ bool KnownColor(Color c) {
 // Checks every coordinate as it is drawn.
 class CheckingCanvas final : public ChartCanvas {
  public:
+  explicit CheckingCanvas(const Palette& palette) : palette_(palette) {}
   void SetPenWidth(std::int32_t width) override { Check(width == 1 || width == 2, "pen width"); }
-  void SetPenColor(Color color) override { Check(KnownColor(color), "pen colour"); }
-  void SetFillColor(Color color) override { Check(KnownColor(color), "fill colour"); }
-  void SetFontColor(Color color) override { Check(KnownColor(color), "font colour"); }
+  void SetPenColor(Color color) override { Check(KnownColor(palette_, color), "pen colour"); }
+  void SetFillColor(Color color) override { Check(KnownColor(palette_, color), "fill colour"); }
+  void SetFontColor(Color color) override { Check(KnownColor(palette_, color), "font colour"); }
   void SetTextSize(std::int32_t pixels) override { Check(pixels >= 0, "text size"); }
   void DrawRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override {
     // Right and bottom edges are exclusive.
@@ -71,12 +76,21 @@ class CheckingCanvas final : public ChartCanvas {
     ++operations;
   }
   int operations = 0;
+
+ private:
+  const Palette& palette_;
 };
 
 class FuzzView final : public CalculateView {
  public:
   FuzzView(std::string your, std::string their, std::uint8_t buttons, std::uint32_t cycle)
-      : your_(std::move(your)), their_(std::move(their)), buttons_(buttons), cycle_(cycle) {}
+      : look(LookOf(buttons & 64 ? kColourBlindPalette : kStandardPalette, buttons & 128)),
+        canvas(look.palette),
+        stages(canvas, LegendAtFixedOffsets(), look),
+        your_(std::move(your)),
+        their_(std::move(their)),
+        buttons_(buttons),
+        cycle_(cycle) {}
 
   std::string BirthDateText(Person person) const override {
     return person == Person::You ? your_ : their_;
@@ -113,8 +127,9 @@ class FuzzView final : public CalculateView {
     ++bars;
   }
 
+  ChartLook look;
   CheckingCanvas canvas;
-  CanvasChartStages stages{canvas};
+  CanvasChartStages stages;
   std::optional<Person> focus;
   int dialogs = 0;
   std::optional<std::string> title;

@@ -41,6 +41,8 @@ std::string JsonReport(const CalculationRun& run, const ChartResults& results,
       {"today", IsoDate(run.TodayYear, run.TodayMonth, run.TodayDay)},
       {"you_name", name(labels.you)},
       {"them_name", name(labels.them)},
+      {"palette", results.look.palette.name},
+      {"patterns", results.look.Patterns()},
   };
 
   const ChartWindow& w = run.Window;

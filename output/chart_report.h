@@ -10,6 +10,7 @@
 
 #include "calc/calculate.h"
 #include "calc/compatibility.h"
+#include "chart/chart_look.h"
 #include "chart/fan_out_stages.h"
 #include "output/person_labels.h"
 
@@ -22,6 +23,7 @@ struct ChartResults {
   std::array<std::string, CompatibilityItems.size()> captions;
   std::array<std::int32_t, CompatibilityItems.size()> barWidths{};
   std::span<const CurveRecord> curves;
+  ChartLook look;  // what the chart was drawn with
 
   const std::string& Caption(CompatibilityItem item) const { return captions[SlotOf(item)]; }
   std::int32_t BarWidth(CompatibilityItem item) const { return barWidths[SlotOf(item)]; }
@@ -31,8 +33,8 @@ struct ChartResults {
 std::string TextReport(const ChartResults& results);
 
 // Also reports the inputs as given or used (chartWord is the chart asked
-// for, as --chart spells it, and the persons' names, null when not given),
-// and the program's version.
+// for, as --chart spells it, the persons' names, null when not given, the
+// palette and whether the lines had patterns), and the program's version.
 std::string JsonReport(const CalculationRun& run, const ChartResults& results,
                        std::string_view chartWord, const PersonLabels& labels = {});
 

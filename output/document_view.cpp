@@ -16,7 +16,7 @@ DocumentView::DocumentView(const ChartInputs& inputs, std::vector<ChartCanvas*> 
       them_(inputs.them),
       mode_(inputs.mode),
       cycle_(inputs.cycle),
-      stages_(std::move(canvases), std::move(legend)) {}
+      stages_(std::move(canvases), std::move(legend), inputs.look) {}
 
 std::string DocumentView::BirthDateText(Person person) const {
   return person == Person::You ? you_ : them_;
@@ -33,6 +33,7 @@ void DocumentView::ShowBar(CompatibilityItem item, std::int32_t width) {
 ChartResults DocumentView::Results() const {
   ChartResults results = results_;
   results.curves = stages_.Curves();
+  results.look = stages_.Look();
   return results;
 }
 

@@ -13,6 +13,7 @@
 #include "calc/calculate.h"
 #include "calc/calendar.h"
 #include "chart/chart_canvas.h"
+#include "chart/chart_look.h"
 #include "chart/fan_out_stages.h"
 #include "output/chart_report.h"
 
@@ -26,6 +27,8 @@ struct ChartInputs {
   ChartMode mode = ChartMode::YourCycles;
   std::uint32_t cycle = 1;
   CalendarDate day;
+  // The palette and lines asked for; they hold for everything the run hands out.
+  ChartLook look;
 };
 
 // The inputs of an accepted run.

@@ -150,7 +150,7 @@ TableLayout LayOutTable(const std::vector<ReportCriticalDay>& days, const QFont&
 
 // The heading with a key to the cycle letters; returns its height.
 double DrawTableHeading(QPainter& painter, double y, const QString& heading, const QFont& font,
-                        const QFont& head) {
+                        const QFont& head, const OneBasedTable<Color, 3>& cycleColors) {
   const double headingHeight = DrawTextLine(painter, kReportMargin, y, heading, PageFont(11, true));
   const QFontMetricsF metrics(font);
   double x = kReportMargin + QFontMetricsF(PageFont(11, true)).horizontalAdvance(heading) + 20;
@@ -158,7 +158,7 @@ double DrawTableHeading(QPainter& painter, double y, const QString& heading, con
   for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
     const QString name = QString::fromUtf8(CycleWord(static_cast<std::uint32_t>(k)));
     const QString letter = CycleLetter(k);
-    DrawTextLine(painter, x, base, letter, head, ToQColor(CycleColors[k]));
+    DrawTextLine(painter, x, base, letter, head, ToQColor(cycleColors[k]));
     x += metrics.horizontalAdvance(letter) + 3;
     const QString named = name + QStringLiteral("   ");
     DrawTextLine(painter, x, base, named, font);
@@ -175,11 +175,13 @@ double DrawTableHeading(QPainter& painter, double y, const QString& heading, con
 // Every critical day, in columns from y down to the bottom margin, going on
 // on new pages as long as there are rows left.
 void DrawCriticalDays(QPainter& painter, QPagedPaintDevice& writer,
-                      const std::vector<ReportCriticalDay>& days) {
+                      const std::vector<ReportCriticalDay>& days,
+                      const OneBasedTable<Color, 3>& cycleColors) {
   const QFont font = PageFont(8);
   const QFont head = PageFont(8, true);
   double y = kTableTop;
-  y += DrawTableHeading(painter, y, Page(Tr("report page", "Critical days")), font, head);
+  y += DrawTableHeading(painter, y, Page(Tr("report page", "Critical days")), font, head,
+                        cycleColors);
   if (days.empty()) {
     DrawTextLine(painter, kReportMargin, y, Page(Tr("report page", "None in this window.")), font);
     return;
@@ -205,7 +207,7 @@ void DrawCriticalDays(QPainter& painter, QPagedPaintDevice& writer,
         for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
           if (!d.cycles[k - 1]) continue;
           DrawTextLine(painter, x + t.cycles + kLetter * static_cast<double>(k - 1), rowY,
-                       CycleLetter(k), head, ToQColor(CycleColors[k]));
+                       CycleLetter(k), head, ToQColor(cycleColors[k]));
         }
         DrawTextLine(painter, x + t.kind, rowY, ToQString(d.kind), font);
       }
@@ -214,7 +216,7 @@ void DrawCriticalDays(QPainter& painter, QPagedPaintDevice& writer,
     writer.newPage();
     y = kReportMargin;
     y += DrawTableHeading(painter, y, Page(Tr("report page", "Critical days, continued")), font,
-                          head);
+                          head, cycleColors);
   }
 }
 
@@ -240,9 +242,11 @@ ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& res
                               FillPattern(Tr("report page", "%1 %2"),
                                           {MonthWord(first.month), std::to_string(first.year)})});
   }
+  content.cycleColors = results.look.palette.cycles;
   for (const CompatibilityEntry& entry : CompatibilityItems) {
     content.figures.push_back({FigureWord(entry.item), results.Caption(entry.item),
-                               results.BarWidth(entry.item), FigureColors[SlotOf(entry.item)]});
+                               results.BarWidth(entry.item),
+                               results.look.palette.figures[SlotOf(entry.item)]});
   }
 
   // Both persons' days of the chart's window, each shared day after them.
@@ -327,7 +331,7 @@ void PdfReportPage::DrawPages(QPainter& painter, QPagedPaintDevice& device,
       PageFont(10));
   DrawMonthLabels(painter, content.months, chartWidth_);
   DrawFigures(painter, content.figures);
-  DrawCriticalDays(painter, device, content.criticalDays);
+  DrawCriticalDays(painter, device, content.criticalDays, content.cycleColors);
 }
 
 }  // namespace oscivant::output

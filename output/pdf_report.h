@@ -53,6 +53,7 @@ struct ReportContent {
   std::string day;  // ISO date the chart is made for
   std::vector<ReportMonthLabel> months;
   std::vector<ReportFigure> figures;
+  OneBasedTable<Color, 3> cycleColors = CycleColors;  // the table's cycle letters
   std::vector<ReportCriticalDay> criticalDays;
 };
 

@@ -49,6 +49,8 @@ TEST_PACKAGES=(
   # for the clean clones the Debian package is built from.
   lintian devscripts xvfb xauth x11-utils binutils-mingw-w64-x86-64
   mandoc fakeroot git
+  # The package's autopkgtest run against the installed package.
+  autopkgtest
   # The window read through AT-SPI as a screen reader reads it: the
   # accessibility bus, its Python bindings, a D-Bus session and a window
   # manager that makes the window the active one; real key presses (XTEST).

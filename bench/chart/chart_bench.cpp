@@ -38,16 +38,18 @@ struct ChartScene {
   DayNo them = DayNumber(1990, 11, 2);
 };
 
-// Background and curves, no validation or title.
+// Background and curves, no validation or title; the argument is 1 for the
+// colour-blind palette with patterns (samples in the legend, dashes, markers).
 void BM_DrawChart(benchmark::State& state) {
   ChartScene c;
+  if (state.range(0) == 1) c.stages.SetLook(LookOf(kColourBlindPalette, true));
   for (auto _ : state) {
     c.stages.DrawChartBackground(kWidth, kHeight, c.window, ChartMode::YourCycles);
     c.stages.DrawCycleCurves(kWidth, kHeight, c.window, c.you, c.them, ChartMode::YourCycles, 0);
     benchmark::DoNotOptimize(c.canvas.Image().constBits());
   }
 }
-BENCHMARK(BM_DrawChart);
+BENCHMARK(BM_DrawChart)->Arg(0)->Arg(1);
 
 void BM_DrawBackground(benchmark::State& state) {
   ChartScene c;

@@ -16,8 +16,9 @@ script would be charged the interpreter's memory until its exec.
 For each command it prints the median wall time and peak RSS with their
 quartiles and the ratio to the empty program: the median of the per-round
 ratios (with quartiles) and the ratio of the medians. The commands that
-draw nothing are held to an aim of 2 times the empty program (the median
-of the per-round ratios).
+draw nothing are held to an aim of 3 times the empty program (the median
+of the per-round ratios): well above the system's shared C++ runtime's
+start, well below a command that loads Qt (9 to 16 times).
 
 --baseline adds the same commands run by a second oscivant-chart (for
 example a build of the tree before a change) to the same rounds and prints
@@ -62,7 +63,7 @@ COMMANDS = [
     ("svg", PAIR + ["--svg", "-"], 0, False),
     ("pdf", PAIR + ["--pdf", "-"], 0, False),
 ]
-AIM = 2.0
+AIM = 3.0
 
 # 20 people: 190 pairs, small enough that start-up dominates.
 PEOPLE = "".join(f"Person {i},{1 + i % 28:02d}/{1 + i % 12:02d}/{1960 + i}\n" for i in range(20))

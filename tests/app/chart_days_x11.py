@@ -41,6 +41,35 @@ def typed(text):
     at.spin(0.2)
 
 
+# The menu item that last took the focus, as a screen reader hears it.
+focused_item = [None]
+
+
+def record_focus(event):
+    try:
+        if event.detail1 == 1 and event.source.getRole() in (pyatspi.ROLE_MENU_ITEM,
+                                                             pyatspi.ROLE_CHECK_MENU_ITEM):
+            focused_item[0] = event.source.name
+    except Exception:  # the source may be gone
+        pass
+
+
+def menu_item(name):
+    """Opens the chart's menu with Shift+F10 and walks it with Down until the
+    screen reader is told that the item of that name has the focus, then
+    presses Return; false when it is never reached."""
+    focused_item[0] = None
+    keys("shift+F10")
+    for _ in range(20):
+        at.spin(0.1)
+        if focused_item[0] == name:
+            keys("Return")
+            return True
+        keys("Down")
+    keys("Escape")
+    return False
+
+
 def expected_day(chart_program, index):
     """Day index (1..) of the chart of 15 August 2025, in the window's words,
     from oscivant-chart's values and critical days."""
@@ -70,6 +99,7 @@ def main():
     global XDOTOOL
     program, window_manager, chart_program, XDOTOOL = sys.argv[1:5]
     at.enable_accessibility()
+    pyatspi.Registry.registerEventListener(record_focus, "object:state-changed:focused")
     manager = subprocess.Popen([window_manager, "--sm-disable"], stderr=subprocess.DEVNULL)
     at.spin(0.5)
     window = subprocess.Popen([program])
@@ -95,8 +125,8 @@ def main():
         chart = at.find(app, "Biorhythm chart")
         whole = chart.description
 
-        # The chart's menu from the keyboard; its last item reads day by day.
-        keys("shift+F10", "Up", "Return")
+        # The chart's menu from the keyboard, walked to Read day by day.
+        at.check(menu_item("Read day by day"), "Shift+F10 and Down reach Read day by day")
         for key, index in ((None, 15), ("Right", 16), ("Left", 15), ("Next", 22), ("Prior", 15),
                            ("End", 92), ("Right", 92), ("Home", 1), ("Prior", 1),
                            ("Next", 8)):
@@ -136,10 +166,10 @@ def main():
         at.check(at.find(app, "Biorhythm chart from July to September 2025: Your cycles.",
                          pyatspi.ROLE_HEADING) is not None,
                  "Ctrl+Page Down in a date box leaves the months")
-        # Chart day… (the third item from the end): the calendar opens on the
-        # chart day; Left picks the day before, Return takes it.
+        # Chart day…: the calendar opens on the chart day; Left picks the day
+        # before, Return takes it.
         keys("Tab", "Tab")
-        keys("shift+F10", "Up", "Up", "Up", "Return")
+        at.check(menu_item("Chart day…"), "Shift+F10 and Down reach Chart day…")
         calendar = at.wait_for(lambda: at.find_all(
             app, lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.getState().contains(
                 pyatspi.STATE_FOCUSED)), 3)
@@ -151,8 +181,8 @@ def main():
                  "the day chosen is charted: %r" % chart.description)
         at.check(at.find(app, "Biorhythm chart from July to September 2025: Your cycles.",
                          pyatspi.ROLE_HEADING) is not None, "with its months' title")
-        # Back to today, from the menu (the item above the last).
-        keys("shift+F10", "Up", "Up", "Return")
+        # Back to today, from the menu.
+        at.check(menu_item("Back to today"), "Shift+F10 and Down reach Back to today")
         at.check(at.wait_for(lambda: at.find(app, title, pyatspi.ROLE_HEADING), 3) is not None,
                  "Back to today charts August to October 2025 again")
     finally:

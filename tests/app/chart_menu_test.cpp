@@ -20,10 +20,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <array>
 #include <csignal>
 
 #include "app/chart_commands.h"
+#include "app/chart_days.h"
 #include "app/critical_days_dialog.h"
+#include "app/shape_box.h"
+#include "chart/chart_look.h"
+#include "chart/qt_color.h"
 #include "window_fixture.h"
 
 // Readable failures.
@@ -130,16 +135,21 @@ TEST_F(ChartMenuTest, ARightClickShowsItsItemsDisabledUntilACalculationIsAccepte
   ASSERT_NE(menu, nullptr);
   QTRY_VERIFY(menu->isVisible());
   QStringList texts;
-  for (QAction* action : menu->actions()) {
-    texts << (action->isSeparator() ? QStringLiteral("--") : action->text());
-    if (!action->isSeparator()) {
-      EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
-    }
-  }
-  // The chart's four commands, then its days' items.
-  EXPECT_EQ(texts, QStringList({"Copy chart", "Save chart as…", "Print…", "Critical days…", "--",
+  for (QAction* action : menu->actions()) texts << action->text();
+  // The four commands, the chart days' items, the look's.
+  EXPECT_EQ(texts, QStringList({"Copy chart", "Save chart as…", "Print…", "Critical days…", "",
                                 "Earlier months", "Later months", "Chart day…", "Back to today",
-                                "Read day by day"}));
+                                "Read day by day", "", "Cycle patterns", "Colour-blind palette"}));
+  for (QAction* action : Items()) EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+  for (QAction* action : window_->chartDays().actions())
+    EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+  // The look's items are there from the start, unchecked.
+  for (QAction* action : {Commands().patternsAction(), Commands().colourBlindAction()}) {
+    EXPECT_TRUE(action->isEnabled() && action->isCheckable()) << action->text().toStdString();
+    EXPECT_FALSE(action->isChecked()) << action->text().toStdString();
+  }
+  EXPECT_TRUE(menu->actions()[4]->isSeparator());
+  EXPECT_TRUE(menu->actions()[10]->isSeparator());
   EXPECT_TRUE(ui().imCharts->toolTip().isEmpty());
   menu->close();
 
@@ -232,6 +242,89 @@ TEST_F(ChartMenuTest, SavedFilesAreTheCommandLinesForTheSameInputsAndDay) {
     EXPECT_EQ(QImage::fromData(png).convertToFormat(QImage::Format_RGB32),
               window_->chartImage().convertToFormat(QImage::Format_RGB32));
   }
+}
+
+// The two check items change the chart shown at once, and every later
+// chart, file and copy, as oscivant-chart's --patterns and --palette do; the
+// bars follow the palette, and unchecked everything is as before.
+TEST_F(ChartMenuTest, TheLookItemsHoldForTheChartShownAndAllMadeAfter) {
+  Calculate("12/05/1990", "02/11/1991");
+  const QImage standard = window_->chartImage().convertToFormat(QImage::Format_RGB32);
+  const std::array<ShapeBox*, 4> bars{ui().shPhysical, ui().shIntellectual, ui().shEmotional,
+                                      ui().shAverage};
+  std::array<QColor, 4> layoutColours;
+  for (std::size_t i = 0; i < bars.size(); ++i) layoutColours[i] = bars[i]->fillColor();
+
+  const struct {
+    const char* name;
+    bool patterns, colourBlind;
+    QStringList options;
+  } looks[] = {
+      {"patterns", true, false, {"--patterns"}},
+      {"both", true, true, {"--patterns", "--palette=colour-blind"}},
+      {"colour-blind", false, true, {"--palette", "colour-blind"}},
+      {"neither again", false, false, {"--palette=standard"}},
+  };
+  int n = 0;
+  for (const auto& look : looks) {
+    SCOPED_TRACE(look.name);
+    Commands().patternsAction()->setChecked(look.patterns);
+    Commands().colourBlindAction()->setChecked(look.colourBlind);
+    const QString prefix = Scratch(QString::number(++n));
+    QStringList arguments{"--you", "12/05/1990",        "--them", "02/11/1991",
+                          "--png", prefix + "-cli.png", "--pdf",  prefix + "-cli.pdf"};
+    arguments << look.options;
+    const QImage cli = QImage::fromData(Command(arguments, prefix + "-cli.png"), "PNG")
+                           .convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(cli.isNull());
+    EXPECT_TRUE(window_->chartImage().convertToFormat(QImage::Format_RGB32) == cli)
+        << "the chart shown is drawn again in the look";
+    EXPECT_EQ(cli == standard, !look.patterns && !look.colourBlind);
+    QTest::keyClick(window_.get(), Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY(QApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) == cli);
+    SaveAs(prefix + "-window.pdf", ChartFileKind::Pdf);
+    ASSERT_TRUE(dialogs_.shown.empty());
+    EXPECT_EQ(WithoutCreationTime(ReadAll(prefix + "-window.pdf")),
+              WithoutCreationTime(ReadAll(prefix + "-cli.pdf")));
+    const Palette& palette = look.colourBlind ? kColourBlindPalette : kStandardPalette;
+    // The printed page's bars in the palette's colours, none in the other's.
+    const QString printed = prefix + "-printed.pdf";
+    outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
+      auto* printer = dynamic_cast<QPrinter*>(&device);
+      ASSERT_NE(printer, nullptr);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(printed);
+    };
+    QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+    RunProgram("pdftoppm", {"-r", "50", "-singlefile", printed, prefix + "-printed"});
+    const QImage page(prefix + "-printed.ppm");
+    ASSERT_FALSE(page.isNull());
+    const Palette& other = look.colourBlind ? kStandardPalette : kColourBlindPalette;
+    const auto pixelsOf = [&](Color c) {
+      int n = 0;
+      for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) n += page.pixel(x, y) == qRgb(c.r, c.g, c.b);
+      return n;
+    };
+    EXPECT_GT(pixelsOf(palette.figures[1]), 50);
+    EXPECT_EQ(pixelsOf(other.figures[1]), 0);
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+      EXPECT_EQ(bars[i]->fillColor(),
+                look.colourBlind ? ToQColor(palette.figures[i]) : layoutColours[i])
+          << i;
+    }
+
+    // The next Calculate keeps the look, here for one cycle of both persons.
+    Calculate("31/12/1970", "01/01/2025", ui().rbEmotional);
+    arguments = QStringList{"--you",   "31/12/1970", "--them", "01/01/2025",
+                            "--chart", "emotional",  "--svg",  prefix + "-one.svg"}
+                << look.options;
+    const QByteArray svg = Command(arguments, prefix + "-one.svg");
+    SaveAs(prefix + "-one-window.svg", ChartFileKind::Svg);
+    EXPECT_EQ(ReadAll(prefix + "-one-window.svg"), svg);
+    Calculate("12/05/1990", "02/11/1991");
+  }
+  EXPECT_TRUE(window_->chartImage().convertToFormat(QImage::Format_RGB32) == standard);
 }
 
 TEST_F(ChartMenuTest, TheSaveDialogSuggestsTheChartsDayInPicturesOrDocuments) {

@@ -1,11 +1,13 @@
 // The disclaimer in the memo must be readable to its last word: the memo has
 // no scroll bars, so text past its bottom edge would simply be cut off.
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <cstdlib>
 
 #include "app/memo_box.h"
 #include "window_fixture.h"
@@ -38,6 +40,34 @@ TEST_F(MainWindowTest, TheDisclaimerIsInsideItsBoxToTheLastWord) {
   for (int i = 0; i < layout->lineCount(); ++i) {
     EXPECT_LE(layout->lineAt(i).naturalTextWidth(), memo->viewport()->width()) << i;
   }
+}
+
+// The condensed serif is recommended, not required: where it is installed
+// the disclaimer has it, elsewhere the font keeps the layout's whole list and
+// gets the desktop's serif. (app_memo_without_condensed_serif runs this with
+// the face hidden from fontconfig.)
+TEST_F(MainWindowTest, TheDisclaimerHasTheCondensedSerifOnlyWhereItIsInstalled) {
+  const QStringList layout = {"Old English Text MT", "DejaVu Serif Condensed"};
+  auto* memo = qobject_cast<MemoBox*>(ui().Memo1);
+  ASSERT_NE(memo, nullptr);
+  EXPECT_EQ(memo->fontFamilies(), layout);
+  const bool installed = QFontDatabase::hasFamily("DejaVu Serif Condensed");
+  if (std::getenv("OSCIVANT_EXPECT_NO_CONDENSED_SERIF")) {
+    ASSERT_FALSE(installed) << "the set-up left the condensed serif installed";
+  }
+  const QFontInfo shown(memo->font());
+  if (installed) {
+    EXPECT_EQ(shown.family(), "DejaVu Serif Condensed");
+  } else {
+    EXPECT_EQ(memo->font().families(), layout);
+    QFont serif;
+    serif.setFamily("serif");
+    EXPECT_EQ(shown.family(), QFontInfo(serif).family());
+    EXPECT_NE(shown.family(), QFontInfo(QApplication::font()).family())
+        << "the UI's sans, not a serif";
+  }
+  EXPECT_EQ(shown.pixelSize(), 18);
+  EXPECT_TRUE(memo->window()->isVisible());
 }
 
 // The memo's font asks only for the families that are installed, to spare a

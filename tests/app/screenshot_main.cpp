@@ -1,7 +1,9 @@
 // Renders the main window after one Calculate run to a PNG, offscreen unless
 // a platform is set (under Xvfb it shows the desktop theme's look):
-// oscivant_screenshot [--menu | --critical-days | --save | --print] <output.png>
+// oscivant_screenshot [--patterns] [--colour-blind]
+//                     [--menu | --critical-days | --save | --print] <output.png>
 //                     [your-birth-date their-birth-date]
+// --patterns and --colour-blind check those items of the chart's menu first;
 // --menu adds the chart's menu, opened on the chart; --critical-days, --save
 // and --print render that dialog instead of the window (and close it).
 #include <QApplication>
@@ -21,6 +23,15 @@
 #include "ui_biorhythm_u1.h"
 
 int main(int argc, char** argv) {
+  // The look's flags come first and are taken off the line.
+  bool patterns = false;
+  bool colourBlind = false;
+  while (argc > 1 &&
+         (std::strcmp(argv[1], "--patterns") == 0 || std::strcmp(argv[1], "--colour-blind") == 0)) {
+    (std::strcmp(argv[1], "--patterns") == 0 ? patterns : colourBlind) = true;
+    ++argv;
+    --argc;
+  }
   const bool menu = argc > 1 && std::strcmp(argv[1], "--menu") == 0;
   const auto mode = [&](const char* name) { return argc > 1 && std::strcmp(argv[1], name) == 0; };
   const bool critical = mode("--critical-days");
@@ -31,8 +42,8 @@ int main(int argc, char** argv) {
   const int rest = argc - first;
   if (rest != 1 && rest != 3) {
     std::fputs(
-        "usage: oscivant_screenshot [--menu | --critical-days | --save | --print] <output.png> "
-        "[your-birth-date their-birth-date]\n",
+        "usage: oscivant_screenshot [--patterns] [--colour-blind] [--menu | --critical-days | "
+        "--save | --print] <output.png> [your-birth-date their-birth-date]\n",
         stderr);
     return 2;
   }
@@ -47,6 +58,8 @@ int main(int argc, char** argv) {
   window.controls().edBirthDateYour->setText(rest == 3 ? argv[first + 1] : "14/03/1990");
   window.controls().edBirthDateTheir->setText(rest == 3 ? argv[first + 2] : "02/11/1988");
   window.show();
+  window.chartCommands().patternsAction()->setChecked(patterns);
+  window.chartCommands().colourBlindAction()->setChecked(colourBlind);
   window.btCalculateClick(window.controls().btCalculate);
   QApplication::processEvents();
 

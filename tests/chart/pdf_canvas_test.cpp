@@ -25,10 +25,11 @@ constexpr int kLegendTop = 315;
 struct Scene {
   ChartMode mode;
   std::uint32_t cycle;
+  ChartLook look{};
 };
 
 void DrawScene(ChartCanvas& canvas, const Scene& s) {
-  CanvasChartStages stages(canvas);
+  CanvasChartStages stages(canvas, LegendAtFixedOffsets(), s.look);
   const ChartWindow window = ComputeChartWindow(2023, 1, 15);
   stages.DrawChartBackground(kWidth, kHeight, window, s.mode);
   stages.DrawCycleCurves(kWidth, kHeight, window, DayNumber(1985, 3, 14), DayNumber(1990, 11, 2),
@@ -57,7 +58,9 @@ QImage OnImage(const Scene& s, QSize size, QRectF target) {
 const Scene kScenes[] = {{ChartMode::YourCycles, 0},
                          {ChartMode::TheirCycles, 0},
                          {ChartMode::OneCycle, 1},
-                         {ChartMode::OneCycle, 3}};
+                         {ChartMode::OneCycle, 3},
+                         {ChartMode::YourCycles, 0, LookOf(kColourBlindPalette, true)},
+                         {ChartMode::OneCycle, 2, LookOf(kStandardPalette, true)}};
 
 TEST(PdfCanvas, AtScaleOneOnAnImageItPaintsTheRasterChart) {
   for (const Scene& s : kScenes) {
@@ -85,8 +88,8 @@ QImage ScaledOnImage(const Scene& s, bool curves) {
     if (curves) {
       DrawScene(canvas, s);
     } else {
-      CanvasChartStages(canvas).DrawChartBackground(kWidth, kHeight,
-                                                    ComputeChartWindow(2023, 1, 15), s.mode);
+      CanvasChartStages(canvas, LegendAtFixedOffsets(), s.look)
+          .DrawChartBackground(kWidth, kHeight, ComputeChartWindow(2023, 1, 15), s.mode);
     }
   }
   painter.end();
@@ -101,19 +104,20 @@ QRgb BlockCentre(const QImage& scaled, int x, int y) {
 TEST(PdfCanvas, AtScaleThreeTheAxisTicksAndTodayMarkerCoverTheScaledPixels) {
   for (const Scene& s : kScenes) {
     QImageCanvas raster(kWidth, kHeight);
-    CanvasChartStages(raster).DrawChartBackground(kWidth, kHeight, ComputeChartWindow(2023, 1, 15),
-                                                  s.mode);
+    CanvasChartStages(raster, LegendAtFixedOffsets(), s.look)
+        .DrawChartBackground(kWidth, kHeight, ComputeChartWindow(2023, 1, 15), s.mode);
     const QImage expected = raster.Image().convertToFormat(QImage::Format_RGB32);
     const QImage actual = ScaledOnImage(s, false);
     int differing = 0;
-    int magenta = 0;
+    int marker = 0;
+    const Color m = s.look.palette.marker;
     for (int y = 0; y < kLegendTop; ++y)
       for (int x = 0; x < kWidth; ++x) {
         differing += expected.pixel(x, y) != BlockCentre(actual, x, y);
-        magenta += BlockCentre(actual, x, y) == qRgb(255, 0, 255);
+        marker += BlockCentre(actual, x, y) == qRgb(m.r, m.g, m.b);
       }
     EXPECT_EQ(differing, 0) << "mode " << static_cast<int>(s.mode);
-    EXPECT_GT(magenta, 250);  // the today marker, from row 10 to 290
+    EXPECT_GT(marker, 250);  // the today marker, from row 10 to 290
   }
 }
 
@@ -126,7 +130,9 @@ void DrawCurve(ChartCanvas& canvas, const ChartCurve& curve) {
   std::int32_t lastY = 0;
   for (std::int32_t i = 1; i <= window.DayCount; ++i) {
     PlotCyclePoint(canvas, curve.cycleName, i, (window.FirstDay - curve.birthDay) + (i - 1),
-                   g.DayOriginX, g.DayStepX, kCurveMargin, g.AxisY, curve.color, lastX, lastY);
+                   g.DayOriginX, g.DayStepX, kCurveMargin, g.AxisY, curve.color, lastX, lastY,
+                   curve.line);
+    if (MarkerOn(curve.line, i)) DrawMarker(canvas, lastX, lastY, curve.line, curve.color);
   }
 }
 
@@ -145,7 +151,7 @@ bool Near(const QImage& image, int x, int y, QRgb c, bool scaled) {
 TEST(PdfCanvas, AtScaleThreeTheCurvesRunWithinAPixelOfTheRasterCurves) {
   for (const Scene& s : kScenes) {
     for (const ChartCurve& curve :
-         CurvesOfChart(s.mode, s.cycle, DayNumber(1985, 3, 14), DayNumber(1990, 11, 2))) {
+         CurvesOfChart(s.mode, s.cycle, DayNumber(1985, 3, 14), DayNumber(1990, 11, 2), s.look)) {
       QImageCanvas raster(kWidth, kHeight);
       DrawCurve(raster, curve);
       const QImage expected = raster.Image().convertToFormat(QImage::Format_RGB32);

@@ -4,11 +4,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QString>
 #include <QXmlStreamReader>
+#include <initializer_list>
+#include <string>
+#include <tuple>
 #include <vector>
+
+#include "calc/calendar.h"
+#include "calc/chart_window.h"
+#include "chart/chart_drawing.h"
+#include "chart/chart_look.h"
+#include "tests/support/recording_canvas.h"
 
 namespace oscivant::tests {
 namespace {
@@ -178,6 +188,67 @@ TEST(SvgCanvas, TextLeavesThePenAfterItsLastCharacter) {
   const int advance = QFontMetrics(QGuiApplication::font()).horizontalAdvance("abc");
   EXPECT_EQ(elements[2].Int("x1"), 10 + advance);
   EXPECT_EQ(elements[2].Int("y1"), 20);
+}
+
+// A chart in a look with patterns is the same geometry in the document as
+// on the recording canvas: every drawn step, and every marker as a filled
+// square of the curve's colour.
+TEST(SvgCanvas, PatternLooksKeepEveryStepAndMarkerOfTheDrawing) {
+  using Segment = std::tuple<int, int, int, int, QString, int>;  // ends, stroke, width
+  using Square = std::tuple<int, int, int, int, QString>;        // area, fill
+  const auto hex = [](Color c) { return QColor(c.r, c.g, c.b).name(); };
+  for (const ChartMode mode : {ChartMode::YourCycles, ChartMode::OneCycle}) {
+    for (const Palette& palette : kPalettes) {
+      SCOPED_TRACE(std::string(palette.name) + " " + std::to_string(static_cast<int>(mode)));
+      const ChartLook look = LookOf(palette, true);
+      const ChartWindow window = ComputeChartWindow(2025, 3, 15);
+      SvgCanvas svg(kChartSize.width, kChartSize.height);
+      tests::RecordingCanvas recorded;
+      for (ChartCanvas* canvas : std::initializer_list<ChartCanvas*>{&svg, &recorded}) {
+        CanvasChartStages stages(*canvas, LegendAtFixedOffsets(), look);
+        stages.DrawChartBackground(kChartSize.width, kChartSize.height, window, mode);
+        stages.DrawCycleCurves(kChartSize.width, kChartSize.height, window, DayNumber(1990, 5, 12),
+                               DayNumber(1990, 5, 13), mode, 3);
+      }
+      std::vector<Segment> expectedLines;
+      for (const tests::Stroke& s : recorded.strokes)
+        expectedLines.emplace_back(s.x1, s.y1, s.x2, s.y2, hex(s.color), s.width);
+      std::vector<Square> expectedSquares;
+      Color fill = kWhite;
+      for (const tests::Op& op : recorded.ops) {
+        if (op.kind == tests::OpKind::SetFillColor) fill = op.color;
+        if (op.kind == tests::OpKind::DrawRectangle)
+          expectedSquares.emplace_back(op.a, op.b, op.c - op.a, op.d - op.b, hex(fill));
+      }
+
+      std::vector<Segment> lines;
+      std::vector<Square> squares;
+      for (const Element& e : Elements(svg)) {
+        if (e.name == "line") {
+          lines.emplace_back(e.Int("x1"), e.Int("y1"), e.Int("x2"), e.Int("y2"), e.Attr("stroke"),
+                             e.Int("stroke-width"));
+        } else if (e.name == "polyline") {
+          const QStringList points = e.Attr("points").split(' ');
+          for (qsizetype i = 1; i < points.size(); ++i) {
+            const QStringList a = points[i - 1].split(','), b = points[i].split(',');
+            lines.emplace_back(a[0].toInt(), a[1].toInt(), b[0].toInt(), b[1].toInt(),
+                               e.Attr("stroke"), e.Int("stroke-width"));
+          }
+        } else if (e.name == "rect" && e.Attr("fill") != "none") {
+          squares.emplace_back(e.Int("x"), e.Int("y"), e.Int("width"), e.Int("height"),
+                               e.Attr("fill"));
+        }
+      }
+      EXPECT_EQ(lines, expectedLines);
+      EXPECT_EQ(squares, expectedSquares);
+      // The background, and the Emotional curve's markers in the three cycles' chart.
+      if (mode == ChartMode::YourCycles) {
+        EXPECT_GT(expectedSquares.size(), 30u);
+      } else {
+        EXPECT_EQ(expectedSquares.size(), 1u);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -134,13 +134,24 @@ TEST(ChartCliJsonInput, ReportsTheTextsAsGivenAndTheDayUsed) {
                                                    {"chart", "intellectual"},
                                                    {"today", "2025-06-15"},
                                                    {"you_name", QJsonValue()},
-                                                   {"them_name", QJsonValue()}}));
+                                                   {"them_name", QJsonValue()},
+                                                   {"palette", "standard"},
+                                                   {"patterns", false}}));
   const ChartRun named = RunChart({"--json", "--you", "12/05/1990", "--them", "13/05/1990",
                                    "--today", "2025-06-15", "--them-name", "Zoë"});
   ASSERT_EQ(named.exitCode, 0) << named.err.toStdString();
   const QJsonObject namedInput = QJsonDocument::fromJson(named.out).object()["input"].toObject();
   EXPECT_TRUE(namedInput["you_name"].isNull());
   EXPECT_EQ(namedInput["them_name"].toString(), QStringLiteral("Zoë"));
+  // The look asked for is named; the curves' points are the same in every look.
+  const ChartRun looked =
+      RunChart({"--json", "--you", "12/05/1990", "--them", "13/05/1990", "--today", "2025-06-15",
+                "--palette=colour-blind", "--patterns"});
+  ASSERT_EQ(looked.exitCode, 0) << looked.err.toStdString();
+  const QJsonObject lookedRoot = QJsonDocument::fromJson(looked.out).object();
+  EXPECT_EQ(lookedRoot["input"].toObject()["palette"].toString(), QStringLiteral("colour-blind"));
+  EXPECT_EQ(lookedRoot["input"].toObject()["patterns"], QJsonValue(true));
+  EXPECT_EQ(lookedRoot["curves"], QJsonDocument::fromJson(named.out).object()["curves"]);
 
   // Without --today, the system's day; read on both sides of the run so
   // that a run across midnight still agrees with one of them.

@@ -57,6 +57,9 @@ add chart-svg-stdout "" "${dates[@]}" --svg - --chart their
 add chart-equals "" --you=01/01/1950 --them=31/12/2024 --today=2025-01-10
 add chart-prefixed-day "" --you " +0x0C/05/1990" --them 13/05/1990 "${today[@]}"
 add chart-old-today "" --you 29/02/1904 --them 01/03/1904 --today 1905-06-30 --json
+add chart-looks "" "${dates[@]}" --palette colour-blind --patterns --png out.png --svg out.svg --pdf out.pdf --json
+add chart-looks-one "" "${dates[@]}" --patterns --chart intellectual --png out.png
+add chart-looks-bad "" "${dates[@]}" --palette=grey --png out.png
 
 # The critical days.
 add critical-text "" --critical --you 12/05/1990 "${today[@]}"

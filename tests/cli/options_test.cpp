@@ -42,6 +42,19 @@ TEST(ChartOptions, UsageErrorsGiveTheirReason) {
       {"nothing at all", {}, "missing --you"},
       {"bad chart", WithDates({"--chart", "Physical"}),
        "--chart: 'Physical' is not one of your, their, physical, intellectual, emotional"},
+      {"palette in another spelling", WithDates({"--palette", "colour_blind"}),
+       "--palette: 'colour_blind' is not one of standard, colour-blind"},
+      {"palette of another case", WithDates({"--palette=Standard"}),
+       "--palette: 'Standard' is not one of standard, colour-blind"},
+      {"palette empty", WithDates({"--palette="}),
+       "--palette: '' is not one of standard, colour-blind"},
+      {"patterns with a value", WithDates({"--patterns=yes"}), "--patterns takes no value"},
+      {"look with the critical days",
+       {"--critical", "--you", "12/05/1990", "--patterns"},
+       "--patterns goes with the chart, not with --critical"},
+      {"palette with a list",
+       {"--batch", "l.csv", "--palette", "standard"},
+       "--palette goes with the chart, not with --batch"},
       {"repeated option", WithDates({"--you", "12/05/1991"}), "--you given more than once"},
       {"repeated in both forms", WithDates({"--png", "a.png", "--png=b.png"}),
        "--png given more than once"},
@@ -132,6 +145,17 @@ TEST(ChartOptions, AcceptedLinesSetTheOptions) {
   EXPECT_EQ(plain.options.you, "");
   EXPECT_EQ(plain.options.chart, ChartChoice::Your);
   EXPECT_FALSE(plain.options.today || plain.options.pngPath || plain.options.svgPath);
+
+  // The look: the standard palette and solid lines unless asked.
+  EXPECT_EQ(plain.options.palette, kStandardPalette);
+  EXPECT_FALSE(plain.options.patterns);
+  for (const Palette& palette : kPalettes) {
+    const ParseResult looked =
+        ParseArguments(WithDates({"--palette", std::string(palette.name), "--patterns"}));
+    ASSERT_FALSE(looked.error.has_value()) << *looked.error;
+    EXPECT_EQ(looked.options.palette, palette);
+    EXPECT_TRUE(looked.options.patterns);
+  }
 
   for (const char* word : {"your", "their", "physical", "intellectual", "emotional"}) {
     const ParseResult chart = ParseArguments(WithDates({"--chart", word}));

@@ -52,6 +52,21 @@ check_installed_program() {
   fi
 }
 
+# A program or module of ours uses the system's shared C++ runtime and
+# carries no copy of its own: a copy would miss the system's fixes to it, and
+# beside the shared one that Qt loads it makes two in one process. The C++
+# runtime's own terminate handler text is a part of any copy linked in.
+check_one_cxx_runtime() {
+  local file=$1 needed marker='terminate called after throwing an instance of'
+  needed=$(readelf -d "$file" | sed -n 's/.*(NEEDED).*\[\(.*\)\]$/\1/p')
+  grep -qx 'libstdc++.so.6' <<<"$needed" || fail "$file does not use the shared C++ runtime (needs: $(tr '\n' ' ' <<<"$needed"))"
+  [[ $(ldd "$file" | grep -c 'libstdc++') == 1 ]] || { ldd "$file" >&2; fail "$file loads more than one C++ runtime"; }
+  local runtime
+  runtime=$(ldd "$file" | sed -n 's/.*libstdc++.so.6 => \([^ ]*\).*/\1/p')
+  grep -qF "$marker" "$runtime" || fail "the shared C++ runtime $runtime has no '$marker'; the check for a copy needs another mark"
+  if grep -qF "$marker" "$file"; then fail "$file carries a copy of the C++ runtime"; fi
+}
+
 check_tree_contents() {
   local root=$1
   local share=$root/usr/share
@@ -65,6 +80,7 @@ check_tree_contents() {
       fail "$program needs libraries the system does not have"
     fi
     check_installed_program "$program"
+    check_one_cxx_runtime "$program"
     # Every program has its manual page (compressed in the package).
     local page text
     page=$share/man/man1/$(basename "$program").1
@@ -87,6 +103,7 @@ check_tree_contents() {
       fail "$module needs libraries the system does not have"
     fi
     check_installed_program "$module"
+    check_one_cxx_runtime "$module"
   done
   local drawn
   drawn=$(mktemp -d)

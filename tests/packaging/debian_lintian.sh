@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs lintian as Debian's archive would, pedantic tags included, on the
+# Runs lintian as a sponsor would, pedantic and experimental tags included, on the
 # source and binary packages in folder $1 (the .changes file names them
 # all, the debug-symbol package too), with the overrides of the source tree
 # $2. Any tag it still shows, information included, fails: each one is
@@ -11,9 +11,9 @@ here=$(dirname "$0")
 source "$here/check_tree.sh"
 
 changes=$(compgen -G "$out/*.changes") || fail "no .changes file in $out"
-report=$(lintian --pedantic --display-info --fail-on error,warning,pedantic "$changes" 2>&1) ||
+report=$(lintian --pedantic --display-info --display-experimental --fail-on error,warning,pedantic "$changes" 2>&1) ||
   { echo "$report" >&2; fail "lintian found errors, warnings or pedantic tags"; }
-if grep -qE '^[EWIP]: ' <<<"$report"; then
+if grep -qE '^[EWIPX]: ' <<<"$report"; then
   echo "$report" >&2
   fail "lintian shows tags that are neither fixed nor overridden"
 fi
@@ -30,5 +30,5 @@ while IFS= read -r -d '' file; do
     previous=$line
   done <"$file"
 done < <(find "$source/debian" -name '*lintian-overrides' -print0)
-echo "lintian --pedantic: no tags on $(basename "$changes") and its packages ($overrides overrides, each with its reason)"
+echo "lintian --pedantic --display-experimental: no tags on $(basename "$changes") and its packages ($overrides overrides, each with its reason)"
 echo "$report"

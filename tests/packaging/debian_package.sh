@@ -2,10 +2,11 @@
 # Checks the binary packages dpkg-buildpackage left in folder $1: control
 # fields, ownership and modes, the file list (the installed tree's list $2,
 # with the manual pages compressed and the package's copyright and
-# changelog added), the contents, and the debug-symbol package; then runs
-# the unpacked command-line tool, which must report version $3.
+# changelogs added), the contents, and the debug-symbol package; then runs
+# the unpacked command-line tool, which must report upstream version $3.
+# The package's version is debian/changelog's in the source tree $4.
 set -euo pipefail
-out=$1 expected=$2 version=$3
+out=$1 expected=$2 version=$3 source=$4
 here=$(dirname "$0")
 source "$here/check_tree.sh"
 
@@ -13,20 +14,24 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 arch=$(dpkg --print-architecture)
-deb=$out/oscivant_${version}_$arch.deb
-dbgsym=$out/oscivant-dbgsym_${version}_$arch.deb
+package_version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+[[ $package_version == "$version"-* ]] || fail "debian/changelog's $package_version is no Debian revision of $version"
+deb=$out/oscivant_${package_version}_$arch.deb
+dbgsym=$out/oscivant-dbgsym_${package_version}_$arch.deb
 [[ -f $deb ]] || fail "no $deb"
 [[ -f $dbgsym ]] || fail "no debug-symbol package $dbgsym"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [[ $(field Package) == oscivant ]] || fail "Package: $(field Package)"
-[[ $(field Version) == "$version" ]] || fail "Version: $(field Version)"
+[[ $(field Version) == "$package_version" ]] || fail "Version: $(field Version)"
 [[ $(field Architecture) == "$arch" ]] || fail "Architecture: $(field Architecture)"
 [[ $(field Section) == utils ]] || fail "Section: $(field Section)"
 [[ $(field Maintainer) =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] || fail "Maintainer: $(field Maintainer)"
 [[ $(field Description | wc -l) -ge 2 ]] || fail "Description has no long text"
-# Help > Biorhythm help hands the document to the desktop's opener.
-[[ $(field Recommends) == "fonts-noto-cjk, qt6-translations-l10n, xdg-utils" ]] || fail "Recommends: $(field Recommends)"
+# Help > Biorhythm help hands the document to the desktop's opener; the
+# disclaimer's condensed serif is used where it is installed.
+[[ $(field Recommends) == "fonts-dejavu-extra, fonts-noto-cjk, qt6-translations-l10n, xdg-utils" ]] ||
+  fail "Recommends: $(field Recommends)"
 
 # Depends comes from dpkg-shlibdeps; without it the package installs on a
 # system that cannot run it.
@@ -35,8 +40,8 @@ depended=$(tr ',|' '\n\n' <<<"$depends" | sed 's/^ *//; s/[ (].*//')
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
   grep -qx -- "$library" <<<"$depended" || fail "Depends lacks $library: $depends"
 done
-# The disclaimer fits its box only in the condensed serif it falls back to.
-grep -qx -- fonts-dejavu-extra <<<"$depended" || fail "Depends lacks fonts-dejavu-extra: $depends"
+# The window runs without the disclaimer's font, so it is recommended only.
+grep -qx -- fonts-dejavu-extra <<<"$depended" && fail "Depends names fonts-dejavu-extra: $depends"
 
 for package in "$deb" "$dbgsym"; do
   listing=$(dpkg-deb -c "$package")
@@ -53,11 +58,15 @@ for package in "$deb" "$dbgsym"; do
 done
 
 # The package's list: the installed tree's, manual pages compressed, and the
-# licence and changelog that debhelper installs from debian/.
+# licence, the upstream history (NEWS), the package's changelog and its
+# lintian overrides that debhelper installs.
 {
   grep -v '^#' "$expected" | grep -v '^$' | sed 's|^\(usr/share/man/.*\)$|\1.gz|'
   echo usr/share/doc/oscivant/copyright
   echo usr/share/doc/oscivant/changelog.gz
+  echo usr/share/doc/oscivant/changelog.Debian.gz
+  # debian/oscivant.lintian-overrides, installed by dh_lintian.
+  echo usr/share/lintian/overrides/oscivant
 } >"$scratch/package-files.txt"
 dpkg-deb -x "$deb" "$scratch/root"
 check_file_list "$scratch/root" "$scratch/package-files.txt"
@@ -67,7 +76,11 @@ doc=$scratch/root/usr/share/doc/oscivant
 grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' "$doc/copyright" ||
   fail "copyright is not in the machine-readable format"
 grep -qx 'License: MIT' "$doc/copyright" || fail "copyright names no MIT licence"
-[[ $(zcat "$doc/changelog.gz" | head -1) == "oscivant ($version) "* ]] || fail "changelog.gz does not start with $version"
+# changelog.gz is upstream's NEWS as released, changelog.Debian.gz the
+# package's own.
+cmp -s <(zcat "$doc/changelog.gz") "$source/NEWS" || fail "changelog.gz is not the tree's NEWS"
+[[ $(zcat "$doc/changelog.Debian.gz" | head -1) == "oscivant ($package_version) "* ]] ||
+  fail "changelog.Debian.gz does not start with $package_version"
 
 # The debug-symbol package holds the symbols of exactly the package's ELF
 # files (programs and any library), found by the build id the debugger

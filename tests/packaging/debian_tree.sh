@@ -9,24 +9,27 @@ working_commit() {
   echo "${commit:-$(git -C "$source" rev-parse HEAD)}"
 }
 
-# make_tree SOURCE DEST clone|archive: DEST becomes a clean clone of the
-# working state of SOURCE, or what `git archive` gives of it (no .git, file
-# times of the commit). Outside a git checkout, a copy without build/.
+# The commit the packages in folder $1 were built from (debian_build.sh
+# records it): the later tests read and rebuild that state, whatever the
+# working tree holds by then.
+built_commit() {
+  cat "$1/source-commit" 2>/dev/null || fail "$1 names no commit the packages were built from"
+}
+
+# make_tree SOURCE COMMIT DEST clone|archive: DEST becomes a clean clone of
+# COMMIT of the repository SOURCE, or what `git archive` gives of it (no
+# .git, file times of the commit); beside it, the upstream tarball of that
+# commit, made by the tree's own scripts/orig-tarball.sh, as a release is.
 make_tree() {
-  local source=$1 dest=$2 kind=$3 commit
-  if commit=$(working_commit "$source"); then
-    if [[ $kind == clone ]]; then
-      git clone -q --shared --no-checkout "$source" "$dest"
-      git -C "$dest" -c advice.detachedHead=false checkout -q "$commit"
-    else
-      mkdir -p "$dest"
-      git -C "$source" archive "$commit" | tar -xf - -C "$dest"
-    fi
+  local source=$1 commit=$2 dest=$3 kind=$4
+  if [[ $kind == clone ]]; then
+    git clone -q --shared --no-checkout "$source" "$dest"
+    git -C "$dest" -c advice.detachedHead=false checkout -q "$commit"
   else
-    [[ $kind == clone ]] || return 1
     mkdir -p "$dest"
-    (cd "$source" && tar --exclude=./build -cf - .) | tar -xf - -C "$dest"
+    git -C "$source" archive "$commit" | tar -xf - -C "$dest"
   fi
+  "$source/scripts/orig-tarball.sh" "$commit" "$(dirname "$dest")" >/dev/null
 }
 
 # build_packages TREE UMASK [DEB_BUILD_OPTIONS]: the source and binary

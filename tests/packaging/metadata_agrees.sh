@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # The desktop entry, the AppStream file, the Windows manifest, the manual
-# pages, the Debian package and the licence name the application id, the
-# version and the homepage that CMake declares: resources folder $1,
-# project version $2, application id $3, debian folder $4, licence file
-# $5, homepage $6, then the manual pages.
+# pages, the upstream NEWS, the Debian package and the licence name the
+# application id, the version and the homepage that CMake declares:
+# resources folder $1, project version $2, application id $3, debian folder
+# $4, licence file $5, homepage $6, NEWS file $7, then the manual pages. In a
+# git checkout, the copyright years are those of the tree's history.
 set -euo pipefail
-resources=$1 version=$2 id=$3 debian=$4 license=$5 homepage=$6
-shift 6
+resources=$1 version=$2 id=$3 debian=$4 license=$5 homepage=$6 news=$7
+shift 7
 entry=$resources/$id.desktop
 metainfo=$resources/$id.metainfo.xml
 
@@ -32,19 +33,25 @@ manifest=$(grep -o '<assemblyIdentity [^>]*>' "$resources/oscivant.manifest")
 [[ $manifest == *" name=\"$id\""* ]] || fail "manifest: $manifest does not name $id"
 [[ $manifest == *" version=\"$version.0\""* ]] || fail "manifest: $manifest is not version $version.0"
 
-# The Debian changelog's newest entry is this release, and the AppStream
-# file lists every release of the changelog, newest first, on the same days.
-changelog=$debian/changelog
-[[ $(dpkg-parsechangelog -l "$changelog" -S Version) == "$version" ]] ||
-  fail "newest changelog entry is $(dpkg-parsechangelog -l "$changelog" -S Version), project version is $version"
-logged=$(dpkg-parsechangelog -l "$changelog" --all --format rfc822 |
-  awk '/^Version: / { v = $2 } /^Date: / { sub(/^Date: /, ""); print v " " $0 }' |
-  while read -r v date; do echo "$v $(date -u -d "$date" +%F)"; done)
+# NEWS holds upstream's releases, each under a line "oscivant VERSION, DAY",
+# newest first: the newest is this version, and the AppStream file lists the
+# same releases on the same days.
+logged=$(sed -n 's/^oscivant \([0-9][0-9.]*\), \([0-9]\{4\}-[0-9][0-9]-[0-9][0-9]\)$/\1 \2/p' "$news")
+[[ $(head -1 <<<"$logged" | cut -d' ' -f1) == "$version" ]] ||
+  fail "the newest release in $news is '$(head -1 <<<"$logged")', project version is $version"
 listed=$(grep -o '<release [^>]*>' "$metainfo" |
   sed 's/.*version="\([^"]*\)".*date="\([^"]*\)".*/\1 \2/')
 [[ -n $logged && "$logged" == "$listed" ]] ||
-  fail "metainfo releases ($(tr '\n' ';' <<<"$listed")) are not the changelog's ($(tr '\n' ';' <<<"$logged"))"
+  fail "metainfo releases ($(tr '\n' ';' <<<"$listed")) are not NEWS's ($(tr '\n' ';' <<<"$logged"))"
 released=$(head -1 <<<"$logged" | cut -d' ' -f2)
+# The Debian package packs this version: its newest changelog entry is a
+# Debian revision of it, on or after the release.
+changelog=$debian/changelog
+packaged=$(dpkg-parsechangelog -l "$changelog" -S Version)
+[[ $packaged =~ ^${version//./\\.}-[0-9][0-9a-z.+~]*$ ]] ||
+  fail "newest changelog entry is $packaged, not a Debian revision of $version"
+packaged_on=$(date -u -d "$(dpkg-parsechangelog -l "$changelog" -S Date)" +%F)
+[[ ! $packaged_on < $released ]] || fail "the changelog's $packaged ($packaged_on) is older than the release ($released)"
 
 for page in "$@"; do
   # .TH NAME SECTION DATE SOURCE MANUAL: the date is the release's, the
@@ -80,7 +87,20 @@ copied=$(awk '/^License: MIT$/ { text = ""; on = 1; next } on && /^ / { text = t
 original=$(sed -n '/^Permission is hereby/,$p' "$license")
 [[ "$copied" == "$original" ]] || { diff <(echo "$original") <(echo "$copied") >&2; fail "debian/copyright's MIT text is not LICENSE's"; }
 
+# The copyright years run from the first commit's year to the last's.
+if git -C "$(dirname "$license")" rev-parse --git-dir >/dev/null 2>&1; then
+  years=$(git -C "$(dirname "$license")" log --format=%ad --date=format:%Y | sort -u)
+  years=$(head -1 <<<"$years")$([[ $(wc -l <<<"$years") -gt 1 ]] && echo "-$(tail -1 <<<"$years")")
+  [[ $(sed -n 3p "$license") == "Copyright (c) $years The Oscivant developers" ]] ||
+    fail "$license: '$(sed -n 3p "$license")', the history's years are $years"
+  stated=$(sed -n 's/^Copyright: //p' "$debian/copyright" | sort -u)
+  [[ "$stated" == "$years The Oscivant developers" ]] ||
+    fail "debian/copyright's years ($(tr '\n' ';' <<<"$stated")) are not the history's ($years)"
+else
+  echo "not a git checkout: the copyright years are not compared with a history"
+fi
+
 # Software centres show the licence from the metainfo file.
 [[ $(head -1 "$license") == "MIT License" ]] || fail "$license is not the MIT licence"
 [[ $(tag project_license) == MIT ]] || fail "metainfo project_license '$(tag project_license)', not MIT"
-echo "desktop entry, metainfo, manifest, Debian changelog and control, the manual pages ($#) agree on $id $version of $released, $homepage, licence MIT"
+echo "desktop entry, metainfo, manifest, NEWS, Debian changelog and control, the manual pages ($#) agree on $id $version of $released, $homepage, licence MIT"

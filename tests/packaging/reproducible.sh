@@ -16,17 +16,17 @@ here=$(dirname "$0")
 source "$here/check_tree.sh"
 source "$here/debian_tree.sh"
 
-working_commit "$source" >/dev/null || { echo "not a git checkout: no archive tree to compare"; exit 77; }
+commit=$(built_commit "$out")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# Each tree's folder is named oscivant, as the first one's: dpkg-source
-# names the top folder of a native source archive after it.
-deep=$scratch/some/deeper/place/oscivant
+# The source package's folders come from the upstream tarball, so the
+# trees' own folders may be named anything.
+deep=$scratch/some/deeper/place/checkout
 archive=$scratch/archive/oscivant
-make_tree "$source" "$deep" clone
+make_tree "$source" "$commit" "$deep" clone
 find "$deep" -exec touch -h -d '2001-02-03 04:05:06' {} +
-make_tree "$source" "$archive" archive
+make_tree "$source" "$commit" "$archive" archive
 build_packages "$deep" 077 &
 deep_build=$!
 build_packages "$archive" 002 nocheck &
@@ -60,7 +60,8 @@ for first in "$out"/*.deb; do
 done
 [[ $compared -eq 4 ]] || fail "compared $compared packages, wanted the program's and the debug symbols' from two trees"
 
-# The source packages, for the record only: dpkg-source keeps the tree's
+# The source packages, for the record only (the upstream tarball is the
+# same, made from the same commit): dpkg-source keeps the debian/ folder's
 # file modes (the checkout's umask, git archive's 0664 when root unpacks it)
 # and file times older than SOURCE_DATE_EPOCH, so these trees' archives
 # differ; the binary packages are what must be the same.
