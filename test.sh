@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then: the normal build and every test; the same
 # tests under AddressSanitizer and UndefinedBehaviorSanitizer; and each
-# fuzzer for a bounded time (FUZZ_SECONDS, default 60).
+# fuzzer for a bounded time (FUZZ_SECONDS, default 60), side by side.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh test

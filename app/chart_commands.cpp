@@ -232,6 +232,20 @@ void ChartCommands::PrintChart() {
   }
   const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter();
   if (!outputDialogs_.AskPrinter(&window_, *printer)) return;
+  // A file is made in memory and written whole like every saved file: the
+  // printer itself would truncate it first and leave it broken on a full
+  // disk, without a word.
+  if (const QString file = module->FileName(*printer); !file.isEmpty()) {
+    const auto page =
+        output::PrintedReportFile(AcceptedInputs(), *printer, QtTr("print job", "Biorhythm chart"));
+    if (!page) {
+      messages_.ShowError(&window_, title,
+                          QtTr("save chart error", "The chart could not be made for %1").arg(file));
+      return;
+    }
+    WriteFile(&window_, file, *page, title);
+    return;
+  }
   if (!output::PaintReportPage(AcceptedInputs(), *printer)) {
     messages_.ShowError(&window_, title, QtTr("print error", "The printer could not be started."));
   }

@@ -34,11 +34,13 @@ const PrintModule* PrintModule::LoadFrom(const QString& path, QString* failure) 
   const auto newPrinter =
       reinterpret_cast<NewPrinterFunction>(entry->library.resolve("oscivant_print_new_printer"));
   const auto ask = reinterpret_cast<AskFunction>(entry->library.resolve("oscivant_print_ask"));
-  if (!newPrinter || !ask) {
+  const auto fileName =
+      reinterpret_cast<FileNameFunction>(entry->library.resolve("oscivant_print_file_name"));
+  if (!newPrinter || !ask || !fileName) {
     if (failure) *failure = entry->library.errorString();
     return nullptr;
   }
-  entry->module = std::make_unique<PrintModule>(newPrinter, ask);
+  entry->module = std::make_unique<PrintModule>(newPrinter, ask, fileName);
   const PrintModule* module = entry->module.get();
   Entries().push_back(std::move(entry));
   if (!loaded) loaded = module;
@@ -74,6 +76,11 @@ std::unique_ptr<QPagedPaintDevice> PrintModule::NewPrinter() const {
 
 bool PrintModule::Ask(QWidget* parent, QPagedPaintDevice& printer) const {
   return ask_(parent, &printer) != 0;
+}
+
+QString PrintModule::FileName(QPagedPaintDevice& printer) const {
+  QString name;
+  return fileName_(&printer, &name) != 0 ? name : QString();
 }
 
 }  // namespace oscivant

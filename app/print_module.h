@@ -26,15 +26,20 @@ class PrintModule {
   std::unique_ptr<QPagedPaintDevice> NewPrinter() const;
   // The platform's print dialog on a printer of NewPrinter.
   bool Ask(QWidget* parent, QPagedPaintDevice& printer) const;
+  // The PDF file the printer was set to print to, or an empty name for a
+  // real printer.
+  QString FileName(QPagedPaintDevice& printer) const;
 
   using NewPrinterFunction = QPagedPaintDevice* (*)();
   using AskFunction = int (*)(QWidget*, QPagedPaintDevice*);
-  PrintModule(NewPrinterFunction newPrinter, AskFunction ask)
-      : newPrinter_(newPrinter), ask_(ask) {}
+  using FileNameFunction = int (*)(QPagedPaintDevice*, QString*);
+  PrintModule(NewPrinterFunction newPrinter, AskFunction ask, FileNameFunction fileName)
+      : newPrinter_(newPrinter), ask_(ask), fileName_(fileName) {}
 
  private:
   NewPrinterFunction newPrinter_;
   AskFunction ask_;
+  FileNameFunction fileName_;
 };
 
 }  // namespace oscivant

@@ -26,6 +26,10 @@ BatchLine Refuse(std::string reason) {
 BatchLine ReadBatchLine(std::string_view line, CalendarDate today, bool mayBeHeader,
                         const RefusalWords& words) {
   if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+  // A file with the old Mac line ends reads as one line; say so rather
+  // than fault a field of it.
+  if (line.find('\r') != std::string_view::npos)
+    return Refuse(std::string(words.loneCarriageReturn));
   if (line.empty() || line.front() == '#' || IsBlank(line)) return {};
 
   std::string name;

@@ -30,7 +30,8 @@ struct BatchLine {
 };
 
 // line is one line without its '\n'; a '\r' before it is dropped, as CSV
-// files end lines with CRLF. The name may be quoted as in CSV ("Doe, Jane"
+// files end lines with CRLF, and any other '\r' refuses the line (a file
+// with CR alone as its line end). The name may be quoted as in CSV ("Doe, Jane"
 // with "" for a quote inside); the rest of the line after the comma is the
 // date, read and validated exactly as the window reads a typed date, on the
 // given day. The name must pass PersonNameProblem. An extra field, a quoted

@@ -24,12 +24,15 @@ struct RefusalWords {
   std::string_view extraField = "extra field after the birth date; a line is name,dd/mm/yyyy";
   std::string_view quotedDate = "quoted birth date; remove the quotes";
   std::string_view blankBeforeDate = "blank before the birth date";
+  std::string_view loneCarriageReturn =
+      "carriage return without a line feed; lines of a list end with LF or CR LF";
   std::string_view badDate = kDateErrorText;
   bool operator==(const RefusalWords&) const = default;
 };
 
 // Why the text cannot name a person, in a few words ("missing name"), or
-// nothing when it can: it must hold something other than blanks, be
+// nothing when it can: it must hold something other than blanks (of any
+// script, zero-width and other invisible characters included), be
 // well-formed UTF-8 and hold no control character (C0, DEL, C1, or the
 // line and paragraph separators), so it stays one line wherever it goes.
 std::optional<std::string> PersonNameProblem(std::string_view name, const RefusalWords& words = {});

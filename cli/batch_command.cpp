@@ -13,6 +13,7 @@
 #include "output/batch_documents.h"
 #include "output/descriptor_stream.h"
 #include "output/messages.h"
+#include "output/output_file.h"
 #include "output/report_words.h"
 
 namespace oscivant::cli {
@@ -30,7 +31,8 @@ int Unreadable(std::ostream& err, const std::string& list, int error) {
 
 }  // namespace
 
-int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, std::ostream& err) {
+std::optional<int> ReadBatch(const BatchRequest& request, std::istream& in, std::ostream& err,
+                             std::vector<BatchPerson>& people) {
   BatchList list;
   if (request.list == "-") {
     list = ReadBatchList(in, request.today, output::ShownRefusalWords());
@@ -50,16 +52,35 @@ int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, s
         << '\n';
     return kExitRefused;
   }
-  if (request.matrix) {
-    WriteAverageMatrix(out, list.people);
-  } else {
-    WritePairRows(out, list.people);
-  }
+  people = std::move(list.people);
+  return std::nullopt;
+}
+
+bool WriteBatchDocument(const BatchRequest& request, const std::vector<BatchPerson>& people,
+                        std::ostream& out) {
+  return request.matrix ? WriteAverageMatrix(out, people) : WritePairRows(out, people);
+}
+
+int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, std::ostream& err) {
+  std::vector<BatchPerson> people;
+  if (const auto status = ReadBatch(request, in, err, people)) return *status;
+  WriteBatchDocument(request, people, out);
   return kExitDone;
 }
 
 int RunBatchCommand(const Options& options, CalendarDate today) {
   const BatchRequest request{*options.batchPath, options.matrix, today};
+  if (options.outputPath && *options.outputPath != kStandardOutput) {
+    std::vector<BatchPerson> people;
+    if (const auto status = ReadBatch(request, std::cin, std::cerr, people)) return *status;
+    // Streamed into a temporary file beside the target, which a killed run
+    // leaves as it was.
+    if (const auto error = WriteOutputStream(*options.outputPath, [&](std::ostream& out) {
+          return WriteBatchDocument(request, people, out);
+        }))
+      return WriteFailed(*error);
+    return kExitDone;
+  }
   DescriptorBuffer buffer(STDOUT_FILENO);
   std::ostream out(&buffer);
   const int status = RunBatch(request, std::cin, out, std::cerr);

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "calc/batch.h"
 #include "calc/calendar.h"
 #include "cli/options.h"
 
@@ -23,8 +26,18 @@ struct BatchRequest {
 // whether it took everything is for the caller to check. in stands for "-".
 int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, std::ostream& err);
 
-// The command: the rows go out while they are computed, straight to
-// standard output, whose failure ends it.
+// The list read whole: nothing when it is usable (people then holds it),
+// else the status, with the message on err as RunBatch gives it.
+std::optional<int> ReadBatch(const BatchRequest& request, std::istream& in, std::ostream& err,
+                             std::vector<BatchPerson>& people);
+
+// The pairs' rows or the matrix; whether out took everything.
+bool WriteBatchDocument(const BatchRequest& request, const std::vector<BatchPerson>& people,
+                        std::ostream& out);
+
+// The command: the rows go out while they are computed, to standard output,
+// whose failure ends it, or with --output through a temporary file that
+// takes the target's place once complete.
 int RunBatchCommand(const Options& options, CalendarDate today);
 
 }  // namespace oscivant::cli

@@ -7,6 +7,7 @@
 #include "calc/calculate.h"
 #include "calc/critical_days.h"
 #include "i18n/translation.h"
+#include "output/critical_documents.h"
 #include "output/output_file.h"
 
 namespace oscivant::cli {
@@ -67,6 +68,18 @@ int RunCriticalCommand(const Options& options, const Clock& clock) {
   CriticalRun run = RunCritical(request, today);
   if (run.refused) return RefusedDate(*run.refused, kDateErrorText);
   run.labels = {options.youName, options.themName};
+  // A calendar must hold an event, and an empty file would stand for a
+  // range that had none only to some readers: nothing is written.
+  if (options.icsPath && run.list.days.empty()) {
+    // Translators: %1 and %2 are the range's first and last day, as
+    // YYYY-MM-DD.
+    return Fail(kExitNoCriticalDay,
+                FillPattern(Tr("oscivant-chart message",
+                               "--ics: no critical day from %1 to %2; a calendar needs one, so "
+                               "nothing was written"),
+                            {IsoDateText(CalendarDateOf(run.list.firstDay)),
+                             IsoDateText(CalendarDateOf(run.list.lastDay))}));
+  }
 
   std::vector<OutputData> outputs;
   if (options.icsPath) outputs.push_back({*options.icsPath, CriticalIcs(run)});
@@ -75,6 +88,12 @@ int RunCriticalCommand(const Options& options, const Clock& clock) {
     machineReport = CriticalJson(run, CriticalJsonInput(request, run));
   else if (options.csv)
     machineReport = CriticalCsv(run);
+  if (options.outputPath && *options.outputPath != kStandardOutput) {
+    // The list goes to its file with the calendar, each whole or not at all.
+    outputs.push_back({*options.outputPath, machineReport ? *machineReport : CriticalText(run)});
+    if (const auto error = WriteOutputFiles(outputs)) return WriteFailed(*error);
+    return kExitDone;
+  }
   if (const auto error =
           WriteOutputsAndReport(std::move(outputs), machineReport, CriticalText(run), std::cerr))
     return WriteFailed(*error);

@@ -223,6 +223,13 @@ constexpr OptionRow kOptions[] = {
      .help = TrMark("oscivant-chart help", "write the list as an iCalendar file"),
      .commands = kCritical,
      .apply = [](Options& o, const std::string& v) { return SetFile(o.icsPath, "--ics", v); }},
+    {.name = "--output",
+     .valueName = "FILE",
+     .help =
+         TrMark("oscivant-chart help", "write the list or the table to FILE, not standard output"),
+     .commands = Command::Critical | Command::Batch,
+     .apply = [](Options& o,
+                 const std::string& v) { return SetFile(o.outputPath, "--output", v); }},
     {.name = "--help",
      .shortName = 'h',
      .help = TrMark("oscivant-chart help", "print this help and exit"),
@@ -416,15 +423,17 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
   std::size_t i = 0;
   auto take = [&](const OptionRow& row, std::optional<std::string> inlineValue) {
     std::string value;
+    // Every row of the table, flag or value, once: a second one is a
+    // mistake or an edited line whose intent is unclear.
+    if (std::find(given.begin(), given.end(), &row) != given.end()) {
+      note(FillPattern(Tr("oscivant-chart message", "%1 given more than once"), {row.name}));
+    }
     if (row.valueName.empty()) {
       if (inlineValue) {
         note(FillPattern(Tr("oscivant-chart message", "%1 takes no value"), {row.name}));
         return;
       }
     } else {
-      if (std::find(given.begin(), given.end(), &row) != given.end()) {
-        note(FillPattern(Tr("oscivant-chart message", "%1 given more than once"), {row.name}));
-      }
       if (inlineValue) {
         value = *inlineValue;
       } else if (i + 1 < args.size()) {
@@ -541,6 +550,8 @@ std::string UsageText() {
       {kExitUsage,
        Tr("oscivant-chart help", "a usage error, or a --batch list that cannot be read")},
       {kExitWriteFailed, Tr("oscivant-chart help", "an output could not be written")},
+      {kExitNoCriticalDay,
+       Tr("oscivant-chart help", "no critical day in the range for --ics: nothing written")},
   };
   for (const auto& [status, meaning] : statuses) {
     text += "  " + std::to_string(status) + "  " + meaning + "\n";
@@ -554,8 +565,12 @@ std::vector<output::OutputName> OutputNames(const Options& options) {
   if (options.svgPath) names.push_back({"--svg", *options.svgPath});
   if (options.pdfPath) names.push_back({"--pdf", *options.pdfPath});
   if (options.icsPath) names.push_back({"--ics", *options.icsPath});
-  if (options.json) names.push_back({"--json", output::kStandardOutput});
-  if (options.csv) names.push_back({"--csv", output::kStandardOutput});
+  if (options.outputPath) {
+    names.push_back({"--output", *options.outputPath});
+  } else {
+    if (options.json) names.push_back({"--json", output::kStandardOutput});
+    if (options.csv) names.push_back({"--csv", output::kStandardOutput});
+  }
   return names;
 }
 

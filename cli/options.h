@@ -31,6 +31,9 @@ inline constexpr int kExitDone = 0;
 inline constexpr int kExitRefused = 1;      // a birth date (or a --batch line) was refused
 inline constexpr int kExitUsage = 2;        // the command line (or its --batch list) is unusable
 inline constexpr int kExitWriteFailed = 3;  // an output could not be written
+// --critical --ics over a range without a critical day: a calendar must hold
+// an event, so none is written.
+inline constexpr int kExitNoCriticalDay = 4;
 
 // The longest range --critical lists.
 inline constexpr std::int32_t kMaxCriticalDays = 3660;
@@ -97,6 +100,9 @@ struct Options {
   std::optional<std::int32_t> days;
   bool csv = false;
   std::optional<std::string> icsPath;  // file name bytes, or "-"
+  // Where --critical's list or --batch's document goes instead of standard
+  // output: file name bytes, or "-".
+  std::optional<std::string> outputPath;
   bool help = false;
   bool version = false;
 };
@@ -143,7 +149,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args);
 std::string UsageText();
 
 // Where the options send output, for SameOutputTwice; --json and --csv
-// count as standard output.
+// count as standard output unless --output names a file for them.
 std::vector<output::OutputName> OutputNames(const Options& options);
 
 // The --chart word of a choice.

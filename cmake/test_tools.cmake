@@ -39,4 +39,9 @@ if(OSCIVANT_BUILD_TESTS AND OSCIVANT_TEST_TIER STREQUAL full)
   find_program(OSCIVANT_OPENBOX openbox REQUIRED)
   # Real key presses through XTEST, as a keyboard gives them.
   find_program(OSCIVANT_XDOTOOL xdotool REQUIRED)
+  # Calendars read by libical's strict parser (its development files).
+  find_package(PkgConfig REQUIRED)
+  pkg_check_modules(OSCIVANT_LIBICAL REQUIRED IMPORTED_TARGET libical)
+  # Spreadsheets opened by LibreOffice; the test says so and skips without it.
+  find_program(OSCIVANT_SOFFICE soffice)
 endif()

@@ -11,6 +11,7 @@
 #include "calc/batch.h"
 #include "calc/calendar.h"
 #include "calc/person_name.h"
+#include "fuzz/document_readers.h"
 #include "fuzz/fuzz_input.h"
 #include "output/batch_documents.h"
 
@@ -27,33 +28,6 @@ void Check(bool condition, const char* what) {
     std::fprintf(stderr, "property broken: %s\n", what);
     std::abort();
   }
-}
-
-// One CSV record by the textbook rule, independent of the reader.
-std::vector<std::string> SplitCsv(std::string_view line) {
-  std::vector<std::string> fields(1);
-  bool quoted = false;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-        fields.back() += '"';
-        ++i;
-      } else if (c == '"') {
-        quoted = false;
-      } else {
-        fields.back() += c;
-      }
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == ',') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  Check(!quoted, "every quoted output field is closed");
-  return fields;
 }
 
 bool IsFigure(const std::string& text) {
@@ -105,37 +79,40 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                                      list.people.size(), kMaxPeopleWritten)));
   std::ostringstream pairs;
   Check(WritePairRows(pairs, people), "pairs written");
-  std::istringstream rows(pairs.str());
-  std::string row;
-  std::getline(rows, row);
-  Check(row == PairHeader(), "header first");
+  std::string error;
+  const auto rows = fuzzing::ReadCsv(pairs.str(), error);
+  if (!rows) std::fprintf(stderr, "refused: %s\n", error.c_str());
+  Check(rows.has_value(), "the pairs read back strictly");
+  Check(!rows->empty() && (*rows)[0].size() == 6, "header first");
+  std::size_t r = 1;
   for (std::size_t i = 0; i < people.size(); ++i) {
-    for (std::size_t j = i + 1; j < people.size(); ++j) {
-      // A quoted name may hold a '\r' but never a '\n', so a row is a line.
-      Check(static_cast<bool>(std::getline(rows, row)), "one row per pair");
-      const std::vector<std::string> f = SplitCsv(row);
+    for (std::size_t j = i + 1; j < people.size(); ++j, ++r) {
+      Check(r < rows->size(), "one row per pair");
+      const std::vector<std::string>& f = (*rows)[r];
       Check(f.size() == 6, "six fields a row");
-      Check(f[0] == people[i].name && f[1] == people[j].name, "pairs in list order");
+      Check(
+          f[0] == fuzzing::CsvCellOf(people[i].name) && f[1] == fuzzing::CsvCellOf(people[j].name),
+          "pairs in list order");
       for (std::size_t k = 2; k < 6; ++k) Check(IsFigure(f[k]), "figures 0..100");
       if (people[i].birthDay == people[j].birthDay) Check(f[5] == "100", "same day gives 100");
     }
   }
-  Check(!std::getline(rows, row), "nothing after the last pair");
+  Check(r == rows->size(), "nothing after the last pair");
 
   std::ostringstream matrix;
   Check(WriteAverageMatrix(matrix, people), "matrix written");
-  std::istringstream lines(matrix.str());
-  std::getline(lines, row);
-  std::vector<std::string> header = SplitCsv(row);
+  const auto cells = fuzzing::ReadCsv(matrix.str(), error);
+  Check(cells.has_value(), "the matrix reads back strictly");
+  Check(cells->size() == people.size() + 1, "a header and one matrix row per person");
+  const std::vector<std::string>& header = (*cells)[0];
   Check(header.size() == people.size() + 1 && header[0].empty(), "header row of names");
-  std::vector<std::vector<std::string>> cells;
-  while (std::getline(lines, row)) cells.push_back(SplitCsv(row));
-  Check(cells.size() == people.size(), "one matrix row per person");
   for (std::size_t i = 0; i < people.size(); ++i) {
-    Check(header[i + 1] == people[i].name && cells[i][0] == people[i].name, "names label both");
-    Check(cells[i].size() == people.size() + 1, "N figures a row");
-    Check(cells[i][i + 1] == "100", "diagonal of 100");
-    for (std::size_t j = 0; j < i; ++j) Check(cells[i][j + 1] == cells[j][i + 1], "symmetric");
+    const std::vector<std::string>& row = (*cells)[i + 1];
+    const std::string cell = fuzzing::CsvCellOf(people[i].name);
+    Check(header[i + 1] == cell && row[0] == cell, "names label both");
+    Check(row.size() == people.size() + 1, "N figures a row");
+    Check(row[i + 1] == "100", "diagonal of 100");
+    for (std::size_t j = 0; j < i; ++j) Check(row[j + 1] == (*cells)[j + 1][i + 1], "symmetric");
   }
   return 0;
 }

@@ -14,7 +14,9 @@
 namespace oscivant::output {
 
 // The text as one CSV field: quoted, with quotes doubled, when it holds a
-// comma, a quote or a line break; as it is otherwise.
+// comma, a quote or a line break; as it is otherwise. A text that starts
+// with =, +, -, @, a tab or a carriage return, which spreadsheets take for
+// a formula, is quoted with an apostrophe before it.
 std::string CsvField(std::string_view text);
 
 // "you,them" and the four figures' names in display order, in lower case.

@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPagedPaintDevice>
+#include <QPdfWriter>
 #include <memory>
 
 #include "calc/clock.h"
@@ -57,6 +58,22 @@ bool PaintReportPage(const ChartInputs& inputs, QPagedPaintDevice& device) {
   DocumentView view(inputs, {&page.Chart()}, Legend());
   const auto run = CalculateCommand(view, FixedClock(inputs.day), ChartTitleWords());
   return run && page.Print(ReportContentOf(*run, view.Results()), device);
+}
+
+std::optional<QByteArray> PrintedReportFile(const ChartInputs& inputs,
+                                            const QPagedPaintDevice& printer,
+                                            const QString& title) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&buffer);
+    writer.setTitle(title);
+    writer.setResolution(printer.logicalDpiX());
+    writer.setPageLayout(printer.pageLayout());
+    if (!PaintReportPage(inputs, writer)) return std::nullopt;
+  }
+  return bytes;
 }
 
 CriticalRun CriticalRunOf(const CalculationRun& run) {

@@ -19,6 +19,7 @@
 
 class QImage;
 class QPagedPaintDevice;
+class QString;
 
 namespace oscivant::output {
 
@@ -35,6 +36,13 @@ std::optional<QByteArray> MakeChartDocument(const ChartInputs& inputs, ChartDocu
 // orientation it has: scaled to its paintable area as a whole, centred.
 // False when the inputs are refused or the device cannot be painted on.
 bool PaintReportPage(const ChartInputs& inputs, QPagedPaintDevice& device);
+
+// The report page as PaintReportPage paints it on printer, but as a PDF
+// file in memory, in the printer's page layout and resolution, titled
+// title: what printing to a file gives, to be written whole by the safe
+// writer. nullopt when the inputs are refused.
+std::optional<QByteArray> PrintedReportFile(const ChartInputs& inputs,
+                                            const QPagedPaintDevice& printer, const QString& title);
 
 // The critical days of an accepted run's chart window for both persons, as
 // oscivant-chart --critical finds them for the same dates and day.

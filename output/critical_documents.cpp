@@ -42,7 +42,13 @@ void AddEvent(std::string& out, const std::string& uid, const std::string& stamp
   AddLine(out, "UID:" + uid);
   AddLine(out, "DTSTAMP:" + stamp);
   AddLine(out, "DTSTART;VALUE=DATE:" + IcsDate(CalendarDateOf(day)));
-  AddLine(out, "DTEND;VALUE=DATE:" + IcsDate(CalendarDateOf(day + 1)));
+  // The day after 9999-12-31 has no four-digit date: the length then says
+  // where the event ends, as iCalendar allows for a day.
+  const CalendarDate next = CalendarDateOf(day + 1);
+  if (next.year <= 9999)
+    AddLine(out, "DTEND;VALUE=DATE:" + IcsDate(next));
+  else
+    AddLine(out, "DURATION:P1D");
   AddLine(out, "SUMMARY:" + EscapeIcsText(summary));
   AddLine(out, "DESCRIPTION:" + EscapeIcsText(description));
   // A reminder, not an appointment: the day stays free.
@@ -146,8 +152,9 @@ std::string CriticalIcs(const CriticalRun& run) {
   AddLine(out, "BEGIN:VCALENDAR");
   AddLine(out, "VERSION:2.0");
   AddLine(out, "PRODID:-//Oscivant//oscivant-chart " OSCIVANT_VERSION "//EN");
+  // No METHOD: a calendar to import, not a scheduling message, which would
+  // need an organizer.
   AddLine(out, "CALSCALE:GREGORIAN");
-  AddLine(out, "METHOD:PUBLISH");
   for (const CriticalDay& d : run.list.days) {
     const bool yours = d.person == Person::You;
     const DayNo born = yours ? run.birthDayYour : *run.birthDayTheir;

@@ -3,8 +3,9 @@
 namespace oscivant::output {
 namespace {
 
-// Appends the escape of the control character code, or returns false.
-bool AppendEscape(std::string& out, unsigned code) {
+// Appends the escape of the control character code (any byte when always),
+// or returns false.
+bool AppendEscape(std::string& out, unsigned code, bool always) {
   switch (code) {
     case '\n':
       out += "\\n";
@@ -18,7 +19,7 @@ bool AppendEscape(std::string& out, unsigned code) {
     default:
       break;
   }
-  if (code >= 0x20 && code != 0x7F && (code < 0x80 || code > 0x9F)) return false;
+  if (!always && code >= 0x20 && code != 0x7F && (code < 0x80 || code > 0x9F)) return false;
   constexpr char kHex[] = "0123456789abcdef";
   out += "\\x";
   out += kHex[(code >> 4) & 0xF];
@@ -26,25 +27,59 @@ bool AppendEscape(std::string& out, unsigned code) {
   return true;
 }
 
-// The escaped form of the character starting at text[i]; sets length to the
-// bytes it takes.
-std::string Character(std::string_view text, std::size_t i, std::size_t& length) {
+// The length of the well-formed UTF-8 sequence at text[i] (no overlong
+// form, no surrogate, nothing above U+10FFFF), or 0; its code point in point.
+std::size_t Utf8Sequence(std::string_view text, std::size_t i, unsigned& point) {
   const auto b = static_cast<unsigned char>(text[i]);
-  std::string out;
-  // U+0080..U+009F are C2 80..C2 9F in UTF-8.
-  if (b == 0xC2 && i + 1 < text.size()) {
-    const auto next = static_cast<unsigned char>(text[i + 1]);
-    if (next >= 0x80 && next <= 0x9F) {
-      length = 2;
-      AppendEscape(out, next);
-      return out;
-    }
+  std::size_t extra = 0;
+  unsigned char low = 0x80;
+  unsigned char high = 0xBF;
+  if (b < 0x80) {
+    point = b;
+    return 1;
+  } else if (b >= 0xC2 && b <= 0xDF) {
+    extra = 1;
+    point = b & 0x1FU;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    extra = 2;
+    point = b & 0x0FU;
+    if (b == 0xE0) low = 0xA0;
+    if (b == 0xED) high = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    extra = 3;
+    point = b & 0x07U;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;
+  } else {
+    return 0;
   }
-  length = 1;
-  if (b < 0x80 && AppendEscape(out, b)) return out;
-  // The rest of a UTF-8 sequence goes with its first byte.
-  while (i + length < text.size() && (static_cast<unsigned char>(text[i + length]) & 0xC0) == 0x80)
-    ++length;
+  if (text.size() - i - 1 < extra) return 0;
+  for (std::size_t k = 1; k <= extra; ++k) {
+    const auto c = static_cast<unsigned char>(text[i + k]);
+    if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return 0;
+    point = (point << 6) | (c & 0x3FU);
+  }
+  return extra + 1;
+}
+
+// The escaped form of the character starting at text[i]; sets length to the
+// bytes it takes. A byte that starts no well-formed character is shown as
+// \xHH on its own, so that a terminal never gets half a character.
+std::string Character(std::string_view text, std::size_t i, std::size_t& length) {
+  std::string out;
+  unsigned point = 0;
+  length = Utf8Sequence(text, i, point);
+  if (length == 0) {
+    length = 1;
+    AppendEscape(out, static_cast<unsigned char>(text[i]), true);
+    return out;
+  }
+  // The line and paragraph separators end a line wherever Unicode is read.
+  if (point == 0x2028 || point == 0x2029) {
+    out += point == 0x2028 ? "\\u2028" : "\\u2029";
+    return out;
+  }
+  if (AppendEscape(out, point, false)) return out;
   out.assign(text.substr(i, length));
   return out;
 }

@@ -15,9 +15,10 @@ inline constexpr std::string_view kMessagePrefix = "oscivant-chart: ";
 std::string MessageLine(std::string_view reason);
 
 // The text with every control character shown as an escape: \n, \r and \t
-// by name, the others of C0, DEL and the C1 controls (as UTF-8) as \xHH, so
-// that a newline cannot split a message and an escape sequence cannot
-// reach the terminal. Other bytes, invalid UTF-8 included, are kept.
+// by name, the others of C0, DEL and the C1 controls (as UTF-8) as \xHH,
+// the line and paragraph separators U+2028 and U+2029 as \u2028 and
+// \u2029, and each byte of invalid UTF-8 as \xHH, so that a newline cannot
+// split a message and an escape sequence cannot reach the terminal.
 std::string EscapeControls(std::string_view text);
 
 // 'value', escaped as above and cut after limit characters with an

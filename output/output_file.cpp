@@ -12,7 +12,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <utility>
 
 #include "i18n/translation.h"
@@ -197,16 +199,19 @@ struct Pending {
   std::string final;
 };
 
+// Writes the data of an output to an open descriptor; 0 or an errno value.
+using DataWriter = std::function<int(int fd)>;
+
 // Writes data to a new temporary file in the final name's directory, with
 // the permissions the final file is to have. Returns 0 or an errno value.
-int WriteTemporary(Temporaries& temporaries, const Target& target, const std::string& data,
+int WriteTemporary(Temporaries& temporaries, const Target& target, const DataWriter& data,
                    Pending& pending) {
   // The temporary name must stay within the system's limit for one name.
   std::string base = BaseName(target.path).substr(0, 200);
   std::string temp = DirName(target.path) + "/." + base + ".XXXXXX";
   const int fd = temporaries.Create(temp);
   if (fd < 0) return errno;
-  int error = WriteAll(fd, data);
+  int error = data(fd);
   if (error == 0 && target.exists) {
     // Owner first: changing it clears set-id bits that the mode then restores.
     // Only root may give a file away; otherwise the new file is the caller's.
@@ -234,7 +239,7 @@ int WriteTemporary(Temporaries& temporaries, const Target& target, const std::st
 }
 
 // A Unix socket is written to by connecting to it.
-int WriteSocket(const std::string& path, const std::string& data) {
+int WriteSocket(const std::string& path, const DataWriter& data) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
   if (path.size() >= sizeof address.sun_path) return ENAMETOOLONG;
@@ -242,14 +247,14 @@ int WriteSocket(const std::string& path, const std::string& data) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return errno;
   int error = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
-                  ? WriteAll(fd, data)
+                  ? data(fd)
                   : errno;
   const int closed = CloseChecked(fd);
   return error != 0 ? error : closed;
 }
 
 // Devices and FIFOs: opened as they are, never truncated or replaced.
-int WriteInPlace(const std::string& path, const std::string& data) {
+int WriteInPlace(const std::string& path, const DataWriter& data) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return errno;
   struct stat st {};
@@ -257,22 +262,26 @@ int WriteInPlace(const std::string& path, const std::string& data) {
   // Replaced by a regular file since it was looked at: writing into it in
   // place would leave it half old, half new.
   if (error == 0 && S_ISREG(st.st_mode)) error = EAGAIN;
-  if (error == 0) error = WriteAll(fd, data);
+  if (error == 0) error = data(fd);
   const int closed = CloseChecked(fd);
   return error != 0 ? error : closed;
 }
 
-}  // namespace
+// An output as its name and the writer of its data.
+struct Source {
+  const std::string& name;
+  DataWriter write;
+};
 
-std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outputs) {
+std::optional<WriteFailure> WriteSources(const std::vector<Source>& outputs) {
   enum class Kind { StandardOutput, Regular, Socket, InPlace };
   struct Planned {
-    const OutputData* output;
+    const Source* output;
     Kind kind;
     Target target;
   };
   std::vector<Planned> plan;
-  for (const OutputData& out : outputs) {
+  for (const Source& out : outputs) {
     if (out.name == kStandardOutput) {
       plan.push_back({&out, Kind::StandardOutput, {}});
       continue;
@@ -299,7 +308,7 @@ std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outp
   for (const Planned& p : plan) {
     if (p.kind != Kind::Regular) continue;
     Pending written{p.output->name, {}, {}};
-    if (const int error = WriteTemporary(temporaries, p.target, p.output->data, written)) {
+    if (const int error = WriteTemporary(temporaries, p.target, p.output->write, written)) {
       return Failure(p.output->name, error);
     }
     pending.push_back(std::move(written));
@@ -307,9 +316,9 @@ std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outp
 
   for (const Planned& p : plan) {
     int error = 0;
-    if (p.kind == Kind::StandardOutput) error = WriteAll(STDOUT_FILENO, p.output->data);
-    if (p.kind == Kind::Socket) error = WriteSocket(p.target.path, p.output->data);
-    if (p.kind == Kind::InPlace) error = WriteInPlace(p.target.path, p.output->data);
+    if (p.kind == Kind::StandardOutput) error = p.output->write(STDOUT_FILENO);
+    if (p.kind == Kind::Socket) error = WriteSocket(p.target.path, p.output->write);
+    if (p.kind == Kind::InPlace) error = WriteInPlace(p.target.path, p.output->write);
     if (error != 0) return Failure(p.output->name, error);
   }
 
@@ -320,8 +329,30 @@ std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outp
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outputs) {
+  std::vector<Source> sources;
+  sources.reserve(outputs.size());
+  for (const OutputData& out : outputs)
+    sources.push_back({out.name, [&out](int fd) { return WriteAll(fd, out.data); }});
+  return WriteSources(sources);
+}
+
 std::optional<WriteFailure> WriteOutputFile(const std::string& name, const std::string& data) {
   return WriteOutputFiles({OutputData{name, data}});
+}
+
+std::optional<WriteFailure> WriteOutputStream(const std::string& name,
+                                              const std::function<bool(std::ostream&)>& produce) {
+  return WriteSources({{name, [&produce](int fd) {
+                          DescriptorBuffer buffer(fd);
+                          std::ostream out(&buffer);
+                          const bool complete = produce(out);
+                          out.flush();
+                          if (buffer.Error() != 0) return buffer.Error();
+                          return complete ? 0 : EIO;
+                        }}});
 }
 
 namespace {

@@ -13,6 +13,7 @@
 // SIGHUP or SIGQUIT ends the run while they exist.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -48,6 +49,14 @@ std::optional<WriteFailure> WriteOutputsAndReport(std::vector<OutputData> output
 
 // One output alone, by the same rules.
 std::optional<WriteFailure> WriteOutputFile(const std::string& name, const std::string& data);
+
+// One output made as it is written, too large to hold whole: produce writes
+// it to the stream and returns whether it is complete. A regular file gets
+// it through a temporary file beside it, renamed into place only when it is
+// complete and on the disk, so that a failure or a killed run leaves the
+// old file or none; a device, FIFO or standard output gets it as it comes.
+std::optional<WriteFailure> WriteOutputStream(const std::string& name,
+                                              const std::function<bool(std::ostream&)>& produce);
 
 // Names one file under two names: standard output twice (see
 // WritesToStandardOutput), or two names of one file (the

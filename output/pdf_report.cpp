@@ -62,6 +62,36 @@ double DrawTextLine(QPainter& painter, double x, double y, const QString& text, 
   return metrics.height();
 }
 
+// The persons and their dates under the title, within the margins: names
+// too long for the line are cut with an ellipsis, the shorter one kept
+// whole where it fits, so that every date stays on the page.
+QString DatesLine(const ReportContent& content, const QFont& font) {
+  // Translators: the line under the report's title; %1 and %3
+  // are the persons, %2 and %4 their birth dates, %5 the chart's
+  // day as YYYY-MM-DD. Keep the wide gaps.
+  const char* pattern = Tr("report page", "%1: %2      %3: %4      Chart for: %5");
+  const auto line = [&](const QString& you, const QString& them) {
+    return ToQString(FillPattern(
+        pattern, {you.toStdString(), content.you, them.toStdString(), content.them, content.day}));
+  };
+  const QFontMetricsF metrics(font);
+  // A little short of the margin: advances of pieces need not add up exactly.
+  const double room = kReportPageWidth - 2 * kReportMargin - 2;
+  QString you = ToQString(ShownName(content.labels, Person::You));
+  QString them = ToQString(ShownName(content.labels, Person::Them));
+  if (metrics.horizontalAdvance(line(you, them)) <= room) return line(you, them);
+  const double names = std::max(0.0, room - metrics.horizontalAdvance(line({}, {})));
+  const double youWidth = metrics.horizontalAdvance(you);
+  const double themWidth = metrics.horizontalAdvance(them);
+  double forYou = names / 2;
+  double forThem = names / 2;
+  if (youWidth < forYou) forThem = names - youWidth;
+  if (themWidth < forThem && themWidth < names / 2) forYou = names - themWidth;
+  you = metrics.elidedText(you, Qt::ElideRight, forYou);
+  them = metrics.elidedText(them, Qt::ElideRight, forThem);
+  return line(you, them);
+}
+
 void DrawFigures(QPainter& painter, const std::vector<ReportFigure>& figures) {
   double y = kReportChartArea.top();
   y += DrawTextLine(painter, kRightColumnX, y, Page(Tr("report page", "Compatibility")),
@@ -320,15 +350,7 @@ void PdfReportPage::DrawPages(QPainter& painter, QPagedPaintDevice& device,
 
   double y = kReportMargin;
   y += DrawTextLine(painter, kReportMargin, y, ToQString(content.title), PageFont(15, true)) + 4;
-  DrawTextLine(
-      painter, kReportMargin, y,
-      // Translators: the line under the report's title; %1 and %3
-      // are the persons, %2 and %4 their birth dates, %5 the chart's
-      // day as YYYY-MM-DD. Keep the wide gaps.
-      ToQString(FillPattern(Tr("report page", "%1: %2      %3: %4      Chart for: %5"),
-                            {ShownName(content.labels, Person::You), content.you,
-                             ShownName(content.labels, Person::Them), content.them, content.day})),
-      PageFont(10));
+  DrawTextLine(painter, kReportMargin, y, DatesLine(content, PageFont(10)), PageFont(10));
   DrawMonthLabels(painter, content.months, chartWidth_);
   DrawFigures(painter, content.figures);
   DrawCriticalDays(painter, device, content.criticalDays, content.cycleColors);

@@ -112,6 +112,10 @@ RefusalWords ShownRefusalWords() {
   words.extraField = Tr("refused name or list line",
                         "extra field after the birth date; a line is name,dd/mm/yyyy");
   words.quotedDate = Tr("refused name or list line", "quoted birth date; remove the quotes");
+  // Translators: LF and CR LF are the names of line ends; keep them.
+  words.loneCarriageReturn =
+      Tr("refused name or list line",
+         "carriage return without a line feed; lines of a list end with LF or CR LF");
   words.blankBeforeDate = Tr("refused name or list line", "blank before the birth date");
   // The window's date error, as the window words it.
   words.badDate = Tr("date error dialog", "Birthdate specified is not valid!");

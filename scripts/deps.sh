@@ -41,6 +41,9 @@ TEST_PACKAGES=(
   # The calendar file read back by Debian's iCalendar library, and imported
   # into two calendar programs.
   python3 python3-icalendar khal calcurse
+  # The calendars' strict reading by libical (a check program built against
+  # it), and the CSV opened by LibreOffice's spreadsheet without a display.
+  libical-dev libreoffice-calc-nogui
   # The window's clipboard read back from outside.
   xclip
   # Package checks: lintian, hardening-check, the window's class on a

@@ -24,3 +24,15 @@ OSCIVANT_PRINT_EXPORT int oscivant_print_ask(QWidget* parent, QPagedPaintDevice*
   dialog.setWindowTitle(QCoreApplication::translate("print dialog", "Print chart"));
   return dialog.exec() == QDialog::Accepted ? 1 : 0;
 }
+
+// The file a "Print to File" (PDF) goes to, or none: the window writes that
+// file itself, whole or not at all, rather than have the printer truncate it
+// first.
+OSCIVANT_PRINT_EXPORT int oscivant_print_file_name(QPagedPaintDevice* device, QString* name) {
+  auto* printer = dynamic_cast<QPrinter*>(device);
+  if (!printer || printer->outputFormat() != QPrinter::PdfFormat ||
+      printer->outputFileName().isEmpty())
+    return 0;
+  *name = printer->outputFileName();
+  return 1;
+}

@@ -638,5 +638,95 @@ TEST_F(ChartMenuTest, CriticalDaysListsTheCommandLinesDaysAndSavesItsCalendar) {
   EXPECT_EQ(ReadAll(Scratch("window.ics")), cliIcs);
 }
 
+// Print to File goes through the writer of every saved file: an earlier PDF
+// stays whole when the new one cannot be written (a file size limit stops
+// it half-way, as a full disk does), and the error names the file and the
+// system's reason; once it can be written, it is the whole page.
+TEST_F(ChartMenuTest, PrintingToAFileThatCannotBeWrittenKeepsTheEarlierFile) {
+  Calculate("12/05/1990", "02/11/1991");
+  const QString earlier = Scratch("pold.pdf");
+  {
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 the earlier file");
+  }
+  outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    ASSERT_NE(printer, nullptr);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(earlier);
+  };
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit small = saved;
+  small.rlim_cur = 4096;  // the page is far larger
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+  setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previous);
+
+  ASSERT_EQ(outputDialogs_.printQuestions, 1);
+  ASSERT_EQ(dialogs_.shown.size(), 1u) << "an error dialog";
+  EXPECT_TRUE(dialogs_.shown[0].error);
+  EXPECT_EQ(dialogs_.shown[0].title, "Print…");
+  EXPECT_TRUE(dialogs_.shown[0].text.contains(earlier)) << dialogs_.shown[0].text.toStdString();
+  EXPECT_TRUE(dialogs_.shown[0].text.contains("File too large"))
+      << dialogs_.shown[0].text.toStdString();
+  EXPECT_EQ(ReadAll(earlier), "%PDF-1.4 the earlier file");
+  EXPECT_EQ(QDir(scratch_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+            QStringList({"pold.pdf"}));
+
+  // Without the limit the same print replaces it with the report page.
+  outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
+    auto* printer = dynamic_cast<QPrinter*>(&device);
+    ASSERT_NE(printer, nullptr);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(earlier);
+  };
+  QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+  ASSERT_EQ(dialogs_.shown.size(), 1u) << dialogs_.shown.back().text.toStdString();
+  EXPECT_TRUE(ReadAll(earlier).startsWith("%PDF-"));
+  EXPECT_TRUE(PdfText(earlier).contains("12/05/1990"));
+  const Finished info = RunProgram("pdfinfo", {earlier});
+  EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression("Pages: *1\n")));
+  EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression("Title: *Biorhythm chart\n")))
+      << info.out.toStdString();
+}
+
+// A chart of October to December 9999 ends on the calendar's last day: the
+// saved calendar holds no date of year 10000, and matches oscivant-chart's.
+TEST_F(ChartMenuTest, TheCalendarOfTheLastChartEndsWithinYear9999) {
+  clock_.Set({9999, 10, 15});
+  Calculate("06/11/9950", "12/12/9960");
+  ASSERT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text.toStdString();
+  WhileModal([&](QDialog& dialog) {
+    auto& critical = dynamic_cast<CriticalDaysDialog&>(dialog);
+    outputDialogs_.saveAnswer = SaveAnswer{Scratch("last"), 0};
+    QTest::keyClick(critical.saveButton(), Qt::Key_Space);
+    dialog.reject();
+  });
+  Commands().criticalDaysAction()->trigger();
+  ASSERT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text.toStdString();
+  const QByteArray ics = ReadAll(Scratch("last.ics"));
+  ASSERT_TRUE(ics.startsWith("BEGIN:VCALENDAR\r\n"));
+  static const QRegularExpression kDate(QStringLiteral(":([0-9]{8,})(T|\r)"));
+  int dates = 0;
+  for (auto m = kDate.globalMatch(QString::fromLatin1(ics)); m.hasNext();) {
+    const QString date = m.next().captured(1);
+    EXPECT_EQ(date.size(), 8) << date.toStdString();
+    EXPECT_TRUE(date.startsWith("9999")) << date.toStdString();
+    ++dates;
+  }
+  EXPECT_GT(dates, 0);
+  // 06/11/9950 has a critical day on 9999-12-31: it lasts its one day.
+  EXPECT_TRUE(ics.contains("DTSTART;VALUE=DATE:99991231\r\nDURATION:P1D\r\n"));
+  const Finished cli = RunProgram(QStringLiteral(OSCIVANT_CHART_EXE),
+                                  {"--critical", "--you", "06/11/9950", "--them", "12/12/9960",
+                                   "--today", "9999-10-15", "--ics", Scratch("cli.ics")});
+  ASSERT_EQ(cli.status, 0);
+  EXPECT_EQ(ics, ReadAll(Scratch("cli.ics")));
+}
+
 }  // namespace
 }  // namespace oscivant::tests

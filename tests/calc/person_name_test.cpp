@@ -11,7 +11,10 @@ namespace {
 
 TEST(PersonName, OneLineOfUtf8TextPasses) {
   for (const std::string name :
-       {"Ann", "Doe, Jane", "Say \"hi\"", "Zoë", "  Ann  ", "李小龍", "🙂", "a;b\\c"})
+       {"Ann", "Doe, Jane", "Say \"hi\"", "Zoë", "  Ann  ", "李小龍", "🙂", "a;b\\c",
+        // Invisible characters beside a visible one: an emoji sequence, a
+        // joiner in a script that needs it, a no-break space inside a name.
+        "👩\u200d👩", "\u0645\u200c\u06cc", "Ann\u00a0Lee", "\u3000Ann"})
     EXPECT_EQ(PersonNameProblem(name), std::nullopt) << name;
 }
 
@@ -33,6 +36,14 @@ TEST(PersonName, EachRefusalHasItsOwnReason) {
       {"D\xC3n", "name is not valid UTF-8"},
       {"D\xED\xA0\x80n", "name is not valid UTF-8"},  // an encoded surrogate
       {"\xC0\xAF", "name is not valid UTF-8"},        // an overlong '/'
+      // Nothing a reader would see: the blanks of other scripts, zero-width
+      // and format characters, fillers, variation selectors and tags.
+      {"\u00a0", "name holds only blanks"},
+      {"\u1680\u2000\u200a\u202f\u205f\u3000", "name holds only blanks"},
+      {"\u200b\u200c\u200d\u2060\ufeff", "name holds only blanks"},
+      {"\u00ad\u034f\u061c\u180e\u200e\u202e\u2066", "name holds only blanks"},
+      {"\u115f\u1160\u3164\uffa0", "name holds only blanks"},
+      {"\ufe0f\U000E0100\U000E0001\U000E0020", "name holds only blanks"},
   };
   for (const auto& [name, reason] : cases)
     EXPECT_EQ(PersonNameProblem(name), std::optional<std::string>(reason)) << name;

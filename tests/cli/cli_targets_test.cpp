@@ -217,12 +217,14 @@ TEST_F(ChartCliTargets, NameThatIsNotUtf8IsKeptByteForByte) {
   EXPECT_EQ(Entries(), std::set<std::string>{name});
   EXPECT_TRUE(Lstat(name).st_size > 0);
 
-  // A message names such a file by the same bytes.
+  // A message names such a file by its bytes, those that are no UTF-8
+  // escaped, so that the terminal gets no broken character.
   const std::string missing = Path("no-\xff/chart.png");
   const ChartRun failed = RunChartBytes(Args({"--png", missing}));
   EXPECT_EQ(failed.exitCode, 3);
-  EXPECT_EQ(failed.err.toStdString(),
-            "oscivant-chart: cannot write '" + missing + "': No such file or directory\n");
+  EXPECT_EQ(failed.err.toStdString(), "oscivant-chart: cannot write '" +
+                                          Path("no-\\xff/chart.png") +
+                                          "': No such file or directory\n");
 }
 
 TEST_F(ChartCliTargets, UnwritableOutputEndsWithThreeAndWritesNothing) {
@@ -334,6 +336,100 @@ TEST_F(ChartCliTargets, InterruptedWhileWaitingLeavesNoTemporaryFile) {
   EXPECT_EQ(Entries(), (std::set<std::string>{"chart.svg", "pipe"}));
   EXPECT_EQ(Read("chart.svg"), QByteArray("previous"));
   EXPECT_TRUE(S_ISFIFO(Lstat("pipe").st_mode));
+}
+
+// --output: what would go to standard output, into a file by the same rules
+// as every other output.
+TEST_F(ChartCliTargets, OutputNamesAFileForTheListsAndTheBatchDocuments) {
+  ASSERT_TRUE(Write("list.csv", "Ann,01/01/2000\nBen,24/01/2000\n\"Dan, Jr.\",15/01/2000\n"));
+  const std::vector<std::string> critical{"--critical", "--you",   "12/05/1990", "--them",
+                                          "13/05/1990", "--today", "2025-03-15"};
+  const auto with = [](std::vector<std::string> args, std::vector<std::string> extra) {
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  };
+  const struct {
+    const char* name;
+    std::vector<std::string> args;
+  } cases[] = {
+      {"the text list", critical},
+      {"the CSV list", with(critical, {"--csv"})},
+      {"the JSON list", with(critical, {"--json"})},
+      {"the pairs", {"--batch", Path("list.csv"), "--today", "2025-03-15"}},
+      {"the matrix", {"--batch", Path("list.csv"), "--matrix", "--today", "2025-03-15"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ChartRun printed = RunChartBytes(c.args);
+    ASSERT_EQ(printed.exitCode, 0) << printed.err.toStdString();
+    ASSERT_FALSE(printed.out.isEmpty());
+    ASSERT_TRUE(Write("out.txt", "the earlier file"));
+    const ChartRun written = RunChartBytes(with(c.args, {"--output", Path("out.txt")}));
+    EXPECT_EQ(written.exitCode, 0) << written.err.toStdString();
+    EXPECT_EQ(written.out.toStdString(), "");
+    EXPECT_EQ(written.err.toStdString(), "");
+    EXPECT_EQ(Read("out.txt"), printed.out);
+    // "-" is standard output, as for every output.
+    EXPECT_EQ(RunChartBytes(with(c.args, {"--output", "-"})).out, printed.out);
+    EXPECT_EQ(Entries(), (std::set<std::string>{"list.csv", "out.txt"}));
+  }
+
+  // With the calendar on standard output, the list still goes to its file.
+  const ChartRun both =
+      RunChartBytes(with(critical, {"--ics", "-", "--csv", "--output", Path("days.csv")}));
+  EXPECT_EQ(both.exitCode, 0) << both.err.toStdString();
+  EXPECT_TRUE(both.out.startsWith("BEGIN:VCALENDAR\r\n"));
+  EXPECT_TRUE(Read("days.csv").startsWith("date,person,cycles,kind\n"));
+  const ChartRun twice = RunChartBytes(with(critical, {"--ics", "-", "--output", "-"}));
+  EXPECT_EQ(twice.exitCode, 2);
+  EXPECT_EQ(twice.err.toStdString().substr(0, twice.err.toStdString().find('\n')),
+            "oscivant-chart: --ics and --output both write to standard output");
+
+  // A refused list or a failed write leaves the earlier file as it was.
+  ASSERT_TRUE(Write("bad.csv", "Ann,01/01/2000\nBen,31/02/2000\n"));
+  ASSERT_TRUE(Write("out.txt", "the earlier file"));
+  const ChartRun refused = RunChartBytes(
+      {"--batch", Path("bad.csv"), "--output", Path("out.txt"), "--today", "2025-03-15"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_EQ(Read("out.txt"), QByteArray("the earlier file"));
+  const ChartRun failed = RunChartBytes(
+      {"--batch", Path("list.csv"), "--output", Path("no/such/out.csv"), "--today", "2025-03-15"});
+  EXPECT_EQ(failed.exitCode, 3);
+  EXPECT_EQ(failed.err.toStdString(), "oscivant-chart: cannot write '" + Path("no/such/out.csv") +
+                                          "': No such file or directory\n");
+  EXPECT_EQ(Entries(), (std::set<std::string>{"bad.csv", "days.csv", "list.csv", "out.txt"}));
+}
+
+TEST_F(ChartCliTargets, AKilledBatchLeavesTheEarlierFileWhole) {
+  // 1500 people: over a million rows, a run long enough to be killed mid-way.
+  std::string list;
+  for (int i = 0; i < 1500; ++i) {
+    char line[32];
+    std::snprintf(line, sizeof line, "P%d,%02d/%02d/%d\n", i, 1 + i % 28, 1 + i % 12,
+                  1950 + i % 50);
+    list += line;
+  }
+  ASSERT_TRUE(Write("list.csv", QByteArray::fromStdString(list)));
+  ASSERT_TRUE(Write("pairs.csv", "the earlier file"));
+  bool sawPart = false;
+  const ChartRun run = RunChartBytes(
+      {"--batch", Path("list.csv"), "--output", Path("pairs.csv"), "--today", "2025-03-15"},
+      StandardOutputTo::Captured, [&](pid_t pid) {
+        // Killed once the new rows are on their way into the temporary file.
+        for (int i = 0; i < 4000 && !sawPart; ++i) {
+          for (const std::string& name : Entries()) {
+            struct stat st {};
+            if (name.starts_with(".pairs.csv.") && lstat(Path(name).c_str(), &st) == 0 &&
+                st.st_size > 0)
+              sawPart = true;
+          }
+          if (!sawPart) usleep(500);
+        }
+        kill(pid, SIGKILL);
+      });
+  EXPECT_TRUE(sawPart) << "the run ended before it could be killed";
+  EXPECT_EQ(run.signal, SIGKILL);
+  EXPECT_EQ(Read("pairs.csv"), QByteArray("the earlier file"));
 }
 
 }  // namespace

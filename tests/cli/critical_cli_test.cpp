@@ -339,5 +339,41 @@ TEST(CriticalCli, RefusedDateWritesNoCalendar) {
   EXPECT_EQ(DirectoryEntries(dir.path()), QStringList{});
 }
 
+// A calendar holds at least one event: a range without a critical day ends
+// with status 4 and writes no calendar, while the lists say "none".
+TEST(CriticalCli, NoCriticalDayInTheRangeWritesNoCalendar) {
+  QTemporaryDir dir;
+  const QString ics = dir.filePath("days.ics");
+  {
+    QFile earlier(ics);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("the earlier calendar");
+  }
+  // 14/03/1985 has no critical cycle on 2025-06-02 (t = 14690).
+  const QStringList quiet =
+      kPair.mid(0, 3) + QStringList{"--today", "2025-06-15", "--from", "2025-06-02", "--days", "1"};
+  ASSERT_TRUE(Rule(kYou, std::nullopt, sys_days{2025y / 6 / 2}, 1).days.empty());
+  for (const QString& target : {ics, QStringLiteral("-")}) {
+    SCOPED_TRACE(target.toStdString());
+    const ChartRun run = RunChart(quiet + QStringList{"--ics", target});
+    EXPECT_EQ(run.exitCode, 4);
+    EXPECT_EQ(run.out.toStdString(), "");
+    EXPECT_EQ(run.err.toStdString(),
+              "oscivant-chart: --ics: no critical day from 2025-06-02 to 2025-06-02; a calendar "
+              "needs one, so nothing was written\n");
+  }
+  QFile earlier(ics);
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(earlier.readAll(), "the earlier calendar");
+  EXPECT_EQ(DirectoryEntries(dir.path()), QStringList{"days.ics"});
+
+  const ChartRun text = RunChart(quiet);
+  EXPECT_EQ(text.exitCode, 0);
+  EXPECT_EQ(text.out.toStdString(), "Critical days from 2025-06-02 to 2025-06-02:\nnone\n");
+  const ChartRun csv = RunChart(quiet + QStringList{"--csv"});
+  EXPECT_EQ(csv.exitCode, 0);
+  EXPECT_EQ(csv.out.toStdString(), "date,person,cycles,kind\n");
+}
+
 }  // namespace
 }  // namespace oscivant::tests

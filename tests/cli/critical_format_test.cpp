@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "cli/critical_command.h"
+#include "oscivant/version.h"
+#include "output/batch_documents.h"
 #include "output/ics.h"
 
 namespace oscivant::tests {
@@ -255,6 +257,114 @@ TEST(CriticalIcs, EventsAreAllDayWithUniqueUidsAndNoLongLine) {
   // The leap day ends on 1 March.
   EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20000229\r\nDTEND;VALUE=DATE:20000301\r\n"),
             std::string::npos);
+}
+
+// Every DATE value of a calendar: the eight digits after each ":" that
+// follows VALUE=DATE or starts DTSTAMP, as written.
+std::vector<std::string> DateValues(const std::string& ics) {
+  std::vector<std::string> values;
+  for (const std::string& line : Lines(ics, "\r\n")) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string name = line.substr(0, colon);
+    if (name.starts_with("DTSTART") || name.starts_with("DTEND") || name == "DTSTAMP")
+      values.push_back(line.substr(colon + 1));
+  }
+  return values;
+}
+
+TEST(CriticalIcs, TheCalendarsLastDayEndsByItsLengthAndNoDateLeavesFourDigitYears) {
+  // Born 5 November 9999: emotional on 9999-12-31 (t = 56), intellectual on
+  // 9999-12-24 (t = 49); the last all-day event cannot end on 10000-01-01.
+  const FixedClock lastDay({9999, 12, 31});
+  const struct {
+    const char* name;
+    CalendarDate from;
+    std::int32_t days;
+  } cases[] = {
+      {"the last day alone", {9999, 12, 31}, 1},
+      {"the last week", {9999, 12, 25}, 7},
+      {"the last eight weeks", {9999, 11, 6}, 56},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const CriticalRun run = RunCritical({"05/11/9999", std::nullopt, c.from, c.days}, lastDay);
+    ASSERT_FALSE(run.refused);
+    ASSERT_FALSE(run.list.days.empty());
+    const std::string ics = CriticalIcs(run);
+    EXPECT_NE(ics.find("DTSTART;VALUE=DATE:99991231\r\nDURATION:P1D\r\n"), std::string::npos)
+        << ics;
+    for (const std::string& value : DateValues(ics)) {
+      const std::string date = value.substr(0, value.find('T'));
+      EXPECT_EQ(date.size(), 8u) << value;
+      EXPECT_LE(date, "99991231") << value;
+      EXPECT_GE(date, "00010101") << value;
+    }
+    // Every other day still ends the next day, as most readers expect.
+    std::size_t events = 0, ends = 0, lengths = 0;
+    for (const std::string& line : Lines(ics, "\r\n")) {
+      events += line == "BEGIN:VEVENT";
+      ends += line.starts_with("DTEND;VALUE=DATE:");
+      lengths += line == "DURATION:P1D";
+    }
+    EXPECT_EQ(lengths, 1u);
+    EXPECT_EQ(ends + lengths, events);
+  }
+}
+
+TEST(CriticalIcs, APlainCalendarWithoutAMethodThatWouldNeedAnOrganizer) {
+  const std::string ics = CriticalIcs(RunFor("12/02/2000", CalendarDate{2000, 2, 1}, 30));
+  const std::vector<std::string> lines = Lines(ics, "\r\n");
+  ASSERT_GE(lines.size(), 5u);
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + 4),
+            (std::vector<std::string>{"BEGIN:VCALENDAR", "VERSION:2.0",
+                                      "PRODID:-//Oscivant//oscivant-chart " OSCIVANT_VERSION "//EN",
+                                      "CALSCALE:GREGORIAN"}));
+  EXPECT_EQ(lines[4], "BEGIN:VEVENT");
+  EXPECT_EQ(ics.find("METHOD"), std::string::npos);
+  EXPECT_EQ(ics.find("ORGANIZER"), std::string::npos);
+}
+
+// Names a spreadsheet would run as formulas, from --you-name or a list.
+TEST(CsvField, FormulaStartsGetAnApostropheInsideTheQuotes) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"=HYPERLINK(\"http://example.org\",\"x\")",
+       "\"'=HYPERLINK(\"\"http://example.org\"\",\"\"x\"\")\""},
+      {"=1+2", "\"'=1+2\""},
+      {"+1", "\"'+1\""},
+      {"-2", "\"'-2\""},
+      {"@SUM(A1)", "\"'@SUM(A1)\""},
+      {"\tTab", "\"'\tTab\""},
+      {"\rCR", "\"'\rCR\""},
+      {"=cmd|' /C calc'!A0", "\"'=cmd|' /C calc'!A0\""},
+      // Only the first character counts; other names stay as they were.
+      {"Ann", "Ann"},
+      {"Ann-Marie", "Ann-Marie"},
+      {"Doe, Jane", "\"Doe, Jane\""},
+      {"'quoted'", "'quoted'"},
+      {" =1", " =1"},
+      {"", ""},
+  };
+  for (const auto& [text, field] : cases) EXPECT_EQ(CsvField(text), field) << text;
+}
+
+TEST(CriticalDocuments, OnlyTheCsvNeutralisesAFormulaName) {
+  CriticalRun run = RunFor("12/02/2000", CalendarDate{2000, 2, 12}, 1);
+  run.labels = {"=HYPERLINK(\"x\")", "@Zoë"};
+  EXPECT_EQ(CriticalCsv(run),
+            "date,person,cycles,kind\n"
+            "2000-02-12,\"'=HYPERLINK(\"\"x\"\")\",Physical,single\n"
+            "2000-02-12,\"'@Zoë\",Physical+Intellectual+Emotional,triple\n"
+            "2000-02-12,shared,Physical,single\n");
+  EXPECT_NE(CriticalText(run).find("2000-02-12  =HYPERLINK(\"x\")  Physical\n"), std::string::npos)
+      << CriticalText(run);
+  const QJsonArray days =
+      QJsonDocument::fromJson(QByteArray::fromStdString(CriticalJson(run, Json::object())))
+          .object()["critical_days"]
+          .toArray();
+  ASSERT_EQ(days.size(), 2);
+  EXPECT_EQ(days[0].toObject()["name"].toString(), "=HYPERLINK(\"x\")");
+  EXPECT_EQ(days[1].toObject()["name"].toString(), "@Zoë");
 }
 
 }  // namespace

@@ -113,8 +113,14 @@ TEST(PersonNameOptions, NameThePersonsOrAreRefusedWithTheReason) {
                    .error);
 
   const std::pair<Args, std::string> refused[] = {
-      {Critical({"--you-name", "D\xC3n"}), "--you-name: 'D\xC3n': name is not valid UTF-8"},
+      {Critical({"--you-name", "D\xC3n"}), "--you-name: 'D\\xc3n': name is not valid UTF-8"},
       {Critical({"--you-name", " "}), "--you-name: ' ': name holds only blanks"},
+      // Blanks of other scripts and invisible characters show no name either.
+      {Critical({"--you-name", "\u00a0"}), "--you-name: '\u00a0': name holds only blanks"},
+      {Critical({"--them", "13/05/1990", "--them-name", "\u3000\u200b"}),
+       "--them-name: '\u3000\u200b': name holds only blanks"},
+      {Critical({"--you-name", "\u2028"}),
+       "--you-name: '\\u2028': control character U+2028 in the name"},
       {Critical({"--you-name", "A\tB"}),
        "--you-name: 'A\\tB': control character U+0009 in the name"},
       {Critical({"--you-name", "Ann", "--you-name", "Bob"}), "--you-name given more than once"},

@@ -42,8 +42,20 @@ TEST(QuoteForMessage, ShowsControlCharactersEscaped) {
        "b",
        "'a\\x9bb'"},
       {"the character after the C1 range", "\xc2\xa0", "'\xc2\xa0'"},
-      {"text and invalid UTF-8 kept", "caf\xc3\xa9 \xff\xfe", "'caf\xc3\xa9 \xff\xfe'"},
-      {"a lone lead byte at the end", "a\xc2", "'a\xc2'"},
+      {"text kept, invalid UTF-8 escaped byte by byte", "caf\xc3\xa9 \xff\xfe",
+       "'caf\xc3\xa9 \\xff\\xfe'"},
+      {"a lone lead byte at the end", "a\xc2", "'a\\xc2'"},
+      {"a sequence cut short before ASCII", "\xe2\x80z", "'\\xe2\\x80z'"},
+      {"an overlong slash", "\xc0\xaf", "'\\xc0\\xaf'"},
+      {"an encoded surrogate", "\xed\xa0\x80", "'\\xed\\xa0\\x80'"},
+      {"past U+10FFFF", "\xf4\x90\x80\x80", "'\\xf4\\x90\\x80\\x80'"},
+      {"a lone continuation byte", "\x80", "'\\x80'"},
+      // Unicode's own line and paragraph separators end a line too.
+      {"line separator", "a\u2028b", "'a\\u2028b'"},
+      {"paragraph separator", "a\u2029b", "'a\\u2029b'"},
+      {"next line, a C1 control", "a\u0085b", "'a\\x85b'"},
+      {"characters beside the separators kept", "\u2027\u202a\U0001F600",
+       "'\u2027\u202a\U0001F600'"},
       {"quotes and backslashes kept", "it's a \\", "'it's a \\'"},
   };
   for (const auto& c : cases) {

@@ -174,6 +174,53 @@ TEST(ChartOptions, OutputNamesCountJsonAsStandardOutput) {
   EXPECT_EQ(names[2].option + " " + names[2].name, "--json -");
 }
 
+// One rule for every row of the table, flags too: the second of two is
+// refused, each on a line its command accepts once.
+TEST(OptionLine, EveryOptionGivenTwiceIsRefused) {
+  const auto valueFor = [](const OptionRow& row) -> std::string {
+    if (row.valueName == "DATE")
+      return row.name == "--you" || row.name == "--them" ? "12/05/1990" : "2025-01-01";
+    if (row.valueName == "N") return "10";
+    if (row.name == "--palette") return "standard";
+    if (row.valueName == "NAME") return "Ann";
+    if (row.valueName == "MODE") return "your";
+    return "out.file";
+  };
+  const auto withValue = [&](const OptionRow& row) {
+    Args args{std::string(row.name)};
+    if (!row.valueName.empty()) args.push_back(valueFor(row));
+    return args;
+  };
+  std::vector<std::string_view> checked;
+  for (const OptionRow& row : OptionTable()) {
+    if (row.name == "--help" || row.name == "--version") continue;  // they win over any error
+    SCOPED_TRACE(std::string(row.name));
+    Args args;
+    if (!row.commands.Has(Command::Chart) && row.commands.Has(Command::Critical))
+      args = {"--critical"};
+    if (row.commands.Has(Command::Chart) || row.commands.Has(Command::Critical)) {
+      for (const char* person : {"--you", "--them"})
+        if (row.name != person) args.insert(args.end(), {person, "12/05/1990"});
+    } else if (row.name != "--batch") {
+      args = {"--batch", "list.csv"};
+    }
+    if (row.name == "--critical") args.erase(args.begin());
+    for (int twice = 0; twice < 2; ++twice) {
+      const Args one = withValue(row);
+      args.insert(args.end(), one.begin(), one.end());
+    }
+    if (!row.needs.empty()) {
+      const Args partner = withValue(*FindOption(row.needs));
+      args.insert(args.end(), partner.begin(), partner.end());
+    }
+    EXPECT_EQ(ParseArguments(args).error, std::string(row.name) + " given more than once");
+    checked.push_back(row.name);
+  }
+  // The flags that used to pass twice among them.
+  for (const char* flag : {"--json", "--critical", "--csv", "--matrix", "--you", "--output"})
+    EXPECT_NE(std::find(checked.begin(), checked.end(), flag), checked.end()) << flag;
+}
+
 TEST(ChartOptions, BatchGoesWithTheDayAndTheMatrixOnly) {
   const ParseResult batch =
       ParseArguments({"--matrix", "--batch", "family.csv", "--today", "2025-03-15"});

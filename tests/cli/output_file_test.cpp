@@ -109,5 +109,37 @@ TEST_F(OutputFileTest, SameOutputTwiceNamesTheOptions) {
   }
 }
 
+// A document made while it is written replaces the file only when complete.
+TEST_F(OutputFileTest, AStreamedDocumentReplacesTheFileOnlyWhenComplete) {
+  ASSERT_TRUE(Write("doc", "old"));
+  const auto chunks = [](int count, bool complete) {
+    return [count, complete](std::ostream& out) {
+      for (int k = 0; k < count; ++k) out << std::string(1000, static_cast<char>('a' + k % 26));
+      return complete;
+    };
+  };
+  // The producer gives up half-way: an error, the old file, no temporary.
+  const auto incomplete = WriteOutputStream(Path("doc"), chunks(300, false));
+  ASSERT_TRUE(incomplete.has_value());
+  EXPECT_EQ(*incomplete, "cannot write '" + Path("doc") + "': Input/output error");
+  EXPECT_EQ(Read("doc"), "old");
+  EXPECT_EQ(Entries(), std::set<std::string>{"doc"});
+
+  EXPECT_FALSE(WriteOutputStream(Path("doc"), chunks(300, true)).has_value());
+  const QByteArray written = Read("doc");
+  ASSERT_EQ(written.size(), 300000);
+  EXPECT_EQ(written.mid(299000), QByteArray(1000, static_cast<char>('a' + 299 % 26)));
+  EXPECT_EQ(Entries(), std::set<std::string>{"doc"});
+
+  // A missing folder fails before anything is made; a device is written in
+  // place, and a full one fails with its reason.
+  EXPECT_EQ(*WriteOutputStream(Path("none/doc"), chunks(1, true)),
+            "cannot write '" + Path("none/doc") + "': No such file or directory");
+  EXPECT_FALSE(WriteOutputStream("/dev/null", chunks(300, true)).has_value());
+  const auto full = WriteOutputStream("/dev/full", chunks(300, true));
+  ASSERT_TRUE(full.has_value());
+  EXPECT_EQ(*full, "cannot write '/dev/full': No space left on device");
+}
+
 }  // namespace
 }  // namespace oscivant::tests

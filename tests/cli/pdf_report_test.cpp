@@ -16,6 +16,7 @@
 #include "calc/clock.h"
 #include "cli/chart_command.h"
 #include "cli/options.h"
+#include "i18n/translation.h"
 #include "pdf_checks.h"
 
 namespace oscivant::tests {
@@ -170,6 +171,76 @@ TEST(PdfReportPage, TitleCreatorNamesDatesAndMonthsUnderTheAxis) {
     }
     EXPECT_TRUE(found) << name;
   }
+}
+
+// n characters of a long name, in Latin or in Han script.
+std::string LongName(std::size_t n, bool han = false) {
+  const std::u32string piece =
+      han ? U"欧阳司马诸葛上官夏侯皇甫" : U"Maximiliane Wolkenstein-Rodenegg ";
+  std::u32string name;
+  while (name.size() < n) name += piece;
+  name.resize(n);
+  std::string utf8;
+  for (const char32_t c : name) utf8 += QString::fromUcs4(&c, 1).toStdString();
+  return utf8;
+}
+
+// The line under the title keeps all three dates inside the page's margins
+// however long the names, in English and in every catalogue.
+TEST(PdfReportPage, TheDatesLineKeepsEveryDateOnThePageWithLongNames) {
+  Options options;
+  options.you = "12/05/1990";
+  options.them = "13/05/1990";
+  const struct {
+    const char* name;
+    std::string you, them;
+    const char* wholeName;  // a short name is kept whole
+  } cases[] = {
+      {"60 characters each", LongName(60), LongName(60), nullptr},
+      {"135 characters each", LongName(135), LongName(135), nullptr},
+      {"a long name beside a short one", LongName(135), "Ann", "Ann"},
+      {"a short name beside a long one", "Zoë", LongName(135), "Zoë"},
+      {"60 Han characters each", LongName(60, true), LongName(60, true), nullptr},
+  };
+  QStringList languages{QString()};
+  languages += QString::fromLatin1(OSCIVANT_LINGUAS).split(' ', Qt::SkipEmptyParts);
+  QTemporaryDir dir;
+  for (const QString& language : languages) {
+    SCOPED_TRACE(language.isEmpty() ? "English" : language.toStdString());
+    StartTranslation(language.toStdString(), OSCIVANT_BUILD_LOCALE_FOLDER);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      PdfReportPage page(kChartSize.width, kChartSize.height);
+      CliView view(options, {&page.Chart()});
+      const auto run = CalculateCommand(view, FixedClock({2025, 3, 15}));
+      ASSERT_TRUE(run);
+      const QString pdf = WriteReport(
+          dir, page.Finish(output::ReportContentOf(*run, view.Results(), {c.you, c.them})));
+      std::vector<QString> line;
+      for (const PdfWord& w : PdfWords(pdf)) {
+        if (w.page != 1 || w.yMin >= output::kReportChartArea.top() || w.yMin < 50) continue;
+        line.push_back(w.text);
+        EXPECT_LE(w.xMax, output::kReportPageWidth - output::kReportMargin + 1)
+            << w.text.toStdString();
+      }
+      // A language may set the colon apart or write it full width, joined
+      // to the date.
+      for (const char* date : {"12/05/1990", "13/05/1990", "2025-03-15"}) {
+        EXPECT_EQ(std::count_if(line.begin(), line.end(),
+                                [&](const QString& word) { return word.endsWith(date); }),
+                  1)
+            << date;
+      }
+      if (c.wholeName) {
+        const QString whole = QString::fromUtf8(c.wholeName);
+        static const QRegularExpression kColon(QStringLiteral("^(|:|\uFF1A.*)$"));
+        EXPECT_TRUE(std::any_of(line.begin(), line.end(), [&](const QString& word) {
+          return word.startsWith(whole) && kColon.match(word.mid(whole.size())).hasMatch();
+        })) << c.wholeName;
+      }
+    }
+  }
+  StartTranslation("", "");
 }
 
 }  // namespace
