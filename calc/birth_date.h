@@ -35,4 +35,10 @@ inline constexpr std::string_view kDateErrorText = "Birthdate specified is not v
 // The day number of a text that IsValidBirthDate has accepted.
 DayNo BirthDayNumber(std::string_view text);
 
+// The most days between two birth dates accepted on one day: from 1 January
+// a hundred years back to 30 November of today's year, when today is in
+// December; a hundred years hold at most 25 leap days (36 525 days), and
+// 1 January to 30 November at most 334.
+inline constexpr std::int32_t kMaxBirthDayDifference = 36525 + 334;
+
 }  // namespace oscivant

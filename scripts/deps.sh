@@ -43,7 +43,7 @@ TEST_PACKAGES=(
   python3 python3-icalendar khal calcurse
   # The calendars' strict reading by libical (a check program built against
   # it), and the CSV opened by LibreOffice's spreadsheet without a display.
-  libical-dev libreoffice-calc-nogui
+  libical-dev pkg-config libreoffice-calc-nogui
   # The window's clipboard read back from outside.
   xclip
   # Package checks: lintian, hardening-check, the window's class on a

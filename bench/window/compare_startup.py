@@ -7,11 +7,19 @@ of load on the machine falls on all alike. Each run is one whole process,
 timed from its start to its exit; its peak resident set size comes from the
 kernel's accounting of the ended child (wait4), measured from outside.
 
-There are two floors: the smallest main window (oscivant-floor), and the same
-window at the real one's client size (oscivant-floor --sized), whose larger
-backing store the real window cannot avoid. The ratios are reported against
-both, as the ratio of the medians and as the median of the per-round ratios
-with their quartiles (the spread).
+The floors are the smallest main window (oscivant-floor), the same window
+at the real one's client size (oscivant-floor --sized), whose larger backing
+store the real window cannot avoid, and that window with the real one's
+menu bar above it (oscivant-floor --menu), the floor the aims are set
+against. The ratios are reported against each, as the ratio of the medians
+and as the median of the per-round ratios with their quartiles (the spread).
+
+--breakdown adds the floors between the menu floor and the window: Qt's own
+menu bar, which reads the extension button's icon at once (--menu
+--probing-menu), the window's form on Qt's own classes (--form: the same
+controls, in the default font), and that form in the window's fonts (--form
+--fonts); it prints each step's per-round ratio, from the sized floor to the
+window.
 
 --baseline adds the oscivant-startup of another build (for example the tree
 before a change) to the same rounds, so before and after saw the same load.
@@ -23,6 +31,7 @@ told), on the display the environment names.
 
   bench/window/compare_startup.py BUILD_DIR [--baseline OLD_BUILD_DIR]
       [--pairs 100] [--warmup 10] [--cpu 12] [--xvfb [--server-cpu 13]]
+      [--breakdown]
 """
 import argparse
 import contextlib
@@ -86,6 +95,11 @@ def quartiles(values):
     return q1, median, q3
 
 
+# From the sized floor to the window, each program adding one thing to the
+# one before it.
+STEPS = ["sized floor", "menu floor", "form floor", "fonts floor", "window"]
+
+
 def report(times, rss, floors):
     print(f"{len(next(iter(times.values())))} rounds")
     for name in times:
@@ -105,6 +119,15 @@ def report(times, rss, floors):
                 lines.append(f"{label} {of_medians:.3f} (per round: median {median:.3f}, "
                              f"quartiles {q1:.3f} to {q3:.3f})")
             print(f"{name} / {floor}: " + "; ".join(lines))
+    steps = [name for name in STEPS if name in times]
+    if len(steps) > 2:
+        for before, after in zip(steps, steps[1:]):
+            lines = []
+            for label, values in (("start-up", times), ("peak RSS", rss)):
+                pairs = [a / b for a, b in zip(values[after], values[before])]
+                q1, median, q3 = quartiles(pairs)
+                lines.append(f"{label} {median:.3f} (quartiles {q1:.3f} to {q3:.3f})")
+            print(f"step {after} / {before}, per round: " + "; ".join(lines))
     if "baseline window" in times:
         for label, values in (("start-up", times), ("peak RSS", rss)):
             pairs = [a / b for a, b in zip(values["window"], values["baseline window"])]
@@ -126,6 +149,8 @@ def main():
     parser.add_argument("--server-cpu", default="13", help="pin the private Xvfb to these CPUs")
     parser.add_argument("--no-plain-floor", action="store_true",
                         help="leave out the floor of the default size")
+    parser.add_argument("--breakdown", action="store_true",
+                        help="add the floors between the menu floor and the window")
     args = parser.parse_args()
 
     def folder(build):
@@ -136,10 +161,15 @@ def main():
     if not args.no_plain_floor:
         programs["floor"] = [floor_path]
     programs["sized floor"] = [floor_path, "--sized"]
+    programs["menu floor"] = [floor_path, "--menu"]
+    if args.breakdown:
+        programs["probing menu floor"] = [floor_path, "--menu", "--probing-menu"]
+        programs["form floor"] = [floor_path, "--form"]
+        programs["fonts floor"] = [floor_path, "--form", "--fonts"]
     programs["window"] = [os.path.join(folder(args.build_dir), "oscivant-startup")]
     if args.baseline:
         programs["baseline window"] = [os.path.join(folder(args.baseline), "oscivant-startup")]
-    floors = [name for name in ("sized floor", "floor") if name in programs]
+    floors = [name for name in ("menu floor", "sized floor", "floor") if name in programs]
     cpus = parse_cpus(args.cpu) if args.cpu else None
 
     with contextlib.ExitStack() as stack:

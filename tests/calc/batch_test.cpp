@@ -10,7 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/birth_date.h"
 #include "calc/calendar.h"
+#include "calc/compatibility.h"
 #include "output/batch_documents.h"
 
 namespace oscivant::tests {
@@ -289,6 +291,53 @@ TEST(BatchPairs, AFailingStreamIsReported) {
   // A stream of its own, so the matrix writer's failure is its own too.
   std::ostream matrixOut(&buffer);
   EXPECT_FALSE(WriteAverageMatrix(matrixOut, people));
+}
+
+// Every difference two accepted birth dates can have, and a few beyond,
+// against the figures worked out directly; the table is read in both
+// directions so that a text made on first use and one read back later are
+// both checked, and a wide difference is made afresh each time.
+TEST(PairFigureTexts, EveryDayDifferenceAgreesWithTheDirectCalculation) {
+  PairFigureTexts table;
+  auto check = [&table](std::int32_t d) {
+    const CompatibilityResult c = PartnerCompatibility(0, d);
+    const std::string row = "," + std::to_string(c.Physical) + "," +
+                            std::to_string(c.Intellectual) + "," + std::to_string(c.Emotional) +
+                            "," + std::to_string(c.Average) + "\n";
+    ASSERT_EQ(table.RowEnd(d), row) << d;
+    ASSERT_EQ(table.Cell(d), "," + std::to_string(c.Average)) << d;
+  };
+  const std::int32_t beyond = kMaxBirthDayDifference + 3;
+  for (std::int32_t d = -beyond; d <= beyond; ++d) check(d);
+  for (std::int32_t d = beyond; d >= -beyond; --d) check(d);
+  for (const std::int32_t d : {100000, -100000, 2000000, -2000000, 123456789}) check(d);
+}
+
+// Lists whose pairs fall outside the table (no list read from text can
+// hold them) still get every figure from the rule.
+TEST(BatchPairs, BirthDaysFurtherApartThanAnyListAllows) {
+  const std::vector<BatchPerson> people{
+      {"Far", -200000}, {"Near", 0}, {"Edge", kMaxBirthDayDifference + 1}};
+  const auto row = [](std::int32_t a, std::int32_t b) {
+    const CompatibilityResult c = PartnerCompatibility(a, b);
+    return std::to_string(c.Physical) + "," + std::to_string(c.Intellectual) + "," +
+           std::to_string(c.Emotional) + "," + std::to_string(c.Average);
+  };
+  const std::int32_t edge = kMaxBirthDayDifference + 1;
+  EXPECT_EQ(Pairs(people),
+            "you,them,physical,intellectual,emotional,average\n"
+            "Far,Near," +
+                row(-200000, 0) + "\n" + "Far,Edge," + row(-200000, edge) + "\n" + "Near,Edge," +
+                row(0, edge) + "\n");
+  const auto average = [](std::int32_t a, std::int32_t b) {
+    return std::to_string(PartnerCompatibility(a, b).Average);
+  };
+  EXPECT_EQ(Matrix(people),
+            ",Far,Near,Edge\n"
+            "Far,100," +
+                average(-200000, 0) + "," + average(-200000, edge) + "\n" + "Near," +
+                average(0, -200000) + ",100," + average(0, edge) + "\n" + "Edge," +
+                average(edge, -200000) + "," + average(edge, 0) + ",100\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <ostream>
@@ -213,6 +214,28 @@ TEST(Validation, EveryDateOfTheCurrentYearIsRefusedInJanuary) {
     EXPECT_TRUE(IsValidBirthDate("01/01/1925", FixedClock(january))) << today;
     EXPECT_FALSE(IsValidBirthDate("31/12/1924", FixedClock(january))) << today;
   }
+}
+
+// The two furthest dates accepted on any day of the years 101 to 9999 lie
+// kMaxBirthDayDifference apart at most, and some year reaches it; the
+// batch documents rely on that bound.
+TEST(Validation, TheWidestSpanOfAcceptedDatesIsTheBound) {
+  std::int32_t widest = 0;
+  for (std::uint16_t year = 101; year <= 9999; ++year) {
+    const FixedClock december(CalendarDate{year, 12, 31});
+    const std::string oldest = DayMonthYearText({static_cast<std::uint16_t>(year - 100), 1, 1});
+    const std::string newest = DayMonthYearText({year, 11, 30});
+    ASSERT_TRUE(IsValidBirthDate(oldest, december)) << oldest;
+    ASSERT_TRUE(IsValidBirthDate(newest, december)) << newest;
+    ASSERT_FALSE(IsValidBirthDate(
+        DayMonthYearText({static_cast<std::uint16_t>(year - 101), 12, 31}), december))
+        << year;
+    ASSERT_FALSE(IsValidBirthDate(DayMonthYearText({year, 12, 1}), december)) << year;
+    const std::int32_t span = BirthDayNumber(newest) - BirthDayNumber(oldest);
+    ASSERT_LE(span, kMaxBirthDayDifference) << year;
+    widest = std::max(widest, span);
+  }
+  EXPECT_EQ(widest, kMaxBirthDayDifference);
 }
 
 TEST(Validation, HostileTextIsPlainlyRefused) {

@@ -3,10 +3,26 @@
 
 # The commit a tree is made from: the working tree's tracked files as they
 # are now (uncommitted changes included), or HEAD when nothing changed.
+# Staged in a copy of the index, so tests running git in the same checkout
+# at the same time never meet a locked index; the commit gets an author of
+# its own, which a fresh machine's plain user may have none of.
 working_commit() {
-  local source=$1 commit
-  commit=$(git -C "$source" stash create 2>/dev/null) || return 1
-  echo "${commit:-$(git -C "$source" rev-parse HEAD)}"
+  local source=$1 git_dir index tree
+  git_dir=$(git -C "$source" rev-parse --absolute-git-dir 2>/dev/null) || return 1
+  index=$(mktemp) || return 1
+  cp "$git_dir/index" "$index" &&
+    GIT_INDEX_FILE=$index git -C "$source" add --update 2>/dev/null &&
+    tree=$(GIT_INDEX_FILE=$index git -C "$source" write-tree) || {
+    rm -f "$index"
+    return 1
+  }
+  rm -f "$index"
+  if [[ $tree == "$(git -C "$source" rev-parse 'HEAD^{tree}')" ]]; then
+    git -C "$source" rev-parse HEAD
+  else
+    git -C "$source" -c user.name=oscivant-tests -c user.email=tests@oscivant.invalid \
+      commit-tree -p HEAD -m "working tree" "$tree"
+  fi
 }
 
 # The commit the packages in folder $1 were built from (debian_build.sh
