@@ -13,11 +13,14 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStringList>
 #include <QVariant>
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -34,10 +37,15 @@
 #include "calc/chart_day.h"
 #include "calc/chart_description.h"
 #include "chart/chart_drawing.h"
+#include "chart/fan_out_stages.h"
 #include "chart/legend_font.h"
+#include "chart/pdf_canvas.h"
 #include "chart/qimage_canvas.h"
 #include "chart/qt_color.h"
 #include "chart/qt_text.h"
+#include "chart/recorded_canvas.h"
+#include "i18n/guide_file.h"
+#include "i18n/translation.h"
 #include "output/chart_words.h"
 #include "output/report_words.h"
 #include "ui_biorhythm_u1.h"
@@ -143,8 +151,11 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
   oscivant::ChartStages& Chart() override {
     // Laid out at the first chart: start-up measures no font.
     if (!w_.stages_) {
-      w_.stages_ = std::make_unique<oscivant::CanvasChartStages>(
-          *w_.ChartBitmap,
+      // The chart is recorded beside its 1x pixels, to be drawn again at a
+      // scaled screen's resolution.
+      w_.recorded_ = std::make_unique<oscivant::RecordedCanvas>();
+      w_.stages_ = std::make_unique<oscivant::FanOutChartStages>(
+          std::vector<oscivant::ChartCanvas*>{w_.ChartBitmap.get(), w_.recorded_.get()},
           oscivant::LayOutLegend(oscivant::output::ChartLegendWords(), w_.ChartWidth),
           w_.chartCommands_->Look());
     }
@@ -277,6 +288,7 @@ void TfBiorhythm::ApplyLayoutDetails() {
   for (QRadioButton* radio : ui_->centralwidget->findChildren<QRadioButton*>()) {
     radio->adjustSize();
     radio->setFocusPolicy(radio == ui_->rbBiorhythmYour ? Qt::StrongFocus : Qt::ClickFocus);
+    radio->installEventFilter(this);
   }
 
   // Focus marks that stand out on silver, drawn by one style that every
@@ -311,6 +323,17 @@ void TfBiorhythm::ApplyPalette() {
 
 bool TfBiorhythm::event(QEvent* event) {
   switch (event->type()) {
+    case QEvent::ScreenChangeInternal:
+      // Onto a screen of another scale: the chart at its resolution.
+      if (built_ && !ui_->imCharts->pixmap().isNull()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+              if (ui_->imCharts->devicePixelRatioF() != shownRatio_) ShowChart();
+            },
+            Qt::QueuedConnection);
+      }
+      break;
     case QEvent::ApplicationPaletteChange:
     case QEvent::ThemeChange:
     case QEvent::PaletteChange:
@@ -321,6 +344,60 @@ bool TfBiorhythm::event(QEvent* event) {
       break;
   }
   return QMainWindow::event(event);
+}
+
+bool TfBiorhythm::eventFilter(QObject* watched, QEvent* event) {
+  // Up and Down go through the chart buttons in the order a screen reader
+  // counts them (1 of 5 to 5 of 5), not to the nearest button on screen,
+  // and stop at either end; Left and Right stay Qt's.
+  if (event->type() != QEvent::KeyPress) return QMainWindow::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  const int step = key->key() == Qt::Key_Down ? 1 : key->key() == Qt::Key_Up ? -1 : 0;
+  if (step == 0 || key->modifiers() != Qt::NoModifier)
+    return QMainWindow::eventFilter(watched, event);
+  QRadioButton* const order[] = {ui_->rbBiorhythmYour, ui_->rbBiorhythmTheir, ui_->rbPhysical,
+                                 ui_->rbIntellectual, ui_->rbEmotional};
+  const auto at = std::find(std::begin(order), std::end(order), watched);
+  if (at == std::end(order)) return QMainWindow::eventFilter(watched, event);
+  const std::ptrdiff_t next = (at - std::begin(order)) + step;
+  if (next >= 0 && next < static_cast<std::ptrdiff_t>(std::size(order))) {
+    QRadioButton* to = order[next];
+    to->setFocus(Qt::TabFocusReason);
+    to->click();
+  }
+  return true;
+}
+
+void TfBiorhythm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  FitScreen();
+}
+
+void TfBiorhythm::FitScreen() {
+  // Once, where the window does not fit the screen it is shown on (200 % on
+  // a 1600 x 1000 screen): the client area, still of its fixed size, moves
+  // into a scroll area and the window takes what the screen has. Where it
+  // fits nothing changes.
+  if (fitted_ || !screen()) return;
+  fitted_ = true;
+  const QRect available = screen()->availableGeometry();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize room = available.size() - frame;
+  if (width() <= room.width() && height() <= room.height()) return;
+  QWidget* client = takeCentralWidget();
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(QStringLiteral("clientScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(false);
+  scroll->viewport()->setAutoFillBackground(false);
+  scroll->setWidget(client);
+  client->setFixedSize(oscivant::kClientWidth, oscivant::kClientHeight);
+  setCentralWidget(scroll);
+  resize(std::min(width(), room.width()), std::min(height(), room.height()));
+  // And on the screen as a whole, its place moved in as far as needed.
+  const QRect outer = frameGeometry();
+  move(std::clamp(outer.x(), available.left(), available.right() + 1 - outer.width()),
+       std::clamp(outer.y(), available.top(), available.bottom() + 1 - outer.height()));
 }
 
 void TfBiorhythm::ConnectHandlers() {
@@ -376,7 +453,16 @@ void TfBiorhythm::FormCreate(QObject*) {
 }
 
 void TfBiorhythm::ShowChart() {
-  ui_->imCharts->setPixmap(QPixmap::fromImage(ChartBitmap->Image()));
+  const qreal ratio = ui_->imCharts->devicePixelRatioF();
+  shownRatio_ = ratio;
+  if (ratio == 1.0) {
+    ui_->imCharts->setPixmap(QPixmap::fromImage(ChartBitmap->Image()));
+    return;
+  }
+  // On a scaled screen the same drawing at the screen's resolution, rather
+  // than the 1x picture enlarged.
+  ui_->imCharts->setPixmap(
+      QPixmap::fromImage(oscivant::DrawAtRatio(shownDrawing_, ChartWidth, ChartHeight, ratio)));
 }
 
 void TfBiorhythm::ApplyLook() {
@@ -387,18 +473,23 @@ void TfBiorhythm::ApplyLook() {
   // The chart shown is drawn again as its Calculate drew it, in the new look.
   const oscivant::CalculationRun* run = chartCommands_->Accepted();
   if (!run) return;
+  recorded_->Clear();
   stages_->DrawChartBackground(ChartWidth, ChartHeight, run->Window, run->Mode);
   stages_->DrawCycleCurves(ChartWidth, ChartHeight, run->Window, run->BirthDayYour,
                            run->BirthDayTheir, run->Mode, run->Cycle);
+  shownDrawing_ = *recorded_;
   ShowChart();
 }
 
 void TfBiorhythm::mBiorhythmExitClick(QObject*) { close(); }
 
 void TfBiorhythm::mHelpBiorhythmClick(QObject*) {
-  // The bare name, looked for in the current working directory; with the
-  // directory gone there is nothing to open, and nothing is said.
-  if (const std::optional<QUrl> document = oscivant::FileUrlInWorkingDirectory(kDocumentName)) {
+  // biorhythms.pdf of the current working directory when one is there, else
+  // the installed guide in the window's language; with neither there is
+  // nothing to open, and nothing is said. The guide is looked up only now.
+  const std::string folder = guideFolder_.empty() ? oscivant::ProgramGuideFolder() : guideFolder_;
+  if (const std::optional<QUrl> document =
+          oscivant::BiorhythmHelpDocument(kDocumentName, folder, oscivant::CurrentLanguage())) {
     opener_.Open(*document);
   }
 }
@@ -429,6 +520,7 @@ void TfBiorhythm::btCalculateClick(QObject*) { Calculate(chartDays_->chartDay(),
 
 bool TfBiorhythm::Calculate(const std::optional<oscivant::CalendarDate>& chartDay,
                             const oscivant::CalculationRun* inputs) {
+  if (recorded_) recorded_->Clear();
   view_->UseInputs(inputs);
   const oscivant::TitleWords words = oscivant::output::ChartTitleWords();
   const oscivant::ChartDayOutcome outcome =
@@ -437,6 +529,7 @@ bool TfBiorhythm::Calculate(const std::optional<oscivant::CalendarDate>& chartDa
   view_->UseInputs(nullptr);
   if (outcome.refusal) chartDays_->ShowRefusal(*outcome.refusal, *chartDay);
   if (!outcome.run) return false;
+  shownDrawing_ = *recorded_;
   ShowChart();
   view_->DescribeRun(*outcome.run, chartDay.has_value());
   chartCommands_->Accept(*outcome.run);

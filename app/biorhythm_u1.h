@@ -7,12 +7,15 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "app/document_opener.h"
 #include "app/message_dialogs.h"
 #include "app/output_dialogs.h"
 #include "calc/calendar.h"
 #include "calc/clock.h"
+#include "chart/recorded_canvas.h"
 
 namespace Ui {
 class TfBiorhythm;
@@ -20,7 +23,7 @@ class TfBiorhythm;
 namespace oscivant {
 class Announcer;
 class QImageCanvas;
-class CanvasChartStages;
+class FanOutChartStages;
 class ChartCommands;
 class ChartDays;
 struct CalculationRun;
@@ -49,12 +52,17 @@ class TfBiorhythm : public QMainWindow {
 
   // Read-only views for start-up checks and tests.
   std::uint32_t selectedCycle() const { return SelectedCycle; }
+  // The chart at 1x, as saved and copied; shown as it is on an unscaled
+  // screen.
   const QImage& chartImage() const;
   Ui::TfBiorhythm& controls() const { return *ui_; }
   // The chart's context menu and its commands.
   oscivant::ChartCommands& chartCommands() const { return *chartCommands_; }
   // The chart's days: tooltip, reading day by day, other months.
   oscivant::ChartDays& chartDays() const { return *chartDays_; }
+  // Where Help > Biorhythm help finds the installed guides; by default the
+  // folder beside the program (tests give another).
+  void setGuideFolder(std::string folder) { guideFolder_ = std::move(folder); }
 
   // Each handler takes the control that raised the event and ignores it.
   void FormCreate(QObject* Sender);
@@ -70,6 +78,10 @@ class TfBiorhythm : public QMainWindow {
  protected:
   // A change of the desktop's theme or palette gets the rules of the start.
   bool event(QEvent* event) override;
+  // Up and Down among the chart buttons.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Where the screen is too small for the window, the client area scrolls.
+  void showEvent(QShowEvent* event) override;
 
  private:
   class View;
@@ -83,6 +95,7 @@ class TfBiorhythm : public QMainWindow {
   // month for the chart shown). True when a chart was shown.
   bool Calculate(const std::optional<oscivant::CalendarDate>& chartDay,
                  const oscivant::CalculationRun* inputs);
+  void FitScreen();
   // The look chosen in the chart's menu: the bars, the chart shown, the next charts.
   void ApplyLook();
 
@@ -97,12 +110,18 @@ class TfBiorhythm : public QMainWindow {
   const oscivant::Clock& clock_;
   oscivant::MessageDialogs& dialogs_;
   oscivant::DocumentOpener& opener_;
-  std::unique_ptr<oscivant::CanvasChartStages> stages_;
+  std::unique_ptr<oscivant::FanOutChartStages> stages_;
+  // The last chart's drawing, drawn again at a scaled screen's resolution.
+  std::unique_ptr<oscivant::RecordedCanvas> recorded_;
+  oscivant::RecordedCanvas shownDrawing_;
+  qreal shownRatio_ = 1.0;
   std::unique_ptr<View> view_;
   oscivant::Announcer* announcer_ = nullptr;
   oscivant::ChartCommands* chartCommands_ = nullptr;
   oscivant::ChartDays* chartDays_ = nullptr;
+  std::string guideFolder_;  // empty: the program's own, looked up when asked
   bool built_ = false;
+  bool fitted_ = false;
   bool applyingPalette_ = false;
 };
 

@@ -49,6 +49,9 @@ constexpr std::array<KindRow, 3> kKinds{{
      QStandardPaths::DocumentsLocation},
 }};
 
+// What a printed document names as its maker.
+const QString kPrintCreator = QStringLiteral("oscivant");
+
 const KindRow& RowOf(ChartFileKind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
 
 QString DayText(const CalculationRun& run) {
@@ -166,9 +169,12 @@ void ChartCommands::KeyboardMenu() {
 }
 
 void ChartCommands::CopyChart() {
-  if (!accepted_ || chart_.pixmap().isNull()) return;
-  // The image as shown; the clipboard offers it as image/png among others.
-  QApplication::clipboard()->setImage(chart_.pixmap().toImage());
+  if (!accepted_) return;
+  // The picture the PNG file holds, whatever the screen's scale shows; the
+  // clipboard offers it as image/png among others.
+  if (const std::optional<QImage> picture = output::ChartPicture(AcceptedInputs())) {
+    QApplication::clipboard()->setImage(*picture);
+  }
 }
 
 QString ChartCommands::SuggestedFolder(ChartFileKind kind) const {
@@ -177,31 +183,40 @@ QString ChartCommands::SuggestedFolder(ChartFileKind kind) const {
 
 void ChartCommands::SaveChart() {
   if (!accepted_) return;
+  const QString title = QtTr(kChartMenuContext, kSaveChartText);
   const QString name = QStringLiteral("biorhythm-") + DayText(*accepted_);
-  std::vector<SaveFilter> filters;
-  for (const KindRow& row : kKinds) {
-    filters.push_back({QtTr("save chart dialog, file type", row.label),
-                       QString::fromLatin1(row.extension),
-                       QDir(SuggestedFolder(row.kind))
-                           .filePath(name + QLatin1Char('.') + QLatin1String(row.extension))});
-  }
-  const auto answer =
-      outputDialogs_.AskSaveName(&window_, QtTr(kChartMenuContext, kSaveChartText), filters, 0);
-  if (!answer || answer->path.isEmpty()) return;
-  const int index = std::clamp(answer->filter, 0, static_cast<int>(kKinds.size()) - 1);
-  const ChartFileChoice choice = ResolveChartFileName(answer->path, kKinds[index].kind);
-  lastFolder_ = QFileInfo(choice.path).absolutePath();
+  // After a failed write the dialog opens again on the name and kind chosen.
+  std::optional<ChartFileChoice> retry;
+  for (;;) {
+    std::vector<SaveFilter> filters;
+    for (const KindRow& row : kKinds) {
+      const QString folder =
+          retry ? QFileInfo(retry->path).absolutePath() : SuggestedFolder(row.kind);
+      const QString base = retry ? QFileInfo(retry->path).completeBaseName() : name;
+      filters.push_back(
+          {QtTr("save chart dialog, file type", row.label), QString::fromLatin1(row.extension),
+           retry && retry->kind == row.kind
+               ? retry->path
+               : QDir(folder).filePath(base + QLatin1Char('.') + QLatin1String(row.extension))});
+    }
+    const int initial = retry ? static_cast<int>(retry->kind) : 0;
+    const auto answer = outputDialogs_.AskSaveName(&window_, title, filters, initial);
+    if (!answer || answer->path.isEmpty()) return;
+    const int index = std::clamp(answer->filter, 0, static_cast<int>(kKinds.size()) - 1);
+    const ChartFileChoice choice = ResolveChartFileName(answer->path, kKinds[index].kind);
+    lastFolder_ = QFileInfo(choice.path).absolutePath();
 
-  const auto document = output::MakeChartDocument(AcceptedInputs(), RowOf(choice.kind).document);
-  if (!document) {
-    const QString title = QtTr(kChartMenuContext, kSaveChartText);
-    // Translators: %1 is the file's path.
-    messages_.ShowError(
-        &window_, title,
-        QtTr("save chart error", "The chart could not be made for %1").arg(choice.path));
-    return;
+    const auto document = output::MakeChartDocument(AcceptedInputs(), RowOf(choice.kind).document);
+    if (!document) {
+      // Translators: %1 is the file's path.
+      messages_.ShowError(
+          &window_, title,
+          QtTr("save chart error", "The chart could not be made for %1").arg(choice.path));
+      return;
+    }
+    if (WriteFile(&window_, choice.path, *document, title)) return;
+    retry = choice;
   }
-  WriteFile(&window_, choice.path, *document, QtTr(kChartMenuContext, kSaveChartText));
 }
 
 bool ChartCommands::WriteFile(QWidget* parent, const QString& path, const QByteArray& data,
@@ -230,14 +245,16 @@ void ChartCommands::PrintChart() {
         QtTr("print error", "Printing is not available.") + QStringLiteral("\r\n") + failure);
     return;
   }
-  const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter();
+  // A PDF printed from the dialog carries the chart's title and this program.
+  const std::unique_ptr<QPagedPaintDevice> printer =
+      module->NewPrinter(QString::fromStdString(accepted_->Title), kPrintCreator);
   if (!outputDialogs_.AskPrinter(&window_, *printer)) return;
   // A file is made in memory and written whole like every saved file: the
   // printer itself would truncate it first and leave it broken on a full
   // disk, without a word.
   if (const QString file = module->FileName(*printer); !file.isEmpty()) {
-    const auto page =
-        output::PrintedReportFile(AcceptedInputs(), *printer, QtTr("print job", "Biorhythm chart"));
+    const auto page = output::PrintedReportFile(
+        AcceptedInputs(), *printer, QString::fromStdString(accepted_->Title), kPrintCreator);
     if (!page) {
       messages_.ShowError(&window_, title,
                           QtTr("save chart error", "The chart could not be made for %1").arg(file));
@@ -254,27 +271,38 @@ void ChartCommands::PrintChart() {
 void ChartCommands::ShowCriticalDays() {
   if (!accepted_) return;
   CriticalDaysDialog dialog(&window_, output::CriticalRunOf(*accepted_));
-  connect(&dialog, &CriticalDaysDialog::saveRequested, this, &ChartCommands::SaveCalendar);
+  connect(&dialog, &CriticalDaysDialog::saveRequested, this,
+          [this, &dialog] { SaveCalendar(dialog); });
   dialog.exec();
 }
 
-void ChartCommands::SaveCalendar() {
+void ChartCommands::SaveCalendar(CriticalDaysDialog& dialog) {
   if (!accepted_) return;
   const QString title = QtTr(kCriticalDaysContext, kSaveCalendarText);
-  const std::vector<SaveFilter> filters{
-      {QtTr("save calendar dialog, file type", "iCalendar file (*.ics)"), QStringLiteral("ics"),
-       QDir(lastFolder_.isEmpty() ? StandardFolder(QStandardPaths::DocumentsLocation) : lastFolder_)
-           .filePath(QStringLiteral("critical-days-") + DayText(*accepted_) +
-                     QStringLiteral(".ics"))}};
-  QWidget* parent = QApplication::activeModalWidget();
-  if (!parent) parent = &window_;
-  const auto answer = outputDialogs_.AskSaveName(parent, title, filters, 0);
-  if (!answer || answer->path.isEmpty()) return;
-  QString path = answer->path;
-  if (QFileInfo(path).suffix().toLower() != QLatin1String("ics")) path += QStringLiteral(".ics");
-  lastFolder_ = QFileInfo(path).absolutePath();
-  const std::string ics = output::CriticalIcs(output::CriticalRunOf(*accepted_));
-  WriteFile(parent, path, QByteArray::fromStdString(ics), title);
+  // The names typed in the dialog, as --you-name and --them-name give them.
+  output::CriticalRun run = output::CriticalRunOf(*accepted_);
+  QString problem;
+  if (!dialog.Names(&run.labels, &problem)) {
+    messages_.ShowError(&dialog, title, problem);
+    return;
+  }
+  QString path =
+      QDir(lastFolder_.isEmpty() ? StandardFolder(QStandardPaths::DocumentsLocation) : lastFolder_)
+          .filePath(QStringLiteral("critical-days-") + DayText(*accepted_) +
+                    QStringLiteral(".ics"));
+  // After a failed write the dialog opens again on the name chosen.
+  for (;;) {
+    const std::vector<SaveFilter> filters{
+        {QtTr("save calendar dialog, file type", "iCalendar file (*.ics)"), QStringLiteral("ics"),
+         path}};
+    const auto answer = outputDialogs_.AskSaveName(&dialog, title, filters, 0);
+    if (!answer || answer->path.isEmpty()) return;
+    path = answer->path;
+    if (QFileInfo(path).suffix().toLower() != QLatin1String("ics")) path += QStringLiteral(".ics");
+    lastFolder_ = QFileInfo(path).absolutePath();
+    const std::string ics = output::CriticalIcs(run);
+    if (WriteFile(&dialog, path, QByteArray::fromStdString(ics), title)) return;
+  }
 }
 
 }  // namespace oscivant

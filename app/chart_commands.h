@@ -109,7 +109,7 @@ class ChartCommands final : public QObject {
   // Writes data through the safe writer; shows the error dialog on failure.
   bool WriteFile(QWidget* parent, const QString& path, const QByteArray& data, const QString& what);
   QString SuggestedFolder(ChartFileKind kind) const;
-  void SaveCalendar();
+  void SaveCalendar(CriticalDaysDialog& dialog);
 
   QWidget& window_;
   QLabel& chart_;

@@ -1,17 +1,24 @@
 #include "app/critical_days_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QStringList>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "app/focus_marks.h"
 #include "app/translator.h"
 #include "calc/calendar.h"
 #include "calc/critical_days.h"
 #include "calc/cycles.h"
+#include "calc/person_name.h"
+#include "chart/color_contrast.h"
+#include "chart/qt_color.h"
 #include "chart/qt_text.h"
 #include "output/report_words.h"
 
@@ -42,9 +49,48 @@ QTreeWidget* NewList(const char* englishName, const QStringList& columns) {
   return list;
 }
 
-void AddRow(QTreeWidget* list, const QStringList& cells) {
+Color ColorOf(const QColor& c) {
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
+}
+
+// Translators: said of a row of the critical days dialog whose day is
+// before today (the chart's day).
+constexpr const char* kBeforeToday = TrMark("critical days dialog", "before today");
+
+// Days before today stand apart: in italics, in a colour between the text's
+// and the list's that stays readable on it, and said so to a screen reader.
+void AddRow(QTreeWidget* list, const QStringList& cells, bool beforeToday) {
   auto* item = new QTreeWidgetItem(list, cells);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+  if (!beforeToday) return;
+  const QPalette palette = list->palette();
+  const Color text = ColorOf(palette.color(QPalette::Text));
+  const Color base = ColorOf(palette.color(QPalette::Base));
+  const Color alternate = ColorOf(palette.color(QPalette::AlternateBase));
+  // The farthest from the text, up to half-way to the list's colour, that
+  // stays readable on both row colours, with room for the glyphs' smoothed
+  // edges.
+  constexpr double kWanted = kReadableContrast + 1.0;
+  Color shown = text;
+  for (int step = 10; step > 0; --step) {
+    const auto toward = [step](std::uint8_t from, std::uint8_t to) {
+      return static_cast<std::uint8_t>(from + (to - from) * step / 20);
+    };
+    const Color blended{toward(text.r, base.r), toward(text.g, base.g), toward(text.b, base.b)};
+    if (ContrastRatio(blended, base) >= kWanted && ContrastRatio(blended, alternate) >= kWanted) {
+      shown = blended;
+      break;
+    }
+  }
+  QFont italic = list->font();
+  italic.setItalic(true);
+  const QString said = QtTr(kCriticalDaysContext, kBeforeToday);
+  for (int c = 0; c < list->columnCount(); ++c) {
+    item->setFont(c, italic);
+    item->setForeground(c, ToQColor(shown));
+    item->setData(c, Qt::AccessibleDescriptionRole, said);
+  }
 }
 
 // A caption the list is reached by: Alt with its underlined letter.
@@ -85,22 +131,58 @@ CriticalDaysDialog::CriticalDaysDialog(QWidget* parent, const output::CriticalRu
       {QtTr("critical days dialog, column", "Date"), QtTr("critical days dialog, column", "Person"),
        QtTr("critical days dialog, column", "Cycles"),
        QtTr("critical days dialog, column", "Kind")});
+  const DayNo today = DayNumber(run.today.year, run.today.month, run.today.day);
   for (const CriticalDay& d : list.days) {
-    AddRow(days_, {Date(d.date), ToQString(output::ShownName({}, d.person)), Cycles(d.cycles),
-                   QString::fromUtf8(output::KindWord(d.kind))});
+    AddRow(days_,
+           {Date(d.date), ToQString(output::ShownName({}, d.person)), Cycles(d.cycles),
+            QString::fromUtf8(output::KindWord(d.kind))},
+           d.day < today);
   }
   shared_ = NewList(TrMark("critical days dialog", "Shared critical days"),
                     {QtTr("critical days dialog, column", "Date"),
                      QtTr("critical days dialog, column", "Cycles")});
-  for (const SharedCriticalDay& d : list.shared) AddRow(shared_, {Date(d.date), Cycles(d.cycles)});
-  // An empty list says so in a row of its own, which is no day to select.
+  for (const SharedCriticalDay& d : list.shared) {
+    AddRow(shared_, {Date(d.date), Cycles(d.cycles)}, d.day < today);
+  }
+  // An empty list says so in a row of its own, which is no day to select;
+  // it is the list's current row and its description, so a screen reader
+  // entering the list says it.
   for (QTreeWidget* empty : {days_, shared_}) {
     if (empty->topLevelItemCount() > 0) continue;
-    auto* none = new QTreeWidgetItem(empty, {QtTr("critical days dialog", "None in these months")});
-    none->setFlags(Qt::ItemIsEnabled);
+    const QString none = QtTr("critical days dialog", "None in these months");
+    auto* row = new QTreeWidgetItem(empty, {none});
+    row->setFlags(Qt::ItemIsEnabled);
+    empty->setCurrentItem(row);
+    empty->setAccessibleDescription(none);
   }
   FitColumns(days_);
   FitColumns(shared_);
+
+  // Optional names for the calendar's entries, as --you-name and
+  // --them-name give them.
+  youName_ = new QLineEdit;
+  youName_->setObjectName(QStringLiteral("yourName"));
+  themName_ = new QLineEdit;
+  themName_->setObjectName(QStringLiteral("theirName"));
+  auto* names = new QFormLayout;
+  // Translators: & marks the letter that reaches the box with Alt; keep one.
+  names->addRow(Caption(QtTr("critical days dialog", "&Your name:"), youName_), youName_);
+  names->addRow(Caption(QtTr("critical days dialog", "&Their name:"), themName_), themName_);
+  // Translators: what the name boxes are for, for screen readers.
+  const QString namesHelp =
+      QtTr("critical days dialog", "Optional: the name the calendar's entries give this person.");
+  youName_->setAccessibleDescription(namesHelp);
+  themName_->setAccessibleDescription(namesHelp);
+
+  // The focus marks of the main window, on the lists and the name boxes.
+  static QPointer<FocusMarkStyle> focusMarks;
+  if (!focusMarks) {
+    focusMarks = new FocusMarkStyle;
+    focusMarks->setParent(this);
+  }
+  for (QWidget* control : std::initializer_list<QWidget*>{days_, shared_, youName_, themName_}) {
+    control->setStyle(focusMarks);
+  }
 
   auto* buttons = new QDialogButtonBox;
   save_ = buttons->addButton(QtTr(kCriticalDaysContext, kSaveCalendarText),
@@ -122,12 +204,42 @@ CriticalDaysDialog::CriticalDaysDialog(QWidget* parent, const output::CriticalRu
   layout->addWidget(Caption(
       QtTr("critical days dialog", "&Shared critical days (the same cycle for both):"), shared_));
   layout->addWidget(shared_, 1);
+  layout->addLayout(names);
   layout->addWidget(buttons);
   setTabOrder(days_, shared_);
-  setTabOrder(shared_, save_);
+  setTabOrder(shared_, youName_);
+  setTabOrder(youName_, themName_);
+  setTabOrder(themName_, save_);
   setTabOrder(save_, close_);
   days_->setFocus();
   resize(560, 560);
+}
+
+bool CriticalDaysDialog::Names(output::PersonLabels* labels, QString* problem) const {
+  const struct {
+    QLineEdit* box;
+    std::optional<std::string> output::PersonLabels::*slot;
+    const char* caption;
+  } boxes[] = {
+      {youName_, &output::PersonLabels::you, TrMark("critical days dialog, name", "Your name")},
+      {themName_, &output::PersonLabels::them, TrMark("critical days dialog, name", "Their name")},
+  };
+  output::PersonLabels names;
+  for (const auto& b : boxes) {
+    // A box left empty, or holding blanks only, gives no name.
+    if (b.box->text().trimmed().isEmpty()) continue;
+    const std::string name = b.box->text().toStdString();
+    if (const auto why = PersonNameProblem(name, output::ShownRefusalWords())) {
+      // Translators: %1 is "Your name" or "Their name", %2 why it cannot be used.
+      *problem = QtTr("critical days dialog", "%1: %2")
+                     .arg(QtTr("critical days dialog, name", b.caption), ToQString(*why));
+      b.box->setFocus(Qt::OtherFocusReason);
+      return false;
+    }
+    names.*b.slot = name;
+  }
+  *labels = std::move(names);
+  return true;
 }
 
 }  // namespace oscivant

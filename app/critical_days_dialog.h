@@ -1,7 +1,8 @@
 // "Critical days…": the critical days of the chart's three months for both
 // persons, one row per day and person (date, person, cycles, kind) and the
 // days both share, in two lists a keyboard and a screen reader walk row by
-// row, with "Save to calendar…" and "Close".
+// row (days before today set apart), two optional name boxes for the
+// calendar, "Save to calendar…" and "Close".
 #pragma once
 
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include "i18n/translation.h"
 #include "output/critical_documents.h"
 
+class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 
@@ -32,6 +34,12 @@ class CriticalDaysDialog final : public QDialog {
   QTreeWidget* sharedList() const { return shared_; }
   QPushButton* saveButton() const { return save_; }
   QPushButton* closeButton() const { return close_; }
+  QLineEdit* yourNameBox() const { return youName_; }
+  QLineEdit* theirNameBox() const { return themName_; }
+
+  // The names typed for the calendar; false, with why in *problem and the
+  // box focused, when one cannot name a person.
+  bool Names(output::PersonLabels* labels, QString* problem) const;
 
  signals:
   // "Save to calendar…" was pressed; the dialog stays open.
@@ -42,6 +50,8 @@ class CriticalDaysDialog final : public QDialog {
   QTreeWidget* shared_ = nullptr;
   QPushButton* save_ = nullptr;
   QPushButton* close_ = nullptr;
+  QLineEdit* youName_ = nullptr;
+  QLineEdit* themName_ = nullptr;
 };
 
 }  // namespace oscivant

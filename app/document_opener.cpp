@@ -3,11 +3,16 @@
 #include <QByteArray>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <cerrno>
 #include <string>
 
+#include "i18n/guide_file.h"
+
 #if defined(Q_OS_UNIX)
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -44,6 +49,31 @@ std::optional<QUrl> FileUrlInWorkingDirectory(std::string_view name) {
   return QUrl::fromLocalFile(
       QDir(folder).absoluteFilePath(QString::fromUtf8(name.data(), qsizetype(name.size()))));
 #endif
+}
+
+namespace {
+
+// A file a viewer can open: a regular one (through links) we may read.
+bool IsReadableFile(const std::string& path) {
+#if defined(Q_OS_UNIX)
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         ::access(path.c_str(), R_OK) == 0;
+#else
+  const QFileInfo file(QString::fromStdString(path));
+  return file.isFile() && file.isReadable();
+#endif
+}
+
+}  // namespace
+
+std::optional<QUrl> BiorhythmHelpDocument(std::string_view name, const std::string& guideFolder,
+                                          const std::string& language) {
+  // Relative to the working directory, whatever its name's bytes.
+  if (IsReadableFile(std::string(name))) return FileUrlInWorkingDirectory(name);
+  for (const std::string& guide : GuideFilesFor(guideFolder, language))
+    if (IsReadableFile(guide)) return QUrl::fromLocalFile(QFile::decodeName(guide.c_str()));
+  return std::nullopt;
 }
 
 }  // namespace oscivant

@@ -3,6 +3,7 @@
 
 #include <QUrl>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace oscivant {
@@ -25,5 +26,12 @@ DocumentOpener& DefaultDocumentOpener();
 // directory's bytes, so a folder name that is not UTF-8 keeps them. None
 // when the directory is gone (removed while the program runs) or unreadable.
 std::optional<QUrl> FileUrlInWorkingDirectory(std::string_view name);
+
+// What Help > Biorhythm help opens: `name` in the current working directory
+// when a readable file is there; else the guide installed in guideFolder in
+// language (a catalogue's name, "" for English), else the English one;
+// none when there is neither. Looks only when asked, never at start.
+std::optional<QUrl> BiorhythmHelpDocument(std::string_view name, const std::string& guideFolder,
+                                          const std::string& language);
 
 }  // namespace oscivant

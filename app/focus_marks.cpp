@@ -1,10 +1,12 @@
 #include "app/focus_marks.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <algorithm>
 
 namespace oscivant {
 namespace {
@@ -45,7 +47,17 @@ void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption* opt
   QProxyStyle::drawControl(element, option, painter, widget);
   switch (element) {
     case CE_RadioButton:
+      // Right of the indicator, which stays whole, a pixel apart from it.
       if (FromKeyboard(option)) {
+        const QRect indicator = subElementRect(SE_RadioButtonIndicator, option, widget);
+        QRect around = option->rect;
+        around.setLeft(indicator.right() + 2);
+        DrawMark(painter, around, option->palette.color(QPalette::WindowText));
+      }
+      break;
+    case CE_ShapedFrame:
+      // The frame of a list that has the keyboard, however it got it.
+      if ((option->state & State_HasFocus) && qobject_cast<const QAbstractItemView*>(widget)) {
         DrawMark(painter, option->rect, option->palette.color(QPalette::WindowText));
       }
       break;
@@ -66,6 +78,16 @@ void FocusMarkStyle::drawControl(ControlElement element, const QStyleOption* opt
     default:
       break;
   }
+}
+
+int FocusMarkStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                                const QWidget* widget) const {
+  const int base = QProxyStyle::pixelMetric(metric, option, widget);
+  // A list's frame is as wide as the mark, so its rows never cover it.
+  if (metric == PM_DefaultFrameWidth && qobject_cast<const QAbstractItemView*>(widget)) {
+    return std::max(base, kFocusMarkWidth);
+  }
+  return base;
 }
 
 void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,

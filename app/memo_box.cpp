@@ -2,12 +2,26 @@
 
 #include <QFont>
 #include <QFontDatabase>
+#include <QPalette>
+#include <QTextDocument>
 
 #include "app/pixel_font.h"
 
 namespace oscivant {
 
-MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent) {}
+MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent) {
+  // Seven lines of 21 pixels under Qt's margin of 4 put the last baseline at
+  // 146.7 of the 147 rows inside the frame: the glyphs stood on the lower
+  // frame and any descent was cut. One margin serves all four sides, so the
+  // smaller one is made up at the sides by the viewport's margins, keeping
+  // the text's left edge and the width it wraps in; the strips they leave
+  // show the memo's own background.
+  const qreal usual = document()->documentMargin();
+  document()->setDocumentMargin(usual - kDisclaimerClearance);
+  setViewportMargins(kDisclaimerClearance, 0, kDisclaimerClearance, 0);
+  setBackgroundRole(QPalette::Base);
+  setAutoFillBackground(true);
+}
 
 int MemoBox::pixelHeight() const { return FontPixelHeight(*this); }
 

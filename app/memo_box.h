@@ -1,12 +1,17 @@
 // The disclaimer's read-only text box. Its font (pixel height and families in
 // order of preference, any serif last) comes as properties of the layout, so
-// it is in place before the text is set and the text is laid out once.
+// it is in place before the text is set and the text is laid out once. The
+// text starts kDisclaimerClearance pixels higher than Qt's margin would put
+// it, so the last of its lines stands clear of the lower frame.
 #pragma once
 
 #include <QPlainTextEdit>
 #include <QStringList>
 
 namespace oscivant {
+
+// Blank pixel rows the disclaimer's last line keeps above the lower frame.
+inline constexpr int kDisclaimerClearance = 2;
 
 class MemoBox : public QPlainTextEdit {
   Q_OBJECT

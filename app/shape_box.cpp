@@ -1,6 +1,5 @@
 #include "app/shape_box.h"
 
-#include <QAccessible>
 #include <QPainter>
 
 namespace oscivant {
@@ -15,14 +14,10 @@ void ShapeBox::setFillColor(const QColor& color) {
   update();
 }
 
-void ShapeBox::setValue(int value) {
-  if (value == value_) return;
-  value_ = value;
-  if (meter_) {
-    QAccessibleValueChangeEvent event(this, value);
-    QAccessible::updateAccessibility(&event);
-  }
-}
+// No value change is announced: a screen reader says it as a bare
+// percentage, and two equal ones as one. The window's notification speaks
+// every figure with its name.
+void ShapeBox::setValue(int value) { value_ = value; }
 
 void ShapeBox::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -20,7 +20,7 @@ class ShapeBox : public QWidget {
   void setFillColor(const QColor& color);
   bool meter() const { return meter_; }
   void setMeter(bool meter) { meter_ = meter; }
-  // The figure, 0 to 100; a change is announced to screen readers.
+  // The figure, 0 to 100, read by screen readers as the bar's value.
   int value() const { return value_; }
   void setValue(int value);
 

@@ -1,5 +1,12 @@
 // The window's words from the program's one catalogue, and Qt's own from
 // Debian's Qt translations.
+//
+// The form's texts reach the catalogue through CatalogueTranslator (context
+// TfBiorhythm); every other text the window shows is QtTr(context, text),
+// or, where the English is a named constant tests compare with, defined by
+// TrMark and shown through QtTr with the same context. The print module
+// links nothing of ours and asks QCoreApplication::translate, which the same
+// translator answers (tests/i18n/window_catalogue_test.cpp).
 #pragma once
 
 #include <QString>

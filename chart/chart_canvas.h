@@ -1,5 +1,17 @@
 // The only way the program draws on the chart: a pen, a fill colour, a
 // font colour, a text size and nine operations. Drawing logic sees nothing else.
+//
+// Every canvas is pixel-exact: it draws aliased with a solid, square-capped
+// pen (chart_pen.h) and solid fills. A line paints both end points; a line
+// of width w covers the w pixels p - w/2 ... p - w/2 + w - 1 across each of
+// its points; a rectangle excludes its right and bottom edge and draws its
+// outline inside. Line patterns are the drawing's, never the pen's: whole
+// day steps left out and filled squares. So the window's chart and
+// oscivant-chart's PNG are the
+// same pixels and the PDF page is the same geometry scaled
+// (tests/chart/reference/, rewritten with OSCIVANT_UPDATE_REFERENCES=1 after
+// a deliberate change). The legend is laid out once for all canvases
+// (legend_font.h).
 #pragma once
 
 #include <cstdint>

@@ -36,6 +36,8 @@ class FanOutChartStages final : public ChartStages {
                        std::uint32_t cycle) override;
   const std::vector<CurveRecord>& Curves() const { return curves_; }
   const ChartLook& Look() const { return look_; }
+  // The look of the next run.
+  void SetLook(const ChartLook& look) { look_ = look; }
 
  private:
   std::vector<ChartCanvas*> canvases_;

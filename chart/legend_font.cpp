@@ -1,11 +1,14 @@
 #include "chart/legend_font.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +32,47 @@ bool LegendFits(const QFont& font) {
 
 }  // namespace
 
+QFont::HintingPreference HintingOfStyle(std::optional<bool> hinting, std::optional<int> style) {
+  if (hinting == false) return QFont::PreferNoHinting;
+  switch (style.value_or(FC_HINT_FULL)) {
+    case FC_HINT_NONE:
+      return QFont::PreferNoHinting;
+    case FC_HINT_SLIGHT:
+      return QFont::PreferVerticalHinting;
+    default:
+      // Medium has no preference of its own; full is the nearest.
+      return QFont::PreferFullHinting;
+  }
+}
+
+QFont::HintingPreference LegendHinting(const QFont& font) {
+  // Qt drops all hinting once any screen is scaled, which changes the
+  // glyphs' pixels; the chart keeps the ones of an unscaled screen, the
+  // hinting fontconfig gives the face. Unscaled, Qt's own choice stays.
+  if (qGuiApp == nullptr || qGuiApp->devicePixelRatio() == 1.0) {
+    return font.hintingPreference();
+  }
+  FcPattern* pattern = FcPatternCreate();
+  const QByteArray family = QFontInfo(font).family().toUtf8();
+  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.constData()));
+  FcPatternAddDouble(pattern, FC_PIXEL_SIZE, QFontInfo(font).pixelSize());
+  FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+  std::optional<bool> hinting;
+  std::optional<int> style;
+  if (match) {
+    FcBool on = FcTrue;
+    if (FcPatternGetBool(match, FC_HINTING, 0, &on) == FcResultMatch) hinting = on == FcTrue;
+    int value = 0;
+    if (FcPatternGetInteger(match, FC_HINT_STYLE, 0, &value) == FcResultMatch) style = value;
+    FcPatternDestroy(match);
+  }
+  FcPatternDestroy(pattern);
+  return HintingOfStyle(hinting, style);
+}
+
 int LegendTextExtent(const QFont& font, const QString& text) {
   const QFontMetrics metrics(font);
   // Ink may stand out past the advance by a pixel, and the other way round.
@@ -38,6 +82,7 @@ int LegendTextExtent(const QFont& font, const QString& text) {
 QFont LegendFont(const QFont& uiFont) {
   QFont font = uiFont;
   font.setStyleStrategy(QFont::NoAntialias);
+  font.setHintingPreference(LegendHinting(font));
   int pixels = std::max(QFontInfo(font).pixelSize(), kSmallestLegendPixels);
   font.setPixelSize(pixels);
   while (pixels > kSmallestLegendPixels && !LegendFits(font)) font.setPixelSize(--pixels);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFont>
+#include <optional>
 
 #include "chart/chart_drawing.h"
 
@@ -16,6 +17,15 @@ inline constexpr int kLegendGap = 3;
 QFont LegendFont(const QFont& uiFont);
 // The same for the application's default font; needs a QGuiApplication.
 QFont LegendFont();
+
+// The hinting the legend's glyphs are drawn with: Qt's own on an unscaled
+// screen; where a screen is scaled (a device pixel ratio above 1, which
+// makes Qt hint nothing), the one fontconfig gives the face, so that the
+// chart's pixels do not depend on the screen.
+QFont::HintingPreference LegendHinting(const QFont& font);
+// fontconfig's hinting switch and hint style as Qt's preference (unset:
+// as fontconfig's defaults, hinting on and full).
+QFont::HintingPreference HintingOfStyle(std::optional<bool> hinting, std::optional<int> style);
 
 // Pixels from a text's x to the right edge of its last glyph, as drawn.
 int LegendTextExtent(const QFont& font, const QString& text);

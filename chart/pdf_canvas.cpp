@@ -3,14 +3,15 @@
 #include <QColor>
 #include <QLineF>
 #include <QString>
+#include <cmath>
 
 #include "chart/chart_pen.h"
 #include "chart/legend_font.h"
 #include "chart/qt_color.h"
 #include "chart/qt_text.h"
+#include "chart/recorded_canvas.h"
 
 namespace oscivant {
-namespace {}  // namespace
 
 PdfCanvas::PdfCanvas(QPainter& painter, const QRectF& target, std::int32_t width,
                      std::int32_t height)
@@ -67,6 +68,24 @@ void PdfCanvas::DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text
   painter_.drawText(QRectF(x, y, width_, height_),
                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qtext, &used);
   MovePenTo(x + static_cast<std::int32_t>(used.width() + 0.5), y);
+}
+
+}  // namespace oscivant
+
+namespace oscivant {
+
+QImage DrawAtRatio(const RecordedCanvas& drawing, std::int32_t width, std::int32_t height,
+                   qreal ratio) {
+  QImage image(static_cast<int>(std::ceil(width * ratio)),
+               static_cast<int>(std::ceil(height * ratio)), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    PdfCanvas canvas(painter, QRectF(0, 0, width * ratio, height * ratio), width, height);
+    drawing.ReplayOn(canvas);
+  }
+  image.setDevicePixelRatio(ratio);
+  return image;
 }
 
 }  // namespace oscivant

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
@@ -46,5 +47,13 @@ class PdfCanvas final : public PenStateCanvas {
   std::int32_t penX_ = 0;
   std::int32_t penY_ = 0;
 };
+
+class RecordedCanvas;
+
+// A chart's drawing at ratio device pixels per chart pixel, on white: the
+// same geometry scaled, as on a page, for a screen scaled by ratio. The
+// image has ratio as its device pixel ratio.
+QImage DrawAtRatio(const RecordedCanvas& drawing, std::int32_t width, std::int32_t height,
+                   qreal ratio);
 
 }  // namespace oscivant

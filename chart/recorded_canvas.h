@@ -32,6 +32,9 @@ class RecordedCanvas final : public ChartCanvas {
     ops_.back().text = text;
   }
 
+  // Forgets every call so far.
+  void Clear() { ops_.clear(); }
+
   // Every call so far, in order, on target.
   void ReplayOn(ChartCanvas& target) const {
     for (const Recorded& r : ops_) {

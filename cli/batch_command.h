@@ -10,6 +10,7 @@
 
 #include "calc/batch.h"
 #include "calc/calendar.h"
+#include "cli/exit_status.h"
 #include "cli/options.h"
 
 namespace oscivant::cli {

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "cli/drawing_loader.h"
+#include "cli/exit_status.h"
 #include "i18n/translation.h"
 #include "output/chart_words.h"
 #include "output/messages.h"

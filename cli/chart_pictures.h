@@ -1,7 +1,7 @@
 // What oscivant-chart asks of its drawing module: the chart as a PNG, an SVG
 // or on the report page. Only these need Qt (fonts, the raster engine, the
 // PDF writer), so they live in a module of their own that the program loads
-// when one of them is asked for (see drawing_loader.h); everything else the
+// when one of them is asked for (see i18n/private_module.h); everything else the
 // program hands out starts without Qt.
 //
 // Both sides are built from one tree by one compiler; the module's entry
@@ -17,6 +17,7 @@
 #include "calc/calculate.h"
 #include "chart/chart_canvas.h"
 #include "chart/chart_drawing.h"
+#include "i18n/module_stamp.h"
 #include "output/chart_report.h"
 
 namespace oscivant::cli {
@@ -53,8 +54,7 @@ class ChartPictures {
 inline constexpr int kDrawingInterfaceRevision = 5;
 
 struct DrawingModuleEntry {
-  int interfaceRevision;
-  const char* version;
+  ModuleStamp stamp;
   std::unique_ptr<ChartPictures> (*open)(const PictureRequest& request);
 };
 

@@ -6,6 +6,7 @@
 #include "calc/birth_date.h"
 #include "calc/calculate.h"
 #include "calc/critical_days.h"
+#include "cli/exit_status.h"
 #include "i18n/translation.h"
 #include "output/critical_documents.h"
 #include "output/output_file.h"

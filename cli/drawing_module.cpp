@@ -107,4 +107,4 @@ std::unique_ptr<ChartPictures> OpenPictures(const PictureRequest& request) {
 static_assert(std::string_view(oscivant::cli::kDrawingEntryName) == "oscivant_chart_drawing_entry");
 extern "C" __attribute__((visibility("default")))
 const oscivant::cli::DrawingModuleEntry oscivant_chart_drawing_entry{
-    oscivant::cli::kDrawingInterfaceRevision, OSCIVANT_VERSION, &oscivant::cli::OpenPictures};
+    {oscivant::cli::kDrawingInterfaceRevision, OSCIVANT_VERSION}, &oscivant::cli::OpenPictures};

@@ -1,5 +1,7 @@
 // oscivant-chart: the window's chart and compatibility, without a window.
 // Parses the line and hands it to its command.
+#include <signal.h>
+
 #include <csignal>
 #include <iostream>
 #include <string>
@@ -9,6 +11,7 @@
 #include "cli/batch_command.h"
 #include "cli/chart_command.h"
 #include "cli/critical_command.h"
+#include "cli/exit_status.h"
 #include "cli/options.h"
 #include "i18n/translation.h"
 #include "oscivant/version.h"
@@ -25,13 +28,7 @@ int Print(const std::string& text) {
   return error ? WriteFailed(*error) : kExitDone;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  output::OccupyClosedStandardStreams();
-  // A reader that goes away fails a write, so that the writer can clean up
-  // first; WriteFailed then ends the program by SIGPIPE after all.
-  std::signal(SIGPIPE, SIG_IGN);
+int Run(int argc, char** argv) {
   StartTranslation(ChooseLanguage(UiLanguagesFromEnvironment(), MessagesLocaleFromEnvironment()),
                    ProgramLocaleFolder());
 
@@ -54,4 +51,24 @@ int main(int argc, char** argv) {
       break;
   }
   return RunChartCommand(options, clock);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  output::OccupyClosedStandardStreams();
+  // A reader that goes away fails a write, so that the writer can clean up
+  // first (it has removed its temporary files by the end of the run); the
+  // program then ends by SIGPIPE after all, as a filter ends under `| head`.
+  std::signal(SIGPIPE, SIG_IGN);
+  const int status = Run(argc, argv);
+  if (status == kEndByClosedPipe) {
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
+    std::raise(SIGPIPE);
+  }
+  return status == kEndByClosedPipe ? kExitWriteFailed : status;
 }

@@ -1,16 +1,14 @@
 #include "cli/options.h"
 
-#include <signal.h>
-
 #include <algorithm>
 #include <array>
-#include <csignal>
-#include <iostream>
 #include <utility>
 
 #include "calc/calendar.h"
 #include "calc/critical_days.h"
 #include "calc/person_name.h"
+#include "chart/chart_canvas.h"
+#include "cli/exit_status.h"
 #include "i18n/translation.h"
 #include "output/messages.h"
 #include "output/report_words.h"
@@ -21,8 +19,6 @@ using output::QuoteForMessage;
 
 namespace {
 
-using Reason = std::optional<std::string>;
-
 constexpr std::array<std::pair<std::string_view, ChartChoice>, 5> kCharts{{
     {"your", ChartChoice::Your},
     {"their", ChartChoice::Their},
@@ -31,7 +27,7 @@ constexpr std::array<std::pair<std::string_view, ChartChoice>, 5> kCharts{{
     {CycleKeys[3], ChartChoice::Emotional},
 }};
 
-Reason SetChart(Options& o, const std::string& value) {
+ProblemIfAny SetChart(Options& o, const std::string& value) {
   for (const auto& [word, choice] : kCharts) {
     if (value == word) {
       o.chart = choice;
@@ -45,7 +41,7 @@ Reason SetChart(Options& o, const std::string& value) {
                                    {QuoteForMessage(value)});
 }
 
-Reason SetPalette(Options& o, const std::string& value) {
+ProblemIfAny SetPalette(Options& o, const std::string& value) {
   if (const std::optional<Palette> palette = PaletteNamed(value)) {
     o.palette = *palette;
     return std::nullopt;
@@ -56,7 +52,7 @@ Reason SetPalette(Options& o, const std::string& value) {
                      {QuoteForMessage(value)});
 }
 
-Reason SetToday(Options& o, const std::string& value) {
+ProblemIfAny SetToday(Options& o, const std::string& value) {
   o.today = ParseIsoDate(value);
   if (o.today) return std::nullopt;
   // Translators: %1 is the value given; keep YYYY-MM-DD.
@@ -65,7 +61,7 @@ Reason SetToday(Options& o, const std::string& value) {
                      {QuoteForMessage(value)});
 }
 
-Reason SetFrom(Options& o, const std::string& value) {
+ProblemIfAny SetFrom(Options& o, const std::string& value) {
   o.from = ParseIsoDate(value);
   if (o.from) return std::nullopt;
   return "--from: " +
@@ -73,7 +69,7 @@ Reason SetFrom(Options& o, const std::string& value) {
                      {QuoteForMessage(value)});
 }
 
-Reason SetDays(Options& o, const std::string& value) {
+ProblemIfAny SetDays(Options& o, const std::string& value) {
   if (const auto days = PlainDecimal(value, 4); days && *days >= 1 && *days <= kMaxCriticalDays) {
     o.days = *days;
     return std::nullopt;
@@ -84,25 +80,28 @@ Reason SetDays(Options& o, const std::string& value) {
                      {QuoteForMessage(value), std::to_string(kMaxCriticalDays)});
 }
 
-Reason SetName(std::optional<std::string>& slot, std::string_view option,
-               const std::string& value) {
+ProblemIfAny SetName(std::optional<std::string>& slot, std::string_view option,
+                     const std::string& value) {
   if (auto problem = PersonNameProblem(value, output::ShownRefusalWords()))
     return std::string(option) + ": " + QuoteForMessage(value) + ": " + *problem;
   slot = value;
   return std::nullopt;
 }
 
-Reason SetFlag(bool& flag) {
-  flag = true;
-  return std::nullopt;
-}
-
 // An empty name is most likely a shell variable that was not set.
-Reason SetFile(std::optional<std::string>& slot, std::string_view option,
-               const std::string& value) {
+ProblemIfAny SetFile(std::optional<std::string>& slot, std::string_view option,
+                     const std::string& value) {
   if (value.empty())
     return FillPattern(Tr("oscivant-chart message", "%1 needs a file name"), {option});
   slot = value;
+  return std::nullopt;
+}
+
+// Stores what the row holds: its FILE, its flag, or through its apply.
+ProblemIfAny Apply(const OptionRow& row, Options& o, const std::string& value) {
+  if (row.file) return SetFile(o.*row.file, row.name, value);
+  if (row.flag) o.*row.flag = true;
+  if (row.apply) return row.apply(o, row.name, value);
   return std::nullopt;
 }
 
@@ -119,7 +118,7 @@ constexpr OptionRow kOptions[] = {
      .valueName = "DATE",
      .help = TrMark("oscivant-chart help", "your birth date, dd/mm/yyyy"),
      .commands = kPersons,
-     .apply = [](Options& o, const std::string& v) -> Reason {
+     .apply = [](Options& o, std::string_view, const std::string& v) -> ProblemIfAny {
        o.you = v;
        return std::nullopt;
      }},
@@ -127,7 +126,7 @@ constexpr OptionRow kOptions[] = {
      .valueName = "DATE",
      .help = TrMark("oscivant-chart help", "your partner's birth date, dd/mm/yyyy"),
      .commands = kPersons,
-     .apply = [](Options& o, const std::string& v) -> Reason {
+     .apply = [](Options& o, std::string_view, const std::string& v) -> ProblemIfAny {
        o.them = v;
        o.themGiven = true;
        return std::nullopt;
@@ -137,109 +136,120 @@ constexpr OptionRow kOptions[] = {
      .help =
          TrMark("oscivant-chart help", "call you NAME in the critical days and on the report page"),
      .commands = kPersons,
-     .apply = [](Options& o, const std::string& v) { return SetName(o.youName, "--you-name", v); }},
+     .apply = [](Options& o, std::string_view name,
+                 const std::string& v) { return SetName(o.youName, name, v); }},
     {.name = "--them-name",
      .valueName = "NAME",
      .help = TrMark("oscivant-chart help", "call your partner NAME there (needs --them)"),
      .commands = kPersons,
-     .apply = [](Options& o,
-                 const std::string& v) { return SetName(o.themName, "--them-name", v); }},
+     .apply = [](Options& o, std::string_view name,
+                 const std::string& v) { return SetName(o.themName, name, v); }},
     {.name = "--chart",
      .valueName = "MODE",
      .help = TrMark("oscivant-chart help",
                     "your (the default), their, physical, intellectual, emotional"),
      .commands = kChart,
-     .apply = SetChart},
+     .apply = [](Options& o, std::string_view, const std::string& v) { return SetChart(o, v); }},
     {.name = "--palette",
      .valueName = "NAME",
      .help = TrMark("oscivant-chart help",
                     "the pictures' colours: standard (the default), colour-blind"),
      .commands = kChart,
-     .apply = SetPalette},
+     .apply = [](Options& o, std::string_view, const std::string& v) { return SetPalette(o, v); }},
     {.name = "--patterns",
      .help = TrMark("oscivant-chart help", "draw each curve in a line style of its own"),
      .commands = kChart,
-     .apply = [](Options& o, const std::string&) { return SetFlag(o.patterns); }},
+     .flag = &Options::patterns},
     {.name = "--today",
      .valueName = "DATE",
      .help = TrMark("oscivant-chart help", "take this day as today, YYYY-MM-DD (default: today)"),
      .commands = kAnyCommand,
-     .apply = SetToday},
+     .apply = [](Options& o, std::string_view, const std::string& v) { return SetToday(o, v); }},
     {.name = "--png",
      .valueName = "FILE",
-     .help = TrMark("oscivant-chart help", "write the 800 x 350 chart as PNG"),
+     // Translators: %1 and %2 are the chart's width and height in pixels.
+     .help = TrMark("oscivant-chart help", "write the %1 x %2 chart as PNG"),
+     .helpNumbers = {kChartSize.width, kChartSize.height},
      .commands = kChart,
-     .apply = [](Options& o, const std::string& v) { return SetFile(o.pngPath, "--png", v); }},
+     .file = &Options::pngPath,
+     .isOutput = true},
     {.name = "--svg",
      .valueName = "FILE",
      .help = TrMark("oscivant-chart help", "write the chart as SVG"),
      .commands = kChart,
-     .apply = [](Options& o, const std::string& v) { return SetFile(o.svgPath, "--svg", v); }},
+     .file = &Options::svgPath,
+     .isOutput = true},
     {.name = "--pdf",
      .valueName = "FILE",
      .help = TrMark("oscivant-chart help", "write an A4 report: chart, figures and critical days"),
      .commands = kChart,
-     .apply = [](Options& o, const std::string& v) { return SetFile(o.pdfPath, "--pdf", v); }},
+     .file = &Options::pdfPath,
+     .isOutput = true},
     {.name = "--batch",
      .valueName = "FILE",
      .help =
          TrMark("oscivant-chart help", "rate every pair of a list of name,dd/mm/yyyy lines as CSV"),
      .commands = kBatch,
      .selects = Command::Batch,
-     .apply = [](Options& o, const std::string& v) { return SetFile(o.batchPath, "--batch", v); }},
+     .file = &Options::batchPath},
     {.name = "--matrix",
      .help = TrMark("oscivant-chart help", "an N x N table of the average instead"),
      .commands = kBatch,
-     .apply = [](Options& o, const std::string&) { return SetFlag(o.matrix); }},
+     .flag = &Options::matrix},
     {.name = "--json",
      .help = TrMark("oscivant-chart help", "print the results as one JSON object"),
      .commands = kPersons,
-     .excludes = "--csv",
-     .apply = [](Options& o, const std::string&) { return SetFlag(o.json); }},
+     .flag = &Options::json,
+     .isOutput = true},
     {.name = "--critical",
      .help = TrMark("oscivant-chart help", "list the critical days instead of making the chart"),
      .commands = kCritical,
-     .selects = Command::Critical,
-     .apply = [](Options&, const std::string&) -> Reason { return std::nullopt; }},
+     .selects = Command::Critical},
     {.name = "--from",
      .valueName = "DATE",
      .help = TrMark("oscivant-chart help", "list from this day, YYYY-MM-DD (needs --days)"),
      .commands = kCritical,
-     .needs = "--days",
-     .apply = SetFrom},
+     .apply = [](Options& o, std::string_view, const std::string& v) { return SetFrom(o, v); }},
     {.name = "--days",
      .valueName = "N",
-     .help = TrMark("oscivant-chart help", "list N days, 1 to 3660 (needs --from)"),
+     // Translators: %1 is the largest number of days.
+     .help = TrMark("oscivant-chart help", "list N days, 1 to %1 (needs --from)"),
+     .helpNumbers = {kMaxCriticalDays, 0},
      .commands = kCritical,
-     .needs = "--from",
-     .apply = SetDays},
+     .apply = [](Options& o, std::string_view, const std::string& v) { return SetDays(o, v); }},
     {.name = "--csv",
      .help = TrMark("oscivant-chart help", "print the list as CSV"),
      .commands = kCritical,
-     .excludes = "--json",
-     .apply = [](Options& o, const std::string&) { return SetFlag(o.csv); }},
+     .flag = &Options::csv,
+     .isOutput = true},
     {.name = "--ics",
      .valueName = "FILE",
      .help = TrMark("oscivant-chart help", "write the list as an iCalendar file"),
      .commands = kCritical,
-     .apply = [](Options& o, const std::string& v) { return SetFile(o.icsPath, "--ics", v); }},
+     .file = &Options::icsPath,
+     .isOutput = true},
     {.name = "--output",
      .valueName = "FILE",
      .help =
          TrMark("oscivant-chart help", "write the list or the table to FILE, not standard output"),
      .commands = Command::Critical | Command::Batch,
-     .apply = [](Options& o,
-                 const std::string& v) { return SetFile(o.outputPath, "--output", v); }},
+     .file = &Options::outputPath,
+     .isOutput = true},
     {.name = "--help",
      .shortName = 'h',
      .help = TrMark("oscivant-chart help", "print this help and exit"),
      .commands = kAnyCommand,
-     .apply = [](Options& o, const std::string&) { return SetFlag(o.help); }},
+     .flag = &Options::help},
     {.name = "--version",
      .shortName = 'V',
      .help = TrMark("oscivant-chart help", "print the version and exit"),
      .commands = kAnyCommand,
-     .apply = [](Options& o, const std::string&) { return SetFlag(o.version); }},
+     .flag = &Options::version},
+};
+
+constexpr OptionRelation kRelations[] = {
+    {OptionRelation::kTogether, "--from", "--days"},
+    {OptionRelation::kExclusive, "--json", "--csv"},
 };
 
 const OptionRow* FindLong(std::string_view name) {
@@ -296,7 +306,7 @@ bool Given(const std::vector<const OptionRow*>& given, std::string_view name) {
 // What the table says about the options given together: two commands asked
 // for, an option of another command, an option without its partner or with
 // its opposite. Sets command.
-Reason TableConflict(const std::vector<const OptionRow*>& given, Command& command) {
+ProblemIfAny TableConflict(const std::vector<const OptionRow*>& given, Command& command) {
   const OptionRow* selector = nullptr;
   for (const OptionRow* row : given) {
     if (!row->selects || row == selector) continue;
@@ -317,15 +327,20 @@ Reason TableConflict(const std::vector<const OptionRow*>& given, Command& comman
     return FillPattern(Tr("oscivant-chart message", "%1 goes with %2, not with %3"),
                        {row->name, CommandList(row->commands), CommandName(command)});
   }
+  // In the order of the table, so the first option given that breaks a
+  // relation is the one named.
   for (const OptionRow& row : kOptions) {
     if (!Given(given, row.name)) continue;
-    if (!row.needs.empty() && !Given(given, row.needs))
-      // Translators: %1 is two options' names joined ("--from and --days").
-      return FillPattern(Tr("oscivant-chart message", "%1 go together"),
-                         {Pair(row.name, row.needs)});
-    if (!row.excludes.empty() && Given(given, row.excludes))
-      return FillPattern(Tr("oscivant-chart message", "%1 exclude each other"),
-                         {Pair(row.name, row.excludes)});
+    for (const OptionRelation& relation : kRelations) {
+      if (relation.first != row.name && relation.second != row.name) continue;
+      const std::string_view other = relation.first == row.name ? relation.second : relation.first;
+      if (relation.kind == OptionRelation::kTogether && !Given(given, other))
+        // Translators: %1 is two options' names joined ("--from and --days").
+        return FillPattern(Tr("oscivant-chart message", "%1 go together"), {Pair(row.name, other)});
+      if (relation.kind == OptionRelation::kExclusive && Given(given, other))
+        return FillPattern(Tr("oscivant-chart message", "%1 exclude each other"),
+                           {Pair(row.name, other)});
+    }
   }
   return std::nullopt;
 }
@@ -336,7 +351,8 @@ std::string Missing(std::string_view option) {
 }
 
 // What a command needs beyond its options' own values.
-Reason CommandRule(const Options& o, const std::vector<const OptionRow*>& given, Command command) {
+ProblemIfAny CommandRule(const Options& o, const std::vector<const OptionRow*>& given,
+                         Command command) {
   switch (command) {
     case Command::Batch:
       return std::nullopt;
@@ -362,38 +378,9 @@ Reason CommandRule(const Options& o, const std::vector<const OptionRow*>& given,
 
 std::span<const OptionRow> OptionTable() { return kOptions; }
 
+std::span<const OptionRelation> OptionRelations() { return kRelations; }
+
 const OptionRow* FindOption(std::string_view name) { return FindLong(name); }
-
-int Fail(int status, std::string_view reason) {
-  std::cerr << output::MessageLine(reason);
-  return status;
-}
-
-int UsageError(std::string_view reason) {
-  std::cerr << output::MessageLine(reason)
-            << Tr("oscivant-chart message", "Run 'oscivant-chart --help' to see the options.")
-            << "\n";
-  return kExitUsage;
-}
-
-int WriteFailed(const output::WriteFailure& failure) {
-  if (failure.ReaderGone()) {
-    // Ignored until now so that every write could fail and be cleaned up
-    // after; the writer has removed its temporary files by now.
-    std::signal(SIGPIPE, SIG_DFL);
-    sigset_t pipe;
-    sigemptyset(&pipe);
-    sigaddset(&pipe, SIGPIPE);
-    sigprocmask(SIG_UNBLOCK, &pipe, nullptr);
-    std::raise(SIGPIPE);
-  }
-  return Fail(kExitWriteFailed, failure.message);
-}
-
-int RefusedDate(Person who, std::string_view reason) {
-  if (reason == kDateErrorText) reason = output::ShownRefusalWords().badDate;
-  return Fail(kExitRefused, std::string(WordsOf(who).option) + ": " + std::string(reason));
-}
 
 std::string_view CommandName(Command command) {
   switch (command) {
@@ -444,7 +431,7 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       }
     }
     given.push_back(&row);
-    if (Reason reason = row.apply(o, value)) note(std::move(*reason));
+    if (ProblemIfAny reason = Apply(row, o, value)) note(std::move(*reason));
   };
 
   bool optionsEnded = false;
@@ -511,7 +498,10 @@ std::string UsageText() {
   auto addRow = [&](const OptionRow& row) {
     std::string left = LeftColumn(row);
     left.resize(width + 2, ' ');
-    text += left + Tr("oscivant-chart help", std::string(row.help).c_str()) + "\n";
+    const std::string help =
+        FillPattern(Tr("oscivant-chart help", std::string(row.help).c_str()),
+                    {std::to_string(row.helpNumbers[0]), std::to_string(row.helpNumbers[1])});
+    text += left + help + "\n";
   };
   // Each command's options, the one that asks for it first; then those that
   // go with any.
@@ -560,17 +550,17 @@ std::string UsageText() {
 }
 
 std::vector<output::OutputName> OutputNames(const Options& options) {
+  // The files first, then what goes to standard output, each in the order
+  // of the table.
   std::vector<output::OutputName> names;
-  if (options.pngPath) names.push_back({"--png", *options.pngPath});
-  if (options.svgPath) names.push_back({"--svg", *options.svgPath});
-  if (options.pdfPath) names.push_back({"--pdf", *options.pdfPath});
-  if (options.icsPath) names.push_back({"--ics", *options.icsPath});
-  if (options.outputPath) {
-    names.push_back({"--output", *options.outputPath});
-  } else {
-    if (options.json) names.push_back({"--json", output::kStandardOutput});
-    if (options.csv) names.push_back({"--csv", output::kStandardOutput});
-  }
+  for (const OptionRow& row : kOptions)
+    if (row.isOutput && row.file && options.*row.file)
+      names.push_back({std::string(row.name), *(options.*row.file)});
+  // With --output, the documents go to its file instead.
+  if (options.outputPath) return names;
+  for (const OptionRow& row : kOptions)
+    if (row.isOutput && row.flag && options.*row.flag)
+      names.push_back({std::string(row.name), output::kStandardOutput});
   return names;
 }
 

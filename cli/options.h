@@ -11,6 +11,7 @@
 // Every option is one row of OptionTable(); --help is made from the table.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -22,36 +23,11 @@
 #include "calc/cycles.h"
 #include "chart/chart_look.h"
 #include "output/output_name.h"
-#include "output/write_failure.h"
 
 namespace oscivant::cli {
 
-// How a run ends; --help lists them.
-inline constexpr int kExitDone = 0;
-inline constexpr int kExitRefused = 1;      // a birth date (or a --batch line) was refused
-inline constexpr int kExitUsage = 2;        // the command line (or its --batch list) is unusable
-inline constexpr int kExitWriteFailed = 3;  // an output could not be written
-// --critical --ics over a range without a critical day: a calendar must hold
-// an event, so none is written.
-inline constexpr int kExitNoCriticalDay = 4;
-
 // The longest range --critical lists.
 inline constexpr std::int32_t kMaxCriticalDays = 3660;
-
-// reason on standard error, as one line with the program's prefix; returns
-// status.
-int Fail(int status, std::string_view reason);
-
-// Fail with kExitUsage, pointing at --help.
-int UsageError(std::string_view reason);
-
-// A refused birth date, named by its option.
-int RefusedDate(Person who, std::string_view reason);
-
-// A failed write: kExitWriteFailed with its message; but when the reader of
-// a pipe went away, the program ends quietly by SIGPIPE, as a filter ends
-// under `| head`.
-int WriteFailed(const output::WriteFailure& failure);
 
 enum class ChartChoice { Your, Their, Physical, Intellectual, Emotional };
 
@@ -107,6 +83,10 @@ struct Options {
   bool version = false;
 };
 
+// What checking a value gives back: empty when it is accepted, else the
+// one-line reason it is not.
+using ProblemIfAny = std::optional<std::string>;
+
 // One option. An option with a value takes it as the next argument, whatever
 // that looks like (so "--you -1/05/1990" passes "-1/05/1990" on), or after
 // '=' in the same argument; a short one also from the rest of its argument.
@@ -115,17 +95,32 @@ struct OptionRow {
   char shortName = '\0';         // 'h' for "-h"; '\0' for none
   std::string_view valueName{};  // "FILE"; empty for a flag
   std::string_view help{};       // its line in --help
-  CommandSet commands{};         // the commands it may be given to
+  // What fills %1 and %2 of help: limits stated where they are defined.
+  std::array<std::int32_t, 2> helpNumbers{};
+  CommandSet commands{};  // the commands it may be given to
   // The command this option asks for instead of the chart, if any.
   std::optional<Command> selects{};
-  // Another option that must come with this one, or must not.
-  std::string_view needs{};
-  std::string_view excludes{};
-  // Stores the value ("" for a flag) and returns the reason it is unusable.
-  std::optional<std::string> (*apply)(Options& options, const std::string& value) = nullptr;
+  // Where a FILE or a flag is stored; for the others, apply stores.
+  std::optional<std::string> Options::*file = nullptr;
+  bool Options::*flag = nullptr;
+  // An output the line writes: a FILE, or standard output for a flag.
+  bool isOutput = false;
+  // Stores the value and returns the reason it is unusable; name is the
+  // row's own, for the message.
+  ProblemIfAny (*apply)(Options& options, std::string_view name,
+                        const std::string& value) = nullptr;
 };
 
 std::span<const OptionRow> OptionTable();
+
+// Two options that go only together, or never together; each pair once.
+struct OptionRelation {
+  enum Kind { kTogether, kExclusive };
+  Kind kind;
+  std::string_view first;
+  std::string_view second;
+};
+std::span<const OptionRelation> OptionRelations();
 
 // The row of a long name ("--png"), or null.
 const OptionRow* FindOption(std::string_view name);

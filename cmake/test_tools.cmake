@@ -1,5 +1,20 @@
-# The programs the tests and checks run, each looked up once, here; the
-# tests get them by these variables.
+# The programs the build, the tests and the checks run, each looked up once,
+# here; the folders get them by these variables.
+# The catalogues' compiler, for the build's catalogues and the tests' fixtures.
+find_program(OSCIVANT_MSGFMT msgfmt REQUIRED)
+# The guide's translator, which applies po/guide/<language>.po to the guide.
+find_program(OSCIVANT_PO4A_TRANSLATE po4a-translate REQUIRED)
+# Compiles po into the catalogue mo (--check: formats and plural forms agree
+# with the English text).
+function(oscivant_compile_catalogue po mo)
+  cmake_path(GET mo PARENT_PATH folder)
+  add_custom_command(
+    OUTPUT ${mo}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+    COMMAND ${OSCIVANT_MSGFMT} --check -o ${mo} ${po}
+    DEPENDS ${po}
+    VERBATIM ${ARGN})
+endfunction()
 # Each tier asks only for what its tests run (OSCIVANT_TEST_TIER).
 find_program(OSCIVANT_READELF readelf REQUIRED)
 # The middle tier, which the Debian package's build runs: its tools are
@@ -15,6 +30,9 @@ endif()
 if(OSCIVANT_BUILD_TESTS AND OSCIVANT_TEST_TIER STREQUAL full)
   find_program(OSCIVANT_XVFB_RUN xvfb-run REQUIRED)
   find_program(OSCIVANT_CLANG_FORMAT clang-format REQUIRED)
+  # The guide read back: its information and fonts.
+  find_program(OSCIVANT_PDFINFO pdfinfo REQUIRED)
+  find_program(OSCIVANT_PDFFONTS pdffonts REQUIRED)
   # The format check lists the tracked sources with git when there is one.
   find_program(OSCIVANT_GIT git)
   find_program(OSCIVANT_DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
@@ -37,8 +55,11 @@ if(OSCIVANT_BUILD_TESTS AND OSCIVANT_TEST_TIER STREQUAL full)
   # manager that makes the window the active one.
   find_program(OSCIVANT_DBUS_RUN_SESSION dbus-run-session REQUIRED)
   find_program(OSCIVANT_OPENBOX openbox REQUIRED)
-  # Real key presses through XTEST, as a keyboard gives them.
+  # Real key events (XTEST) and the screen read back, for the window on a
+  # scaled screen.
   find_program(OSCIVANT_XDOTOOL xdotool REQUIRED)
+  find_program(OSCIVANT_IMPORT import PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
+  find_program(OSCIVANT_CONVERT convert PATHS /usr/bin NO_DEFAULT_PATH REQUIRED)
   # Calendars read by libical's strict parser (its development files).
   find_package(PkgConfig REQUIRED)
   pkg_check_modules(OSCIVANT_LIBICAL REQUIRED IMPORTED_TARGET libical)

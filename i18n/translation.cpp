@@ -8,12 +8,10 @@
 #include <filesystem>
 
 #include "i18n/program_file.h"
+#include "oscivant/languages.h"
 
 namespace oscivant {
 namespace {
-
-constexpr std::string_view kLanguages[] = {"de", "es",    "fr", "it",   "nl",
-                                           "pl", "pt_BR", "ru", "zh_CN"};
 
 std::string& Chosen() {
   static std::string language;
@@ -66,7 +64,7 @@ const char* CatalogueOf(const LanguageTag& tag) {
       return nullptr;
     return "zh_CN";
   }
-  for (std::string_view language : kLanguages)
+  for (std::string_view language : kCatalogueLanguages)
     if (language.size() == 2 && tag.language == language) return language.data();
   return nullptr;
 }
@@ -86,7 +84,7 @@ std::string ContextKey(const char* context, const char* text) {
 }  // namespace
 
 std::vector<std::string_view> TranslatedLanguages() {
-  return {std::begin(kLanguages), std::end(kLanguages)};
+  return {std::begin(kCatalogueLanguages), std::end(kCatalogueLanguages)};
 }
 
 const char* Tr(const char* context, const char* text) {

@@ -28,14 +28,20 @@ std::optional<QByteArray> PngFile(const QImage& image) {
   return png;
 }
 
+std::optional<QImage> ChartPicture(const ChartInputs& inputs) {
+  QImageCanvas canvas(kChartSize.width, kChartSize.height);
+  DocumentView view(inputs, {&canvas}, Legend());
+  if (!CalculateCommand(view, FixedClock(inputs.day), ChartTitleWords())) return std::nullopt;
+  return canvas.Image();
+}
+
 std::optional<QByteArray> MakeChartDocument(const ChartInputs& inputs, ChartDocumentKind kind) {
   const FixedClock clock(inputs.day);
   switch (kind) {
     case ChartDocumentKind::Png: {
-      QImageCanvas canvas(kChartSize.width, kChartSize.height);
-      DocumentView view(inputs, {&canvas}, Legend());
-      if (!CalculateCommand(view, clock, ChartTitleWords())) return std::nullopt;
-      return PngFile(canvas.Image());
+      const std::optional<QImage> picture = ChartPicture(inputs);
+      if (!picture) return std::nullopt;
+      return PngFile(*picture);
     }
     case ChartDocumentKind::Svg: {
       SvgCanvas canvas(kChartSize.width, kChartSize.height);
@@ -61,14 +67,15 @@ bool PaintReportPage(const ChartInputs& inputs, QPagedPaintDevice& device) {
 }
 
 std::optional<QByteArray> PrintedReportFile(const ChartInputs& inputs,
-                                            const QPagedPaintDevice& printer,
-                                            const QString& title) {
+                                            const QPagedPaintDevice& printer, const QString& title,
+                                            const QString& creator) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
     writer.setTitle(title);
+    writer.setCreator(creator);
     writer.setResolution(printer.logicalDpiX());
     writer.setPageLayout(printer.pageLayout());
     if (!PaintReportPage(inputs, writer)) return std::nullopt;

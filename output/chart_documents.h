@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +18,6 @@
 #include "output/critical_documents.h"
 #include "output/document_view.h"
 
-class QImage;
 class QPagedPaintDevice;
 class QString;
 
@@ -27,6 +27,10 @@ namespace oscivant::output {
 std::optional<QByteArray> PngFile(const QImage& image);
 
 enum class ChartDocumentKind { Png, Svg, Pdf };
+
+// The chart's picture, chartWidth x chartHeight pixels whatever the screen's
+// scale, as the PNG file holds it; nullopt when the inputs are refused.
+std::optional<QImage> ChartPicture(const ChartInputs& inputs);
 
 // nullopt when the inputs are refused on their day (never for an accepted
 // run's) or the PNG cannot be encoded. Needs a QGuiApplication.
@@ -39,10 +43,11 @@ bool PaintReportPage(const ChartInputs& inputs, QPagedPaintDevice& device);
 
 // The report page as PaintReportPage paints it on printer, but as a PDF
 // file in memory, in the printer's page layout and resolution, titled
-// title: what printing to a file gives, to be written whole by the safe
-// writer. nullopt when the inputs are refused.
+// title and made by creator: what printing to a file gives, to be written
+// whole by the safe writer. nullopt when the inputs are refused.
 std::optional<QByteArray> PrintedReportFile(const ChartInputs& inputs,
-                                            const QPagedPaintDevice& printer, const QString& title);
+                                            const QPagedPaintDevice& printer, const QString& title,
+                                            const QString& creator);
 
 // The critical days of an accepted run's chart window for both persons, as
 // oscivant-chart --critical finds them for the same dates and day.

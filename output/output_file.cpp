@@ -273,7 +273,7 @@ struct Source {
   DataWriter write;
 };
 
-std::optional<WriteFailure> WriteSources(const std::vector<Source>& outputs) {
+WriteFailureIfAny WriteSources(const std::vector<Source>& outputs) {
   enum class Kind { StandardOutput, Regular, Socket, InPlace };
   struct Planned {
     const Source* output;
@@ -331,7 +331,7 @@ std::optional<WriteFailure> WriteSources(const std::vector<Source>& outputs) {
 
 }  // namespace
 
-std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outputs) {
+WriteFailureIfAny WriteOutputFiles(const std::vector<OutputData>& outputs) {
   std::vector<Source> sources;
   sources.reserve(outputs.size());
   for (const OutputData& out : outputs)
@@ -339,12 +339,12 @@ std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outp
   return WriteSources(sources);
 }
 
-std::optional<WriteFailure> WriteOutputFile(const std::string& name, const std::string& data) {
+WriteFailureIfAny WriteOutputFile(const std::string& name, const std::string& data) {
   return WriteOutputFiles({OutputData{name, data}});
 }
 
-std::optional<WriteFailure> WriteOutputStream(const std::string& name,
-                                              const std::function<bool(std::ostream&)>& produce) {
+WriteFailureIfAny WriteOutputStream(const std::string& name,
+                                    const std::function<bool(std::ostream&)>& produce) {
   return WriteSources({{name, [&produce](int fd) {
                           DescriptorBuffer buffer(fd);
                           std::ostream out(&buffer);
@@ -425,10 +425,9 @@ std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& output
   return std::nullopt;
 }
 
-std::optional<WriteFailure> WriteOutputsAndReport(std::vector<OutputData> outputs,
-                                                  const std::optional<std::string>& machineReport,
-                                                  const std::string& textReport,
-                                                  std::ostream& err) {
+WriteFailureIfAny WriteOutputsAndReport(std::vector<OutputData> outputs,
+                                        const std::optional<std::string>& machineReport,
+                                        const std::string& textReport, std::ostream& err) {
   const bool fileOnStandardOutput =
       std::any_of(outputs.begin(), outputs.end(),
                   [](const OutputData& o) { return WritesToStandardOutput(o.name); });

@@ -36,27 +36,27 @@ struct OutputData {
 // standard output) succeeded. Returns the one-line reason of the first
 // failure, naming the file and the system's reason, e.g.
 // "cannot write 'out/chart.png': No such file or directory".
-std::optional<WriteFailure> WriteOutputFiles(const std::vector<OutputData>& outputs);
+WriteFailureIfAny WriteOutputFiles(const std::vector<OutputData>& outputs);
 
 // Writes the outputs and a report beside them. Standard output holds one
 // thing only: with a file bound for it, the text report goes to err instead
 // and a machine report (JSON, CSV) must not be given (a usage error the
 // caller checks first, see SameOutputTwice). Returns the reason of the
 // first failure.
-std::optional<WriteFailure> WriteOutputsAndReport(std::vector<OutputData> outputs,
-                                                  const std::optional<std::string>& machineReport,
-                                                  const std::string& textReport, std::ostream& err);
+WriteFailureIfAny WriteOutputsAndReport(std::vector<OutputData> outputs,
+                                        const std::optional<std::string>& machineReport,
+                                        const std::string& textReport, std::ostream& err);
 
 // One output alone, by the same rules.
-std::optional<WriteFailure> WriteOutputFile(const std::string& name, const std::string& data);
+WriteFailureIfAny WriteOutputFile(const std::string& name, const std::string& data);
 
 // One output made as it is written, too large to hold whole: produce writes
 // it to the stream and returns whether it is complete. A regular file gets
 // it through a temporary file beside it, renamed into place only when it is
 // complete and on the disk, so that a failure or a killed run leaves the
 // old file or none; a device, FIFO or standard output gets it as it comes.
-std::optional<WriteFailure> WriteOutputStream(const std::string& name,
-                                              const std::function<bool(std::ostream&)>& produce);
+WriteFailureIfAny WriteOutputStream(const std::string& name,
+                                    const std::function<bool(std::ostream&)>& produce);
 
 // Names one file under two names: standard output twice (see
 // WritesToStandardOutput), or two names of one file (the

@@ -1,8 +1,9 @@
 // Why an output could not be written. Standard library only, so that the
-// option parser, which words the failure, needs no Qt.
+// command line, which words the failure, needs no Qt.
 #pragma once
 
 #include <cerrno>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -24,5 +25,8 @@ struct WriteFailure {
     return out << f.message;
   }
 };
+
+// What a write gives back: empty when everything was written.
+using WriteFailureIfAny = std::optional<WriteFailure>;
 
 }  // namespace oscivant::output

@@ -15,11 +15,17 @@ RUN_PACKAGES=(
   # The window's printing (its headers come with qt6-base-dev).
   libqt6printsupport6
   fonts-dejavu-core fonts-dejavu-extra
+  # The legend's hinting on a scaled screen, as fontconfig gives it.
+  libfontconfig-dev
   # The JSON documents (header-only; the one project configures it for all).
   nlohmann-json3-dev
   # The catalogues of the window's and the command's words (msgfmt), and
   # Qt's own words (OK, Cancel, the file and print dialogs) in them.
   gettext qt6-translations-l10n
+  # The guide behind Help > Biorhythm help: its translations (po4a); the
+  # faces it is set in (DejaVu, and Noto CJK for Chinese) are needed when
+  # it is built (the default preset), not by ./run.sh.
+  po4a
 )
 # Added for the tests; a new test's packages go here.
 TEST_PACKAGES=(
@@ -33,7 +39,7 @@ TEST_PACKAGES=(
   # The window's look under common UI faces and under the GTK theme, dark,
   # on a virtual X server.
   fonts-noto-core fonts-cantarell fonts-liberation2
-  # Simplified Chinese in the window and the pictures.
+  # Simplified Chinese in the window, the pictures and the guide.
   fonts-noto-cjk
   # The C library's own messages (the system's reasons) in the languages.
   libc-l10n
@@ -57,12 +63,14 @@ TEST_PACKAGES=(
   # The window read through AT-SPI as a screen reader reads it: the
   # accessibility bus, its Python bindings, a D-Bus session and a window
   # manager that makes the window the active one; real key presses (XTEST).
-  at-spi2-core python3-pyatspi dbus-daemon openbox xdotool
+  at-spi2-core python3-pyatspi dbus-daemon openbox
+  # The window on a scaled screen driven by real key events (XTEST) and
+  # read back from the screen.
+  xdotool imagemagick
 )
 # Not needed to build or test; the start-up and window comparisons
-# (bench/window, bench/cli) and redrawing the icon also use:
-# imagemagick librsvg2-bin hyperfine; the release check of the package:
-# piuparts
+# (bench/window, bench/cli) and redrawing the icon also use: librsvg2-bin
+# hyperfine; the release check of the package: piuparts
 
 set -- "${1:-test}"
 case $1 in

@@ -8,10 +8,11 @@ cd "$1"
 declare -A may=(
   [calc]="calc"
   [chart]="calc chart"
-  [i18n]="calc i18n"
+  [i18n]="calc i18n oscivant"
   [output]="calc chart i18n output oscivant"
   [app]="calc chart i18n output app oscivant"
   [cli]="calc chart i18n output cli oscivant"
+  [guide]="calc chart i18n output guide oscivant"
 )
 status=0
 checked=()

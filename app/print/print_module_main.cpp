@@ -1,22 +1,29 @@
 // oscivant-print: Qt's print support for the window, loaded on the first
-// print (app/print_module.h). Only plain C entries, found by name.
+// print (app/print_module.h). It links nothing of ours: its one export is
+// the stamped entry of print_entry.h.
 #include <QCoreApplication>
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QString>
+#include <string_view>
 
-#define OSCIVANT_PRINT_EXPORT extern "C" __attribute__((visibility("default")))
+#include "app/print/print_entry.h"
+#include "oscivant/version.h"
 
-OSCIVANT_PRINT_EXPORT QPagedPaintDevice* oscivant_print_new_printer() {
+namespace {
+
+// title and creator are UTF-8; the job's name and a PDF's title are the
+// title, a PDF's creator the creator.
+QPagedPaintDevice* NewPrinter(const char* title, const char* creator) {
   auto* printer = new QPrinter(QPrinter::HighResolution);
   printer->setPageOrientation(QPageLayout::Landscape);
-  // Through Qt's translate(), which the window's catalogue answers: this
-  // module links nothing of ours. Translators: the print job's name.
-  printer->setDocName(QCoreApplication::translate("print job", "Biorhythm chart"));
+  printer->setDocName(QString::fromUtf8(title));
+  printer->setCreator(QString::fromUtf8(creator));
   return printer;
 }
 
-OSCIVANT_PRINT_EXPORT int oscivant_print_ask(QWidget* parent, QPagedPaintDevice* device) {
+int Ask(QWidget* parent, QPagedPaintDevice* device) {
   auto* printer = dynamic_cast<QPrinter*>(device);
   if (!printer) return 0;
   QPrintDialog dialog(printer, parent);
@@ -28,7 +35,7 @@ OSCIVANT_PRINT_EXPORT int oscivant_print_ask(QWidget* parent, QPagedPaintDevice*
 // The file a "Print to File" (PDF) goes to, or none: the window writes that
 // file itself, whole or not at all, rather than have the printer truncate it
 // first.
-OSCIVANT_PRINT_EXPORT int oscivant_print_file_name(QPagedPaintDevice* device, QString* name) {
+int FileName(QPagedPaintDevice* device, QString* name) {
   auto* printer = dynamic_cast<QPrinter*>(device);
   if (!printer || printer->outputFormat() != QPrinter::PdfFormat ||
       printer->outputFileName().isEmpty())
@@ -36,3 +43,10 @@ OSCIVANT_PRINT_EXPORT int oscivant_print_file_name(QPagedPaintDevice* device, QS
   *name = printer->outputFileName();
   return 1;
 }
+
+}  // namespace
+
+static_assert(std::string_view(oscivant::kPrintEntryName) == "oscivant_print_entry");
+extern "C" __attribute__((visibility("default")))
+const oscivant::PrintModuleEntry oscivant_print_entry{
+    {oscivant::kPrintInterfaceRevision, OSCIVANT_VERSION}, &NewPrinter, &Ask, &FileName};

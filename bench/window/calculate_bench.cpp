@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "app/biorhythm_u1.h"
+#include "tests/support/offscreen_screen.h"
 #include "tests/support/window_seams.h"
 
 namespace {
@@ -108,8 +109,9 @@ BENCHMARK(BM_ChartRepaintOnly)->Unit(benchmark::kMicrosecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Measured without a display server, like the tests.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Measured without a display server, like the tests, on a screen the
+  // window fits.
+  oscivant::tests::UseOffscreenDesktopScreen();
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -173,7 +173,14 @@ def main():
     cpus = parse_cpus(args.cpu) if args.cpu else None
 
     with contextlib.ExitStack() as stack:
-        env = dict(os.environ, QT_QPA_PLATFORM=args.platform)
+        platform = args.platform
+        if platform == "offscreen":
+            # A desktop-sized screen, as the tests use: on the platform's own
+            # 800 x 600 the window would not fit and would scroll.
+            platform += ":configfile=" + os.path.join(
+                os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "support",
+                "offscreen_screen.json")
+        env = dict(os.environ, QT_QPA_PLATFORM=platform)
         if args.xvfb:
             env["DISPLAY"] = stack.enter_context(private_xvfb(parse_cpus(args.server_cpu)))
             env["QT_QPA_PLATFORM"] = "xcb"

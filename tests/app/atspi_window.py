@@ -201,8 +201,11 @@ def main():
                          ("Emotional compatibility 99%", 99, 0, 100),
                          ("Average compatibility 99%", 99, 0, 100)],
               "the four bars with their figures as values: %r" % values)
-        check(sum(1 for e in events if e[0] == "object:property-change:accessible-value") == 4,
-              "the bars' new values are announced")
+        # A screen reader speaks a changed value as a bare percentage, and two
+        # equal ones as one: the figures are spoken, each named, by the
+        # notification alone.
+        check(not any(e[0] == "object:property-change:accessible-value" for e in events),
+              "no bare percentage is announced for the bars")
 
         # F10 from the date box, as a keyboard user presses it.
         edit.queryComponent().grabFocus()

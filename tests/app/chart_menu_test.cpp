@@ -28,6 +28,7 @@
 #include "app/critical_days_dialog.h"
 #include "app/shape_box.h"
 #include "chart/chart_look.h"
+#include "chart/color_contrast.h"
 #include "chart/qt_color.h"
 #include "window_fixture.h"
 
@@ -348,7 +349,7 @@ TEST_F(ChartMenuTest, TheSaveDialogSuggestsTheChartsDayInPicturesOrDocuments) {
     qputenv("XDG_CONFIG_HOME", config);
 
   const auto& asked = outputDialogs_.saveQuestions;
-  ASSERT_EQ(asked.size(), 4u);
+  ASSERT_EQ(asked.size(), 5u);
   const auto suggested = [&](std::size_t question) {
     QStringList paths;
     for (const SaveFilter& f : asked[question].filters) paths << f.suggestedPath;
@@ -363,9 +364,14 @@ TEST_F(ChartMenuTest, TheSaveDialogSuggestsTheChartsDayInPicturesOrDocuments) {
   EXPECT_EQ(suggested(0), QStringList({Scratch("Pictures/biorhythm-2025-08-15.png"),
                                        Scratch("Pictures/biorhythm-2025-08-15.svg"),
                                        Scratch("Documents/biorhythm-2025-08-15.pdf")}));
-  // The failed save's folder is remembered too: it is where the user went.
+  // The failed save opens the dialog again on the name and kind given
+  // (then cancelled); its folder is remembered too: it is where the user went.
   ASSERT_EQ(dialogs_.shown.size(), 1u);
-  EXPECT_EQ(suggested(3), QStringList({Scratch("kept/biorhythm-2025-08-15.png"),
+  EXPECT_EQ(asked[2].initial, 0);
+  EXPECT_EQ(suggested(2),
+            QStringList({Scratch("elsewhere/chart.png"), Scratch("elsewhere/chart.svg"),
+                         Scratch("elsewhere/chart.pdf")}));
+  EXPECT_EQ(suggested(4), QStringList({Scratch("kept/biorhythm-2025-08-15.png"),
                                        Scratch("kept/biorhythm-2025-08-15.svg"),
                                        Scratch("kept/biorhythm-2025-08-15.pdf")}));
 }
@@ -392,11 +398,15 @@ TEST_F(ChartMenuTest, ARefusedCalculateOrTextTypedSinceLeavesTheAcceptedChart) {
 
 // A save that cannot be written, even by root: a name under /proc, and a
 // file size limit that stops the writing half-way, with an earlier file in
-// place. The error names the file and the system's reason; nothing is left.
+// place. The error names the file and the system's reason; nothing is left;
+// the dialog opens again on the name and kind given, and a name that can be
+// written then saves.
 TEST_F(ChartMenuTest, AFailedSaveShowsTheErrorAndLeavesNothingHalfWritten) {
   Calculate("12/05/1990", "02/11/1991");
-  const QString underProc = QStringLiteral("/proc/oscivant-no-such-folder/chart.png");
-  SaveAs(underProc, ChartFileKind::Png);
+  const QString underProc = QStringLiteral("/proc/oscivant-no-such-folder/chart.svg");
+  const QString written = Scratch("after-failure.svg");
+  outputDialogs_.laterSaveAnswers = {SaveAnswer{written, 0}};
+  SaveAs(underProc, ChartFileKind::Png);  // an SVG by its extension
   ASSERT_EQ(dialogs_.shown.size(), 1u);
   EXPECT_TRUE(dialogs_.shown[0].error);
   EXPECT_EQ(dialogs_.shown[0].title, "Save chart as…");
@@ -404,6 +414,16 @@ TEST_F(ChartMenuTest, AFailedSaveShowsTheErrorAndLeavesNothingHalfWritten) {
   EXPECT_TRUE(dialogs_.shown[0].text.contains("No such file or directory"))
       << dialogs_.shown[0].text.toStdString();
   EXPECT_FALSE(QFile::exists(underProc));
+  ASSERT_EQ(outputDialogs_.saveQuestions.size(), 2u) << "asked again after the error";
+  const auto& again = outputDialogs_.saveQuestions[1];
+  EXPECT_EQ(again.title, "Save chart as…");
+  EXPECT_EQ(again.initial, static_cast<int>(ChartFileKind::Svg));
+  ASSERT_EQ(again.filters.size(), 3u);
+  EXPECT_EQ(again.filters[1].suggestedPath, underProc);
+  EXPECT_EQ(again.filters[0].suggestedPath, "/proc/oscivant-no-such-folder/chart.png");
+  EXPECT_TRUE(ReadAll(written).startsWith("<?xml")) << "the second name is saved";
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  ASSERT_EQ(outputDialogs_.saveQuestions.size(), 2u) << "not asked after a save";
 
   const QString earlier = Scratch("chart.pdf");
   {
@@ -426,8 +446,12 @@ TEST_F(ChartMenuTest, AFailedSaveShowsTheErrorAndLeavesNothingHalfWritten) {
   EXPECT_TRUE(dialogs_.shown[1].text.contains("File too large"))
       << dialogs_.shown[1].text.toStdString();
   EXPECT_EQ(ReadAll(earlier), "the earlier file");
+  // Asked again on the PDF, then cancelled.
+  ASSERT_EQ(outputDialogs_.saveQuestions.size(), 4u);
+  EXPECT_EQ(outputDialogs_.saveQuestions[3].initial, static_cast<int>(ChartFileKind::Pdf));
+  EXPECT_EQ(outputDialogs_.saveQuestions[3].filters[2].suggestedPath, earlier);
   EXPECT_EQ(QDir(scratch_.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
-            QStringList({"chart.pdf"}));
+            QStringList({"after-failure.svg", "chart.pdf"}));
 }
 
 TEST_F(ChartMenuTest, CopyPutsTheChartOnTheClipboardAndAnEditBoxKeepsItsCopy) {
@@ -518,6 +542,13 @@ TEST_F(ChartMenuTest, PrintingToAPdfFileGivesTheReportPageScaledToThePaper) {
 
     const Finished info = RunProgram("pdfinfo", {printed});
     EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression("Pages: *1\n")));
+    // The document names the chart and the program that printed it.
+    EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(
+        "(^|\n)Title: *Biorhythm chart from August to October 2025: Your cycles\\.\n")))
+        << info.out.toStdString();
+    EXPECT_TRUE(
+        QString::fromUtf8(info.out).contains(QRegularExpression("(^|\n)Creator: *oscivant\n")))
+        << info.out.toStdString();
     EXPECT_EQ(words(PdfText(printed)), reportWords) << "the report page";
     // The whole page on the paper, as large as it fits: its ink spans most
     // of the paper's width (landscape) or all of it but the margins
@@ -607,6 +638,10 @@ TEST_F(ChartMenuTest, CriticalDaysListsTheCommandLinesDaysAndSavesItsCalendar) {
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(dialog.focusWidget(), critical.sharedList());
     QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(dialog.focusWidget(), critical.yourNameBox());
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(dialog.focusWidget(), critical.theirNameBox());
+    QTest::keyClick(dialog.focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(dialog.focusWidget(), critical.saveButton());
     EXPECT_EQ(critical.saveButton()->text(), "Save to calendar…");
     EXPECT_EQ(critical.closeButton()->text(), "Close");
@@ -636,6 +671,112 @@ TEST_F(ChartMenuTest, CriticalDaysListsTheCommandLinesDaysAndSavesItsCalendar) {
   EXPECT_EQ(QFileInfo(outputDialogs_.saveQuestions[0].filters[0].suggestedPath).fileName(),
             "critical-days-2025-08-15.ics");
   EXPECT_EQ(ReadAll(Scratch("window.ics")), cliIcs);
+}
+
+// Days before the chart's day stand apart, in looks and in words; an empty
+// list is said to be empty by its current row and its description.
+TEST_F(ChartMenuTest, TheCriticalDaysDialogSetsPastDaysApartAndSaysAnEmptyListIsEmpty) {
+  // On 2025-08-15 these have six critical days before it and none shared.
+  Calculate("12/05/1990", "02/11/1991");
+  int shown = 0;
+  WhileModal([&](QDialog& dialog) {
+    ++shown;
+    auto& critical = dynamic_cast<CriticalDaysDialog&>(dialog);
+    QTreeWidget* days = critical.daysList();
+    ASSERT_GT(days->topLevelItemCount(), 7);
+    const QColor text = days->palette().color(QPalette::Text);
+    const QColor base = days->palette().color(QPalette::Base);
+    for (int i = 0; i < days->topLevelItemCount(); ++i) {
+      const QTreeWidgetItem* row = days->topLevelItem(i);
+      SCOPED_TRACE(row->text(0).toStdString());
+      const bool past = row->text(0) < "2025-08-15";
+      EXPECT_EQ(past, i < 6);
+      for (int c = 0; c < days->columnCount(); ++c) {
+        EXPECT_EQ(row->font(c).italic(), past);
+        EXPECT_EQ(row->data(c, Qt::AccessibleDescriptionRole).toString(),
+                  past ? "before today" : "");
+        const QColor shown =
+            row->foreground(c).style() == Qt::NoBrush ? text : row->foreground(c).color();
+        EXPECT_EQ(shown != text, past);
+        EXPECT_GE(
+            ContrastRatio(
+                {static_cast<std::uint8_t>(shown.red()), static_cast<std::uint8_t>(shown.green()),
+                 static_cast<std::uint8_t>(shown.blue())},
+                {static_cast<std::uint8_t>(base.red()), static_cast<std::uint8_t>(base.green()),
+                 static_cast<std::uint8_t>(base.blue())}),
+            kReadableContrast)
+            << "readable";
+      }
+    }
+    QTreeWidget* shared = critical.sharedList();
+    ASSERT_EQ(shared->topLevelItemCount(), 1);
+    ASSERT_NE(shared->currentItem(), nullptr);
+    EXPECT_EQ(shared->currentItem()->text(0), "None in these months");
+    EXPECT_FALSE(shared->currentItem()->flags() & Qt::ItemIsSelectable);
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(shared);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->text(QAccessible::Description), "None in these months");
+    EXPECT_TRUE(days->accessibleDescription().isEmpty()) << "a list with days";
+  });
+  Commands().criticalDaysAction()->trigger();
+  EXPECT_EQ(shown, 1);
+}
+
+// The names typed in the dialog reach the calendar as --you-name and
+// --them-name do; a box left blank gives no name; a name that cannot be one
+// is refused with the reason, nothing asked or saved.
+TEST_F(ChartMenuTest, NamesTypedInTheCriticalDaysDialogGoIntoTheCalendarAsTheOptionsDo) {
+  Calculate("12/05/1990", "02/11/1991");
+  const struct {
+    const char* name;
+    QString you, them;
+    QStringList options;
+  } cases[] = {
+      {"both named",
+       "Ana",
+       QString::fromUtf8("Bjørn Ødegård"),
+       {"--you-name", "Ana", "--them-name", QString::fromUtf8("Bjørn Ødegård")}},
+      {"only yours", " Ana María", "", {"--you-name", " Ana María"}},
+      {"blanks are no name", "   ", "\t", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString cli = Scratch(QString::fromLatin1(c.name).replace(' ', '-') + "-cli.ics");
+    const QString window = Scratch(QString::fromLatin1(c.name).replace(' ', '-') + "-window.ics");
+    QStringList arguments{"--critical", "--you",      "12/05/1990", "--them", "02/11/1991",
+                          "--today",    "2025-08-15", "--ics",      cli};
+    arguments << c.options;
+    ASSERT_EQ(RunProgram(QStringLiteral(OSCIVANT_CHART_EXE), arguments).status, 0);
+    WhileModal([&](QDialog& dialog) {
+      auto& critical = dynamic_cast<CriticalDaysDialog&>(dialog);
+      critical.yourNameBox()->setText(c.you);
+      critical.theirNameBox()->setText(c.them);
+      outputDialogs_.saveAnswer = SaveAnswer{window, 0};
+      QTest::keyClick(critical.saveButton(), Qt::Key_Space);
+    });
+    Commands().criticalDaysAction()->trigger();
+    ASSERT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text.toStdString();
+    const QByteArray expected = ReadAll(cli);
+    ASSERT_TRUE(expected.startsWith("BEGIN:VCALENDAR"));
+    EXPECT_EQ(ReadAll(window), expected);
+  }
+
+  const std::size_t asked = outputDialogs_.saveQuestions.size();
+  WhileModal([&](QDialog& dialog) {
+    auto& critical = dynamic_cast<CriticalDaysDialog&>(dialog);
+    critical.theirNameBox()->setText(QString::fromUtf8("Ben\x1b[31m"));
+    outputDialogs_.saveAnswer = SaveAnswer{Scratch("refused.ics"), 0};
+    QTest::keyClick(critical.saveButton(), Qt::Key_Space);
+    EXPECT_EQ(dialog.focusWidget(), critical.theirNameBox());
+    outputDialogs_.saveAnswer.reset();
+  });
+  Commands().criticalDaysAction()->trigger();
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  EXPECT_TRUE(dialogs_.shown[0].error);
+  EXPECT_EQ(dialogs_.shown[0].title, "Save to calendar…");
+  EXPECT_EQ(dialogs_.shown[0].text, "Their name: control character U+001B in the name");
+  EXPECT_EQ(outputDialogs_.saveQuestions.size(), asked) << "no save dialog";
+  EXPECT_FALSE(QFile::exists(Scratch("refused.ics")));
 }
 
 // Print to File goes through the writer of every saved file: an earlier PDF
@@ -690,7 +831,11 @@ TEST_F(ChartMenuTest, PrintingToAFileThatCannotBeWrittenKeepsTheEarlierFile) {
   EXPECT_TRUE(PdfText(earlier).contains("12/05/1990"));
   const Finished info = RunProgram("pdfinfo", {earlier});
   EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression("Pages: *1\n")));
-  EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression("Title: *Biorhythm chart\n")))
+  EXPECT_TRUE(QString::fromUtf8(info.out).contains(QRegularExpression(
+      "(^|\n)Title: *Biorhythm chart from August to October 2025: Your cycles\\.\n")))
+      << info.out.toStdString();
+  EXPECT_TRUE(
+      QString::fromUtf8(info.out).contains(QRegularExpression("(^|\n)Creator: *oscivant\n")))
       << info.out.toStdString();
 }
 

@@ -228,6 +228,46 @@ TEST_F(MainWindowTest, TabWalksTheEditsTheCheckedChartButtonAndCalculate) {
   }
 }
 
+// Down walks the chart buttons in the order a screen reader counts them
+// ("Charts, 1 of 5" to "5 of 5"), Up back, each checking the one it reaches
+// and stopping at either end; Left and Right stay Qt's, by position.
+TEST_F(MainWindowTest, UpAndDownFollowTheChartButtonsAnnouncedOrder) {
+  const std::vector<QRadioButton*> announced{ui().rbBiorhythmYour, ui().rbBiorhythmTheir,
+                                             ui().rbPhysical, ui().rbIntellectual,
+                                             ui().rbEmotional};
+  for (std::size_t i = 0; i < announced.size(); ++i) {
+    EXPECT_TRUE(
+        announced[i]->accessibleDescription().isEmpty() ||
+        announced[i]->accessibleDescription().endsWith(QStringLiteral("%1 of 5").arg(i + 1)));
+  }
+  const struct {
+    QRadioButton* from;
+    Qt::Key key;
+    QRadioButton* to;
+  } steps[] = {
+      {ui().rbBiorhythmYour, Qt::Key_Up, ui().rbBiorhythmYour},  // the first stays
+      {ui().rbBiorhythmYour, Qt::Key_Down, ui().rbBiorhythmTheir},
+      {ui().rbBiorhythmTheir, Qt::Key_Down, ui().rbPhysical},  // not Emotional below it
+      {ui().rbPhysical, Qt::Key_Down, ui().rbIntellectual},
+      {ui().rbIntellectual, Qt::Key_Down, ui().rbEmotional},
+      {ui().rbEmotional, Qt::Key_Down, ui().rbEmotional},  // the last stays
+      {ui().rbEmotional, Qt::Key_Up, ui().rbIntellectual},
+      {ui().rbIntellectual, Qt::Key_Up, ui().rbPhysical},
+      {ui().rbPhysical, Qt::Key_Up, ui().rbBiorhythmTheir},         // not Your beside it
+      {ui().rbBiorhythmTheir, Qt::Key_Right, ui().rbIntellectual},  // by position
+  };
+  ui().rbBiorhythmYour->setFocus(Qt::TabFocusReason);
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.from->text().toStdString() + " " +
+                 QKeySequence(step.key).toString().toStdString());
+    ASSERT_EQ(QApplication::focusWidget(), step.from);
+    QTest::keyClick(step.from, step.key);
+    EXPECT_EQ(QApplication::focusWidget(), step.to);
+    EXPECT_TRUE(step.to->isChecked());
+  }
+  EXPECT_EQ(window_->selectedCycle(), 2u) << "the intellectual cycle";
+}
+
 TEST_F(MainWindowTest, CalculateIsNotTheDefaultButton) {
   EXPECT_FALSE(ui().btCalculate->isDefault());
   EXPECT_FALSE(ui().btCalculate->autoDefault());

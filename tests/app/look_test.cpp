@@ -351,10 +351,11 @@ TEST_P(LookTest, TheDisclaimerLooksTheSameOnALightAndADarkDesktop) {
 // of its edge: pixels at least 3:1 against what they were without the focus
 // and against the silver around the controls.
 ::testing::AssertionResult MarkedAllRound(const QImage& before, const QImage& after,
-                                          const QRect& area, int band) {
+                                          const QRect& area, int band,
+                                          const QColor& around = kSilver) {
   auto marked = [&](int x, int y) {
     const QColor now = after.pixelColor(x, y);
-    return Contrast(now, before.pixelColor(x, y)) >= 3.0 && Contrast(now, kSilver) >= 3.0;
+    return Contrast(now, before.pixelColor(x, y)) >= 3.0 && Contrast(now, around) >= 3.0;
   };
   for (int x = area.left() + area.width() / 4; x <= area.right() - area.width() / 4; ++x) {
     bool top = false;
@@ -404,8 +405,56 @@ TEST_P(LookTest, KeyboardFocusMarksStandOutAllRound) {
         << step.control->objectName().toStdString();
     QCoreApplication::processEvents();
     SCOPED_TRACE(step.control->objectName().toStdString());
-    EXPECT_TRUE(MarkedAllRound(before, Client(), step.control->geometry(), 5));
+    const QImage after = Client();
+    QRect marked = step.control->geometry();
+    if (auto* radio = qobject_cast<QRadioButton*>(step.control)) {
+      // A radio button's mark runs right of its indicator, which stays whole:
+      // none of its pixels takes the mark's colour.
+      QStyleOptionButton option;
+      option.initFrom(radio);
+      const QRect indicator = radio->style()
+                                  ->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio)
+                                  .translated(radio->pos());
+      const QColor mark = radio->palette().color(QPalette::WindowText);
+      for (int y = indicator.top(); y <= indicator.bottom(); ++y) {
+        for (int x = indicator.left(); x <= indicator.right(); ++x) {
+          if (after.pixelColor(x, y) != before.pixelColor(x, y)) {
+            ASSERT_NE(after.pixelColor(x, y), mark)
+                << "the mark covers the indicator at " << x << ", " << y;
+          }
+        }
+      }
+      marked.setLeft(indicator.right() + 1);
+    }
+    EXPECT_TRUE(MarkedAllRound(before, after, marked, 5));
   }
+}
+
+// The critical-days list that has the keyboard is marked as the window's
+// controls are: against the list without the focus and the dialog around it.
+TEST_P(LookTest, TheCriticalDaysListThatHasTheKeyboardIsMarked) {
+  bool checked = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<CriticalDaysDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    checked = true;
+    const auto shot = [&] {
+      QCoreApplication::processEvents();
+      return dialog->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    dialog->saveButton()->setFocus(Qt::TabFocusReason);
+    const QImage before = shot();
+    const QColor around = dialog->palette().color(QPalette::Window);
+    for (QTreeWidget* list : {dialog->daysList(), dialog->sharedList()}) {
+      SCOPED_TRACE(list->objectName().toStdString());
+      list->setFocus(Qt::TabFocusReason);
+      const QRect area(list->mapTo(dialog, QPoint(0, 0)), list->size());
+      EXPECT_TRUE(MarkedAllRound(before, shot(), area, 2, around));
+    }
+    dialog->reject();
+  });
+  window_->chartCommands().ShowCriticalDays();
+  EXPECT_TRUE(checked);
 }
 
 TEST_P(LookTest, TheMenuTitleThatHasTheKeyboardIsMarked) {

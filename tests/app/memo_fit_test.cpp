@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "app/memo_box.h"
+#include "tests/support/memo_ink.h"
 #include "window_fixture.h"
 
 namespace oscivant::tests {
@@ -40,6 +41,8 @@ TEST_F(MainWindowTest, TheDisclaimerIsInsideItsBoxToTheLastWord) {
   for (int i = 0; i < layout->lineCount(); ++i) {
     EXPECT_LE(layout->lineAt(i).naturalTextWidth(), memo->viewport()->width()) << i;
   }
+  // As drawn: the glyphs of the last line stand clear of the lower frame.
+  EXPECT_GE(BlankRowsBelowText(*memo), kDisclaimerClearance) << lastText.toStdString();
 }
 
 // The condensed serif is recommended, not required: where it is installed

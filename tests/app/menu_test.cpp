@@ -1,4 +1,5 @@
 // The four menu commands: exit, the document, the two information dialogs.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,8 +12,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUrl>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "app/document_opener.h"
 #include "app/message_dialogs.h"
+#include "i18n/guide_file.h"
 #include "window_fixture.h"
 
 namespace oscivant::tests {
@@ -76,14 +83,52 @@ class WorkingFolder {
     previous_ = QDir::currentPath();
     EXPECT_EQ(::chdir(path_.constData()), 0);
   }
-  ~WorkingFolder() { QDir::setCurrent(previous_); }
+  ~WorkingFolder() {
+    // By bytes: the scratch folder's own clean-up cannot name them all.
+    for (const QByteArray& entry : added_) ::remove(entry.constData());
+    QDir::setCurrent(previous_);
+    ::rmdir(path_.constData());
+  }
   const QByteArray& path() const { return path_; }
   void Remove() { EXPECT_EQ(::rmdir(path_.constData()), 0); }
+  // A file (or a folder) of that name in it.
+  void Add(const char* name, bool folder = false) {
+    const QByteArray entry = path_ + '/' + name;
+    if (folder) {
+      EXPECT_EQ(::mkdir(entry.constData(), 0700), 0);
+    } else {
+      const int fd = ::open(entry.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+      EXPECT_GE(fd, 0);
+      if (fd >= 0) {
+        EXPECT_EQ(::write(fd, "%PDF-1.4\n", 9), 9);
+        ::close(fd);
+      }
+    }
+    added_.push_back(entry);
+  }
 
  private:
   QTemporaryDir scratch_;
   QByteArray path_;
   QString previous_;
+  std::vector<QByteArray> added_;
+};
+
+// A scratch folder of installed guides holding the files named.
+class GuideFolder {
+ public:
+  explicit GuideFolder(const std::vector<std::string>& files) {
+    EXPECT_TRUE(folder_.isValid());
+    for (const std::string& name : files) {
+      QFile out(folder_.filePath(QString::fromStdString(name)));
+      EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+      out.write("%PDF-1.4\n");
+    }
+  }
+  std::string path() const { return folder_.path().toStdString(); }
+
+ private:
+  QTemporaryDir folder_;
 };
 
 TEST_F(MainWindowTest, BiorhythmHelpHandsTheDocumentInTheWorkingDirectory) {
@@ -99,9 +144,12 @@ TEST_F(MainWindowTest, BiorhythmHelpHandsTheDocumentInTheWorkingDirectory) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.name);
     opener_.opened.clear();
-    const WorkingFolder folder(row.folder);
+    WorkingFolder folder(row.folder);
+    folder.Add("biorhythms.pdf");
+    // The working directory's document comes before an installed guide.
+    const GuideFolder guides({"biorhythms.pdf"});
+    window_->setGuideFolder(guides.path());
     ui().mHelpBiorhythm->trigger();
-    // The file need not exist; nothing is shown either way.
     ASSERT_EQ(opener_.opened.size(), 1);
     const QUrl& url = opener_.opened[0];
     EXPECT_TRUE(url.isValid());
@@ -116,9 +164,106 @@ TEST_F(MainWindowTest, BiorhythmHelpHandsTheDocumentInTheWorkingDirectory) {
 TEST_F(MainWindowTest, BiorhythmHelpOpensNothingWhenTheWorkingDirectoryIsGone) {
   WorkingFolder folder("gone");
   folder.Remove();
+  window_->setGuideFolder(GuideFolder({}).path());
   ui().mHelpBiorhythm->trigger();
   EXPECT_TRUE(opener_.opened.isEmpty());
   EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+// Without a document in the working directory the window opens the
+// installed guide (English in an English window); with neither it opens
+// nothing and says nothing.
+TEST_F(MainWindowTest, BiorhythmHelpFallsBackToTheInstalledGuide) {
+  const struct {
+    const char* name;
+    std::vector<std::string> installed;
+    const char* inWorkingFolder;  // a folder of the document's name, or none
+    const char* opened;           // in the guide folder; nullptr for nothing
+  } rows[] = {
+      {"installed", {"biorhythms.pdf", "biorhythms.de.pdf"}, nullptr, "biorhythms.pdf"},
+      {"a folder is no document", {"biorhythms.pdf"}, "biorhythms.pdf", "biorhythms.pdf"},
+      {"only other languages", {"biorhythms.de.pdf"}, nullptr, nullptr},
+      {"neither", {}, nullptr, nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    opener_.opened.clear();
+    WorkingFolder folder("empty");
+    if (row.inWorkingFolder) folder.Add(row.inWorkingFolder, true);
+    const GuideFolder guides(row.installed);
+    window_->setGuideFolder(guides.path());
+    ui().mHelpBiorhythm->trigger();
+    if (row.opened) {
+      ASSERT_EQ(opener_.opened.size(), 1);
+      EXPECT_EQ(opener_.opened[0],
+                QUrl::fromLocalFile(QString::fromStdString(guides.path()) + '/' + row.opened));
+    } else {
+      EXPECT_TRUE(opener_.opened.isEmpty());
+    }
+    EXPECT_TRUE(dialogs_.shown.empty());
+  }
+}
+
+// The choice itself, for every language a window can have: the working
+// directory's document, else the language's guide, else the English one.
+TEST(BiorhythmHelpDocumentTest, ChoosesTheWorkingFolderThenTheLanguageThenEnglish) {
+  const struct {
+    const char* name;
+    const char* language;
+    std::vector<std::string> installed;
+    bool inWorkingFolder;
+    const char* expected;  // "cwd", a guide's name, or nullptr
+  } rows[] = {
+      {"working folder first", "de", {"biorhythms.pdf", "biorhythms.de.pdf"}, true, "cwd"},
+      {"German", "de", {"biorhythms.pdf", "biorhythms.de.pdf"}, false, "biorhythms.de.pdf"},
+      {"Brazilian Portuguese",
+       "pt_BR",
+       {"biorhythms.pdf", "biorhythms.pt_BR.pdf"},
+       false,
+       "biorhythms.pt_BR.pdf"},
+      {"Chinese",
+       "zh_CN",
+       {"biorhythms.pdf", "biorhythms.zh_CN.pdf"},
+       false,
+       "biorhythms.zh_CN.pdf"},
+      {"language missing, English",
+       "ru",
+       {"biorhythms.pdf", "biorhythms.de.pdf"},
+       false,
+       "biorhythms.pdf"},
+      {"English window", "", {"biorhythms.pdf", "biorhythms.de.pdf"}, false, "biorhythms.pdf"},
+      {"no English either", "ru", {"biorhythms.de.pdf"}, false, nullptr},
+      {"nothing installed", "", {}, false, nullptr},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    WorkingFolder folder("work");
+    if (row.inWorkingFolder) folder.Add("biorhythms.pdf");
+    const GuideFolder guides(row.installed);
+    const std::optional<QUrl> chosen =
+        BiorhythmHelpDocument("biorhythms.pdf", guides.path(), row.language);
+    if (!row.expected) {
+      EXPECT_FALSE(chosen.has_value());
+    } else if (std::string(row.expected) == "cwd") {
+      ASSERT_TRUE(chosen.has_value());
+      EXPECT_EQ(chosen->toLocalFile(), QFile::decodeName(folder.path()) + "/biorhythms.pdf");
+    } else {
+      ASSERT_TRUE(chosen.has_value());
+      EXPECT_EQ(chosen->toLocalFile(), QString::fromStdString(guides.path()) + '/' + row.expected);
+    }
+  }
+  // Without a folder for the guides (the program's file unreadable) only
+  // the working directory counts.
+  WorkingFolder folder("work");
+  EXPECT_FALSE(BiorhythmHelpDocument("biorhythms.pdf", "", "de").has_value());
+}
+
+// The installed guides are found from the program's folder as the
+// catalogues are: the build tree has them at the same place from app/.
+TEST(BiorhythmHelpDocumentTest, TheGuideFolderIsBesideTheProgramsAsInstalled) {
+  EXPECT_EQ(GuideFolderOf("/usr/bin/oscivant"), "/usr/share/doc/oscivant");
+  EXPECT_EQ(GuideFolderOf("/opt/o/bin/oscivant-chart"), "/opt/o/share/doc/oscivant");
+  EXPECT_EQ(GuideFolderOf(OSCIVANT_BUILD_APP_FOLDER "/oscivant"), OSCIVANT_BUILD_GUIDE_FOLDER);
 }
 
 TEST_F(MainWindowTest, ExitClosesTheWindowWithoutAsking) {

@@ -15,12 +15,14 @@
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
 
 #include "app/print_module.h"
+#include "oscivant/version.h"
 
 // Readable failures.
 inline void PrintTo(const QString& text, std::ostream* os) {
@@ -104,15 +106,21 @@ TEST(SaveDialog, OffersTheKindsWithTheirNamesAndKeepsNoSettings) {
   EXPECT_EQ(FilesBelow(home.path()), QStringList({"Documents", "Pictures"}));
 }
 
-TEST(PrintModule, LoadsBesideTheProgramAndGivesALandscapePrinter) {
+TEST(PrintModule, LoadsFromThePrivateModuleFolderAndGivesALandscapePrinterForTheTitle) {
   QString failure;
   const PrintModule* module = PrintModule::Load(&failure);
   ASSERT_NE(module, nullptr) << failure.toStdString();
   EXPECT_EQ(PrintModule::Load(nullptr), module) << "loaded once";
-  const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter();
+  // Beyond Latin-1, as a title in another language is.
+  const QString title = QString::fromUtf8("Биоритмы с августа по октябрь 2025: ваши циклы.");
+  const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter(title, "oscivant");
   ASSERT_NE(printer, nullptr);
   EXPECT_EQ(printer->pageLayout().orientation(), QPageLayout::Landscape);
   EXPECT_GT(printer->width(), printer->height());
+  auto* qprinter = dynamic_cast<QPrinter*>(printer.get());
+  ASSERT_NE(qprinter, nullptr);
+  EXPECT_EQ(qprinter->docName(), title);
+  EXPECT_EQ(qprinter->creator(), "oscivant");
 }
 
 // The real print dialog, as a user without a print server uses it: "Print to
@@ -124,7 +132,7 @@ TEST(PrintModule, TheDialogPrintsToAPdfFileWithoutAPrintServer) {
   QString failure;
   const PrintModule* module = PrintModule::Load(&failure);
   ASSERT_NE(module, nullptr) << failure.toStdString();
-  const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter();
+  const std::unique_ptr<QPagedPaintDevice> printer = module->NewPrinter("Chart", "oscivant");
   QStringList offered;
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -151,7 +159,9 @@ TEST(PrintModule, TheDialogPrintsToAPdfFileWithoutAPrintServer) {
   EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 }
 
-TEST(PrintModule, AFileThatIsNoModuleIsRefusedWithItsReason) {
+// What is no print module of this build is refused, the file and the reason
+// named as every private module's refusal names them.
+TEST(PrintModule, WhatIsNoModuleOfThisBuildIsRefusedWithItsReason) {
   QTemporaryDir scratch;
   ASSERT_TRUE(scratch.isValid());
   const QString bogus = scratch.filePath("oscivant-print.so");
@@ -159,9 +169,22 @@ TEST(PrintModule, AFileThatIsNoModuleIsRefusedWithItsReason) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write("not a library");
   file.close();
-  QString failure;
-  EXPECT_EQ(PrintModule::LoadFrom(bogus, &failure), nullptr);
-  EXPECT_FALSE(failure.isEmpty());
+  struct Case {
+    QString path;
+    QString failure;
+  };
+  for (const Case& c : {
+           Case{bogus, bogus + ": not a shared object"},
+           Case{scratch.filePath("absent.so"),
+                "The print support (oscivant-print.so) is not installed."},
+           Case{OSCIVANT_DRAWING_MODULE_FOR_TESTS,
+                QStringLiteral(OSCIVANT_DRAWING_MODULE_FOR_TESTS
+                               ": not a module of this build (version " OSCIVANT_VERSION ")")},
+       }) {
+    QString failure;
+    EXPECT_EQ(PrintModule::LoadFrom(c.path, &failure), nullptr) << c.path.toStdString();
+    EXPECT_EQ(failure, c.failure);
+  }
 }
 
 }  // namespace

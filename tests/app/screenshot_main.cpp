@@ -20,6 +20,7 @@
 #include "app/chart_commands.h"
 #include "app/translator.h"
 #include "calc/clock.h"
+#include "tests/support/offscreen_screen.h"
 #include "ui_biorhythm_u1.h"
 
 int main(int argc, char** argv) {
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   const QString output = QString::fromLocal8Bit(argv[first]);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  oscivant::tests::UseOffscreenDesktopScreen();
   // The desktop's language, as the program follows it, from the build tree.
   oscivant::StartDesktopTranslation(OSCIVANT_BUILD_LOCALE_FOLDER);
   QApplication app(argc, argv);

@@ -1,6 +1,6 @@
 // What every caller keeps today is asserted, so that a new caller breaking
-// it stops in the debug and sanitizer builds instead of reading past a table
-// or casting a value that does not fit.
+// it stops instead of reading past a table or casting a value that does not
+// fit. Built against the rules with their assertions kept, in every build.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,9 +14,6 @@ namespace oscivant::tests {
 namespace {
 
 TEST(Preconditions, BrokenOnesStopTheProgram) {
-#ifdef NDEBUG
-  GTEST_SKIP() << "assertions are compiled out of this build";
-#else
   const ChartWindow window = ComputeChartWindow(2025, 6, 15);
   const struct {
     const char* name;
@@ -43,7 +40,6 @@ TEST(Preconditions, BrokenOnesStopTheProgram) {
   // Outside OneCycle the cycle is not read, so any value passes.
   EXPECT_EQ(ComposeChartTitle(window, ChartMode::YourCycles, 0),
             "Biorhythm chart from June to August 2025: Your cycles.");
-#endif
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QString>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -244,6 +245,37 @@ TEST(LayOutLegend, CanvasesDrawTheShrunkLegendInItsPlaces) {
               qsizetype(line.texts.size()));
     EXPECT_TRUE(document.contains(QStringLiteral("x=\"%1\"").arg(25 + line.offsets.back())));
   }
+}
+
+// fontconfig's answer for a face as Qt's preference, for a scaled screen
+// where Qt would otherwise hint nothing. FC_HINT_* are 0 none, 1 slight,
+// 2 medium, 3 full.
+TEST(LegendHinting, FollowsFontconfigsHintingAndStyle) {
+  const struct {
+    std::optional<bool> hinting;
+    std::optional<int> style;
+    QFont::HintingPreference expected;
+  } cases[] = {
+      {true, 1, QFont::PreferVerticalHinting},  // Debian's default, hintslight
+      {true, 0, QFont::PreferNoHinting},
+      {true, 2, QFont::PreferFullHinting},  // medium: the nearest Qt has
+      {true, 3, QFont::PreferFullHinting},
+      {false, 3, QFont::PreferNoHinting},                      // hinting off wins over a style
+      {std::nullopt, std::nullopt, QFont::PreferFullHinting},  // fontconfig's own default
+      {std::nullopt, 1, QFont::PreferVerticalHinting},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "hinting " << (c.hinting ? int(*c.hinting) : -1)
+                                    << ", style " << c.style.value_or(-1));
+    EXPECT_EQ(HintingOfStyle(c.hinting, c.style), c.expected);
+  }
+}
+
+// Unscaled (these tests run at 1x), Qt's own choice stays: the 1x pixels
+// are exactly as they were.
+TEST(LegendHinting, IsQtsOwnOnAnUnscaledScreen) {
+  ASSERT_EQ(qGuiApp->devicePixelRatio(), 1.0);
+  EXPECT_EQ(LegendFont().hintingPreference(), QFont::PreferDefaultHinting);
 }
 
 }  // namespace

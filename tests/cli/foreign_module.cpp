@@ -8,5 +8,5 @@ extern "C" __attribute__((visibility("default"))) const int oscivant_unrelated_o
 #else
 extern "C" __attribute__((visibility("default")))
 const oscivant::cli::DrawingModuleEntry oscivant_chart_drawing_entry{
-    oscivant::cli::kDrawingInterfaceRevision, "0.0.0-another-release", nullptr};
+    {oscivant::cli::kDrawingInterfaceRevision, "0.0.0-another-release"}, nullptr};
 #endif

@@ -209,8 +209,14 @@ TEST(OptionLine, EveryOptionGivenTwiceIsRefused) {
       const Args one = withValue(row);
       args.insert(args.end(), one.begin(), one.end());
     }
-    if (!row.needs.empty()) {
-      const Args partner = withValue(*FindOption(row.needs));
+    // With the option it goes only together with.
+    for (const OptionRelation& relation : OptionRelations()) {
+      if (relation.kind != OptionRelation::kTogether) continue;
+      const std::string_view other = relation.first == row.name    ? relation.second
+                                     : relation.second == row.name ? relation.first
+                                                                   : std::string_view();
+      if (other.empty()) continue;
+      const Args partner = withValue(*FindOption(other));
       args.insert(args.end(), partner.begin(), partner.end());
     }
     EXPECT_EQ(ParseArguments(args).error, std::string(row.name) + " given more than once");
@@ -273,7 +279,10 @@ TEST(ChartOptions, HelpListsEveryOptionAndTheExitStatuses) {
     if (!row.valueName.empty()) left += " " + std::string(row.valueName);
     const std::size_t at = usage.find("\n  " + left + " ");
     ASSERT_NE(at, std::string::npos);
-    EXPECT_NE(usage.find(std::string(row.help) + "\n", at), std::string::npos);
+    // Its help up to the first number it states (those are checked below).
+    const std::string help(row.help.substr(0, row.help.find('%')));
+    EXPECT_NE(usage.find(help, at), std::string::npos);
+    EXPECT_EQ(usage.find('%', at), std::string::npos) << "a place left unfilled";
   }
   for (const char* status : {"\n  0  done", "\n  1  a birth date was refused",
                              "\n  2  a usage error", "\n  3  an output could not be written"}) {
@@ -320,6 +329,46 @@ TEST(OptionLine, Conventions) {
     EXPECT_EQ(parsed.options.version, c.version);
   }
   EXPECT_EQ(ParseArguments({"--you", "--", "--them", "x"}).options.you, "--");
+}
+
+// Each pair of options that goes only together or never together, broken
+// either way round, on a line that is otherwise sound; the pair is named in
+// the table's order whichever came first.
+TEST(OptionLine, EachRelationHoldsBothWaysRound) {
+  const Args critical{"--critical", "--you", "12/05/1990"};
+  auto with = [&](Args extra) {
+    Args args = critical;
+    args.insert(args.end(), extra.begin(), extra.end());
+    return args;
+  };
+  const struct {
+    Args args;
+    std::optional<std::string> reason;
+  } cases[] = {
+      {with({"--from", "2025-01-01"}), "--from and --days go together"},
+      {with({"--days", "10"}), "--from and --days go together"},
+      {with({"--days", "10", "--from", "2025-01-01"}), std::nullopt},
+      {with({"--json", "--csv"}), "--json and --csv exclude each other"},
+      {with({"--csv", "--json"}), "--json and --csv exclude each other"},
+      {with({"--json"}), std::nullopt},
+      {with({"--csv"}), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    EXPECT_EQ(ParseArguments(c.args).error, c.reason);
+  }
+  // And every relation the table declares names options of the table.
+  for (const OptionRelation& relation : OptionRelations()) {
+    EXPECT_NE(FindOption(relation.first), nullptr) << relation.first;
+    EXPECT_NE(FindOption(relation.second), nullptr) << relation.second;
+  }
+}
+
+// The limits --help states come from the constants, in the words they had.
+TEST(ChartOptions, HelpStatesTheLimitsInForce) {
+  const std::string usage = UsageText();
+  EXPECT_NE(usage.find("write the 800 x 350 chart as PNG"), std::string::npos) << usage;
+  EXPECT_NE(usage.find("list N days, 1 to 3660 (needs --from)"), std::string::npos) << usage;
 }
 
 // What the table says about options given to a command they do not belong

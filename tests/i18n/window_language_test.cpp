@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHelpEvent>
@@ -30,11 +32,13 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QStyleOptionMenuItem>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
 #include <QToolTip>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <cstdio>
 #include <cstdlib>
@@ -54,6 +58,8 @@
 #include "i18n/translation.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/legend_ink.h"
+#include "tests/support/memo_ink.h"
+#include "tests/support/offscreen_screen.h"
 #include "tests/support/window_seams.h"
 #include "ui_biorhythm_u1.h"
 
@@ -355,6 +361,9 @@ TEST_F(WindowLanguageTest, TheDisclaimerIsWholeInsideTheMemo) {
   for (int i = 0; i < layout->lineCount(); ++i) {
     EXPECT_LE(layout->lineAt(i).naturalTextWidth(), memo->viewport()->width()) << i;
   }
+  // As drawn: the glyphs of the last line stand clear of the lower frame.
+  EXPECT_GE(BlankRowsBelowText(*memo), kDisclaimerClearance)
+      << "Memo1: the disclaimer's last line \"" << Utf8(lastText) << "\" touches the frame";
 }
 
 // Every translation the catalogue holds for an English word, in each context
@@ -480,6 +489,28 @@ TEST_F(WindowLanguageTest, TheDayUnderThePointerIsReadInTheLanguage) {
   QToolTip::hideText();
 }
 
+// Help > Biorhythm help from a folder without a biorhythms.pdf opens the
+// guide the build made in the window's language, found where the program
+// looks for it from its own folder.
+TEST_F(WindowLanguageTest, BiorhythmHelpOpensTheBuiltGuideInTheLanguage) {
+  QTemporaryDir working;
+  ASSERT_TRUE(working.isValid());
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(working.path()));
+  window_->setGuideFolder(OSCIVANT_BUILD_GUIDE_FOLDER);
+  ui().mHelpBiorhythm->trigger();
+  QDir::setCurrent(previous);
+  const QString name =
+      g_language.empty()
+          ? QStringLiteral("biorhythms.pdf")
+          : QStringLiteral("biorhythms.%1.pdf").arg(QString::fromStdString(g_language));
+  const QString guide = QStringLiteral(OSCIVANT_BUILD_GUIDE_FOLDER "/") + name;
+  ASSERT_EQ(opener_.opened.size(), 1);
+  EXPECT_EQ(opener_.opened[0], QUrl::fromLocalFile(guide));
+  EXPECT_TRUE(QFileInfo(guide).size() > 0) << Utf8(guide);
+  EXPECT_TRUE(dialogs_.shown.empty());
+}
+
 // The error, help and about dialogs as the window shows them: a title and a
 // text, all of it on the message box's label (it grows with its text).
 TEST_F(WindowLanguageTest, TheDialogsShowTheirWholeTexts) {
@@ -538,7 +569,7 @@ int main(int argc, char** argv) {
   oscivant::tests::g_language = language;
   // As the program starts: the catalogue before Qt, its translators after.
   oscivant::StartTranslation(language, folder);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  oscivant::tests::UseOffscreenDesktopScreen();
   QApplication app(argc, argv);
   oscivant::InstallTranslators();
   oscivant::InitialiseApplication();

@@ -19,7 +19,11 @@ touch "$root/var/lib/dpkg/status"
 # dpkg wants root to set owners; a plain user gets a pretended root.
 as_root=()
 [[ $(id -u) -eq 0 ]] || as_root=(fakeroot)
-dpkg_root() { "${as_root[@]}" dpkg --root="$root" --log=/dev/null "$@"; }
+# dpkg looks for ldconfig and start-stop-daemon on PATH, which for a plain
+# user has no sbin folders.
+dpkg_root() {
+  PATH=/usr/local/sbin:/usr/sbin:/sbin:$PATH "${as_root[@]}" dpkg --root="$root" --log=/dev/null "$@"
+}
 
 # What is there before, without dpkg's database, which dpkg keeps changing.
 outside_database() { (cd "$root" && find . -path ./var/lib/dpkg -prune -o -print | LC_ALL=C sort); }

@@ -47,19 +47,19 @@ for package in "$deb" "$dbgsym"; do
   listing=$(dpkg-deb -c "$package")
   # Everything belongs to root; folders 0755, files 0644, programs 0755,
   # whatever the builder's umask was.
-  if awk '$2 != "root/root"' <<<"$listing" | grep -q .; then
+  if awk '$2 != "root/root"' <<<"$listing" | grep -c . >/dev/null; then
     awk '$2 != "root/root"' <<<"$listing" >&2
     fail "$(basename "$package"): files not owned by root"
   fi
-  if awk '!($1 == "drwxr-xr-x" || $1 == "-rw-r--r--" || $1 == "lrwxrwxrwx" || ($1 == "-rwxr-xr-x" && $6 ~ /^\.\/usr\/bin\//))' <<<"$listing" | grep -q .; then
+  if awk '!($1 == "drwxr-xr-x" || $1 == "-rw-r--r--" || $1 == "lrwxrwxrwx" || ($1 == "-rwxr-xr-x" && $6 ~ /^\.\/usr\/bin\//))' <<<"$listing" | grep -c . >/dev/null; then
     awk '!($1 == "drwxr-xr-x" || $1 == "-rw-r--r--" || $1 == "lrwxrwxrwx" || ($1 == "-rwxr-xr-x" && $6 ~ /^\.\/usr\/bin\//))' <<<"$listing" >&2
     fail "$(basename "$package"): unexpected modes"
   fi
 done
 
 # The package's list: the installed tree's, manual pages compressed, and the
-# licence, the upstream history (NEWS), the package's changelog and its
-# lintian overrides that debhelper installs.
+# licence, the upstream history (NEWS), the package's changelog, its
+# lintian overrides and the guide's doc-base entry that debhelper installs.
 {
   grep -v '^#' "$expected" | grep -v '^$' | sed 's|^\(usr/share/man/.*\)$|\1.gz|'
   echo usr/share/doc/oscivant/copyright
@@ -67,6 +67,8 @@ done
   echo usr/share/doc/oscivant/changelog.Debian.gz
   # debian/oscivant.lintian-overrides, installed by dh_lintian.
   echo usr/share/lintian/overrides/oscivant
+  # debian/oscivant.doc-base, the guide's entry, installed by dh_installdocs.
+  echo usr/share/doc-base/oscivant.oscivant
 } >"$scratch/package-files.txt"
 dpkg-deb -x "$deb" "$scratch/root"
 check_file_list "$scratch/root" "$scratch/package-files.txt"
@@ -96,7 +98,7 @@ done < <(find "$scratch/root" -type f -print0) | sort)
 got=$(cd "$scratch/dbgsym" && find usr/lib/debug/.build-id -name '*.debug' | sort)
 [[ "$wanted" == "$got" ]] || fail "debug files $(tr '\n' ' ' <<<"$got"), wanted $(tr '\n' ' ' <<<"$wanted")"
 while IFS= read -r file; do
-  readelf -S "$scratch/dbgsym/$file" | grep -q '\.debug_info' || fail "$file has no .debug_info"
+  readelf -S "$scratch/dbgsym/$file" | grep -c '\.debug_info' >/dev/null || fail "$file has no .debug_info"
 done <<<"$got"
 
 # Qt comes from the system, so the unpacked program runs as it is.

@@ -52,7 +52,7 @@ for first in "$out"/*.deb; do
     cmp -s "$first" "$other" || { explain "$first" "$other"; fail "$name from $tree differs"; }
     compared=$((compared + 1))
   done
-  if dpkg-deb -c "$first" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' | grep -q .; then
+  if dpkg-deb -c "$first" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' | grep -c . >/dev/null; then
     dpkg-deb -c "$first" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"' >&2
     fail "$name has folders that are not 0755"
   fi

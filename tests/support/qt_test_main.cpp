@@ -1,6 +1,7 @@
 // The main of every test program that needs a Qt application.
 //
-// Runs offscreen unless a platform is already set, so that a developer can
+// Runs offscreen, on a desktop-sized screen, unless a platform is already
+// set, so that a developer can
 // watch a GUI test on a real display. A modal dialog that stays open longer
 // than any test waits for one is closed and fails the running test, instead
 // of blocking the program until ctest kills it.
@@ -11,6 +12,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include "tests/support/offscreen_screen.h"
 
 namespace {
 
@@ -55,7 +58,7 @@ class ModalDialogWatchdog {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  oscivant::tests::UseOffscreenDesktopScreen();
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   const ModalDialogWatchdog watchdog;

@@ -58,6 +58,10 @@ class ScriptedOutputDialogs final : public OutputDialogs {
     saveQuestions.push_back({title, filters, initial});
     std::optional<SaveAnswer> answer = saveAnswer;
     saveAnswer.reset();
+    if (!laterSaveAnswers.empty()) {
+      saveAnswer = laterSaveAnswers.front();
+      laterSaveAnswers.erase(laterSaveAnswers.begin());
+    }
     return answer;
   }
   bool AskPrinter(QWidget*, QPagedPaintDevice& printer) override {
@@ -69,8 +73,9 @@ class ScriptedOutputDialogs final : public OutputDialogs {
     return true;
   }
 
-  // The next save dialog's answer, used once.
+  // The next save dialog's answer, used once; then the later ones in turn.
   std::optional<SaveAnswer> saveAnswer;
+  std::vector<SaveAnswer> laterSaveAnswers;
   // Sets the printer up as the user would in the dialog, then prints; once.
   std::function<void(QPagedPaintDevice&)> printAnswer;
 
