@@ -26,7 +26,7 @@ print(" ".join(next(p for p in presets if p["name"] == "run")["targets"]))' "$so
 # shellcheck disable=SC2086
 plan=$("$cmake" --build "$scratch/build" --target $targets -- -n)
 linked=$(sed -n 's/.*Linking CXX \(executable\|shared module\) //p' <<<"$plan" | sort | tr '\n' ' ')
-# The drawing module sits in the library folder of the machine's multiarch name.
-[[ "$linked" == "app/oscivant app/oscivant-print.so app/oscivant_icon_pixels cli/oscivant-chart lib/"*"/oscivant/oscivant-chart-drawing.so " ]] || fail "the run preset ($targets) links: $linked"
+# Both private modules sit in the library folder of the machine's multiarch name.
+[[ "$linked" == "app/oscivant app/oscivant_icon_pixels cli/oscivant-chart lib/"*"/oscivant/oscivant-chart-drawing.so lib/"*"/oscivant/oscivant-print.so " ]] || fail "the run preset ($targets) links: $linked"
 grep -q ' Catalogue de$' <<<"$plan" || fail "the run preset builds no catalogue"
 echo "the run preset needs no test package and links only the two programs, their modules and the icon tool"
