@@ -26,6 +26,7 @@
 
 #include "app/accessibility.h"
 #include "app/chart_commands.h"
+#include "app/chart_days.h"
 #include "app/focus_marks.h"
 #include "app/shape_box.h"
 #include "app/translator.h"
@@ -33,6 +34,7 @@
 #include "app/window_palette.h"
 #include "calc/birth_date.h"
 #include "calc/calculate.h"
+#include "calc/chart_day.h"
 #include "calc/chart_description.h"
 #include "chart/chart_drawing.h"
 #include "chart/fan_out_stages.h"
@@ -116,7 +118,11 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
  public:
   explicit View(TfBiorhythm& window) : w_(window) {}
 
+  // The inputs of this run instead of the controls', while it is set.
+  void UseInputs(const oscivant::CalculationRun* inputs) { inputs_ = inputs; }
+
   std::string BirthDateText(oscivant::Person person) const override {
+    if (inputs_) return person == oscivant::Person::You ? inputs_->TextYour : inputs_->TextTheir;
     return Edit(person)->text().toStdString();
   }
   void FocusBirthDate(oscivant::Person person) override {
@@ -125,9 +131,17 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
   void ShowErrorDialog(std::string_view caption, std::string_view text) override {
     w_.dialogs_.ShowError(&w_, ErrorText(caption), ErrorText(text));
   }
-  bool BiorhythmYourChecked() const override { return w_.ui_->rbBiorhythmYour->isChecked(); }
-  bool BiorhythmTheirChecked() const override { return w_.ui_->rbBiorhythmTheir->isChecked(); }
-  std::uint32_t SelectedCycle() const override { return w_.SelectedCycle; }
+  bool BiorhythmYourChecked() const override {
+    if (inputs_) return inputs_->Mode == oscivant::ChartMode::YourCycles;
+    return w_.ui_->rbBiorhythmYour->isChecked();
+  }
+  bool BiorhythmTheirChecked() const override {
+    if (inputs_) return inputs_->Mode == oscivant::ChartMode::TheirCycles;
+    return w_.ui_->rbBiorhythmTheir->isChecked();
+  }
+  std::uint32_t SelectedCycle() const override {
+    return inputs_ ? inputs_->Cycle : w_.SelectedCycle;
+  }
   std::int32_t ChartWidth() const override { return w_.ChartWidth; }
   std::int32_t ChartHeight() const override { return w_.ChartHeight; }
   void SetTitle(std::string_view title) override {
@@ -181,13 +195,14 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
   // What a completed run shows, for screen readers: each bar's figure as its
   // value, the chart in words, and the whole result on the Calculate button,
   // which keeps the focus; the same result is spoken as a notification.
-  void DescribeRun(const oscivant::CalculationRun& run) {
+  // chosenDay: the run's day was chosen by the user, not today.
+  void DescribeRun(const oscivant::CalculationRun& run, bool chosenDay) {
     for (const oscivant::CompatibilityEntry& entry : oscivant::CompatibilityItems) {
       RowOf(entry.item).bar->setValue(run.Compatibility.*entry.percent);
     }
     const oscivant::DescriptionWords words = oscivant::output::ChartDescriptionWords();
     w_.ui_->imCharts->setAccessibleDescription(
-        oscivant::ToQString(oscivant::ComposeChartDescription(run, words)));
+        oscivant::ToQString(oscivant::ComposeChartDescription(run, words, chosenDay)));
     const QString summary = oscivant::ToQString(oscivant::ComposeResultSummary(run, words));
     w_.ui_->btCalculate->setAccessibleDescription(summary);
     w_.announcer_->Announce(summary);
@@ -220,6 +235,7 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
   }
 
   TfBiorhythm& w_;
+  const oscivant::CalculationRun* inputs_ = nullptr;
 };
 
 TfBiorhythm::TfBiorhythm(const oscivant::Clock& clock, oscivant::MessageDialogs& dialogs,
@@ -242,6 +258,12 @@ TfBiorhythm::TfBiorhythm(const oscivant::Clock& clock, oscivant::MessageDialogs&
   ConnectHandlers();
   FormCreate(this);
   chartCommands_ = new oscivant::ChartCommands(*this, *ui_->imCharts, dialogs_, outputDialogs);
+  chartDays_ = new oscivant::ChartDays(
+      *this, *ui_->imCharts, *announcer_, dialogs_,
+      [this](std::optional<oscivant::CalendarDate> day, const oscivant::CalculationRun& shown) {
+        return Calculate(day, &shown);
+      });
+  chartCommands_->AddMenuItems(chartDays_->actions());
   connect(chartCommands_, &oscivant::ChartCommands::lookChanged, this, &TfBiorhythm::ApplyLook);
   built_ = true;
 }
@@ -494,13 +516,23 @@ void TfBiorhythm::rbEmotionalChange(QObject*) {
   if (ui_->rbEmotional->isChecked()) SelectedCycle = 3;
 }
 
-void TfBiorhythm::btCalculateClick(QObject*) {
+void TfBiorhythm::btCalculateClick(QObject*) { Calculate(chartDays_->chartDay(), nullptr); }
+
+bool TfBiorhythm::Calculate(const std::optional<oscivant::CalendarDate>& chartDay,
+                            const oscivant::CalculationRun* inputs) {
   if (recorded_) recorded_->Clear();
-  if (const std::optional<oscivant::CalculationRun> run =
-          oscivant::CalculateCommand(*view_, clock_, oscivant::output::ChartTitleWords())) {
-    shownDrawing_ = *recorded_;
-    ShowChart();
-    view_->DescribeRun(*run);
-    chartCommands_->Accept(*run);
-  }
+  view_->UseInputs(inputs);
+  const oscivant::TitleWords words = oscivant::output::ChartTitleWords();
+  const oscivant::ChartDayOutcome outcome =
+      chartDay ? oscivant::CalculateCommandOn(*view_, clock_, *chartDay, words)
+               : oscivant::ChartDayOutcome{oscivant::CalculateCommand(*view_, clock_, words), {}};
+  view_->UseInputs(nullptr);
+  if (outcome.refusal) chartDays_->ShowRefusal(*outcome.refusal, *chartDay);
+  if (!outcome.run) return false;
+  shownDrawing_ = *recorded_;
+  ShowChart();
+  view_->DescribeRun(*outcome.run, chartDay.has_value());
+  chartCommands_->Accept(*outcome.run);
+  chartDays_->Accept(*outcome.run);
+  return true;
 }

@@ -6,12 +6,14 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "app/document_opener.h"
 #include "app/message_dialogs.h"
 #include "app/output_dialogs.h"
+#include "calc/calendar.h"
 #include "calc/clock.h"
 #include "chart/recorded_canvas.h"
 
@@ -23,6 +25,8 @@ class Announcer;
 class QImageCanvas;
 class FanOutChartStages;
 class ChartCommands;
+class ChartDays;
+struct CalculationRun;
 }  // namespace oscivant
 class QImage;
 
@@ -54,6 +58,8 @@ class TfBiorhythm : public QMainWindow {
   Ui::TfBiorhythm& controls() const { return *ui_; }
   // The chart's context menu and its commands.
   oscivant::ChartCommands& chartCommands() const { return *chartCommands_; }
+  // The chart's days: tooltip, reading day by day, other months.
+  oscivant::ChartDays& chartDays() const { return *chartDays_; }
   // Where Help > Biorhythm help finds the installed guides; by default the
   // folder beside the program (tests give another).
   void setGuideFolder(std::string folder) { guideFolder_ = std::move(folder); }
@@ -84,6 +90,11 @@ class TfBiorhythm : public QMainWindow {
   void ApplyPalette();
   void ConnectHandlers();
   void ShowChart();
+  // One Calculate, with the chart of the chosen day when there is one; the
+  // inputs are the controls', or those of a run given (a chart of another
+  // month for the chart shown). True when a chart was shown.
+  bool Calculate(const std::optional<oscivant::CalendarDate>& chartDay,
+                 const oscivant::CalculationRun* inputs);
   void FitScreen();
   // The look chosen in the chart's menu: the bars, the chart shown, the next charts.
   void ApplyLook();
@@ -107,6 +118,7 @@ class TfBiorhythm : public QMainWindow {
   std::unique_ptr<View> view_;
   oscivant::Announcer* announcer_ = nullptr;
   oscivant::ChartCommands* chartCommands_ = nullptr;
+  oscivant::ChartDays* chartDays_ = nullptr;
   std::string guideFolder_;  // empty: the program's own, looked up when asked
   bool built_ = false;
   bool fitted_ = false;

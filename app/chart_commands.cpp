@@ -144,6 +144,10 @@ void ChartCommands::ShowMenu(const QPoint& pos) {
     // Translators: the chart menu's name, for screen readers.
     menu_->setAccessibleName(QtTr("chart menu", "Chart"));
     menu_->addActions({copy_, save_, print_, critical_});
+    if (!moreItems_.isEmpty()) {
+      menu_->addSeparator();
+      menu_->addActions(moreItems_);
+    }
     menu_->addSeparator();
     menu_->addActions({patterns_, colourBlind_});
   }

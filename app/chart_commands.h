@@ -86,6 +86,9 @@ class ChartCommands final : public QObject {
   // Built at the first request; nullptr before.
   QMenu* menu() const { return menu_; }
 
+  // Items that follow the four in the menu, after a separator.
+  void AddMenuItems(const QList<QAction*>& actions) { moreItems_ += actions; }
+
   // Opens the menu at pos, in the chart's coordinates.
   void ShowMenu(const QPoint& pos);
 
@@ -120,6 +123,7 @@ class ChartCommands final : public QObject {
   QAction* colourBlind_ = nullptr;
   QAction* keyboardMenu_ = nullptr;
   QMenu* menu_ = nullptr;  // a child of the chart
+  QList<QAction*> moreItems_;
   std::optional<CalculationRun> accepted_;
   // The folder of the last save, for this run of the program only.
   QString lastFolder_;

@@ -1,6 +1,7 @@
 #include "calc/calculate.h"
 
 #include "calc/birth_date.h"
+#include "calc/chart_day.h"
 
 namespace oscivant {
 namespace {
@@ -19,10 +20,9 @@ ChartMode ReadChartMode(const CalculateView& view) {
   return ChartMode::OneCycle;
 }
 
-}  // namespace
-
-std::optional<CalculationRun> CalculateCommand(CalculateView& view, const Clock& clock,
-                                               const TitleWords& words) {
+// The run, with the chart of chartDay when one is given (else today's).
+ChartDayOutcome Run(CalculateView& view, const Clock& clock,
+                    const std::optional<CalendarDate>& chartDay, const TitleWords& words) {
   CalculationRun run;
   run.TextYour = view.BirthDateText(Person::You);
   run.TextTheir = view.BirthDateText(Person::Them);
@@ -37,13 +37,17 @@ std::optional<CalculationRun> CalculateCommand(CalculateView& view, const Clock&
   if (refused) {
     view.FocusBirthDate(*refused);
     view.ShowErrorDialog(kDateErrorCaption, kDateErrorText);
-    return std::nullopt;
+    return {};
+  }
+  if (chartDay) {
+    if (const auto refusal = CheckChartDay(*chartDay, run.TextYour, run.TextTheir))
+      return {std::nullopt, refusal};
   }
 
   run.BirthDayYour = BirthDayNumber(run.TextYour);
   run.BirthDayTheir = BirthDayNumber(run.TextTheir);
 
-  const CalendarDate today = clock.Today();
+  const CalendarDate today = chartDay ? *chartDay : clock.Today();
   run.TodayYear = today.year;
   run.TodayMonth = today.month;
   run.TodayDay = today.day;
@@ -62,7 +66,19 @@ std::optional<CalculationRun> CalculateCommand(CalculateView& view, const Clock&
 
   run.Compatibility = PartnerCompatibility(run.BirthDayYour, run.BirthDayTheir);
   ShowCompatibility(view, run.Compatibility);
-  return run;
+  return {std::move(run), std::nullopt};
+}
+
+}  // namespace
+
+std::optional<CalculationRun> CalculateCommand(CalculateView& view, const Clock& clock,
+                                               const TitleWords& words) {
+  return Run(view, clock, std::nullopt, words).run;
+}
+
+ChartDayOutcome CalculateCommandOn(CalculateView& view, const Clock& clock, CalendarDate chartDay,
+                                   const TitleWords& words) {
+  return Run(view, clock, chartDay, words);
 }
 
 }  // namespace oscivant

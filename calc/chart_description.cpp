@@ -30,17 +30,18 @@ std::string ThreeMonths(const ChartWindow& window, const DescriptionWords& words
 
 }  // namespace
 
-std::string ComposeChartDescription(const CalculationRun& run, const DescriptionWords& words) {
-  const std::string* pattern = &words.yourCycles;
+std::string ComposeChartDescription(const CalculationRun& run, const DescriptionWords& words,
+                                    bool chosenDay) {
+  const std::string* pattern = chosenDay ? &words.chosenYourCycles : &words.yourCycles;
   switch (run.Mode) {
     case ChartMode::YourCycles:
       break;
     case ChartMode::TheirCycles:
-      pattern = &words.theirCycles;
+      pattern = chosenDay ? &words.chosenTheirCycles : &words.theirCycles;
       break;
     case ChartMode::OneCycle:
       assert(run.Cycle >= 1 && run.Cycle <= CycleNames.size());
-      pattern = &words.oneCycle[run.Cycle];
+      pattern = chosenDay ? &words.chosenOneCycle[run.Cycle] : &words.oneCycle[run.Cycle];
       break;
   }
   const std::string today = FillPattern(

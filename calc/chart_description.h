@@ -25,6 +25,18 @@ struct DescriptionWords {
       {"Your and their physical cycles in %1; today, %2, is marked by a vertical line.",
        "Your and their intellectual cycles in %1; today, %2, is marked by a vertical line.",
        "Your and their emotional cycles in %1; today, %2, is marked by a vertical line."}};
+  // The same when the day marked is one the user chose instead of today.
+  std::string chosenYourCycles =
+      "Your physical, intellectual and emotional cycles in %1; the chosen day, %2, is marked by a "
+      "vertical line.";
+  std::string chosenTheirCycles =
+      "Their physical, intellectual and emotional cycles in %1; the chosen day, %2, is marked by "
+      "a vertical line.";
+  OneBasedTable<std::string, 3> chosenOneCycle{
+      {"Your and their physical cycles in %1; the chosen day, %2, is marked by a vertical line.",
+       "Your and their intellectual cycles in %1; the chosen day, %2, is marked by a vertical "
+       "line.",
+       "Your and their emotional cycles in %1; the chosen day, %2, is marked by a vertical line."}};
   // The three months %1, %2, %3 of one year %4; or with the year changing
   // after the first month (%1 %2, then %3 and %4 of %5) or after the second
   // (%1 and %2 of %3, then %4 of %5).
@@ -47,7 +59,9 @@ struct DescriptionWords {
 // Whose cycles or which cycle, the three months and today's marked date, e.g.
 // "Your physical, intellectual and emotional cycles in August, September and
 // October 2025; today, 15 August 2025, is marked by a vertical line."
-std::string ComposeChartDescription(const CalculationRun& run, const DescriptionWords& words = {});
+// chosenDay: the run's day is one the user chose, not today.
+std::string ComposeChartDescription(const CalculationRun& run, const DescriptionWords& words = {},
+                                    bool chosenDay = false);
 
 // The title and the four compatibility figures in display order, e.g.
 // "Biorhythm chart from ... cycles. Partner compatibility: Physical 99%,

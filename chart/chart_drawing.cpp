@@ -165,20 +165,28 @@ void PlotCyclePoint(ChartCanvas& canvas, std::string_view cycleName, std::int32_
 
 std::vector<ChartCurve> CurvesOfChart(ChartMode mode, std::uint32_t cycle, DayNo birthDayYour,
                                       DayNo birthDayTheir, const ChartLook& look) {
-  assert(mode != ChartMode::OneCycle || (cycle >= 1 && cycle <= CycleNames.size()));
   const Palette& colors = look.palette;
-  if (mode == ChartMode::OneCycle) {
-    return {
-        {Person::You, CycleNames[cycle], birthDayYour, colors.persons[1], look.lines.persons[1]},
-        {Person::Them, CycleNames[cycle], birthDayTheir, colors.persons[2], look.lines.persons[2]}};
-  }
-  const Person person = mode == ChartMode::YourCycles ? Person::You : Person::Them;
-  const DayNo birthDay = person == Person::You ? birthDayYour : birthDayTheir;
   std::vector<ChartCurve> curves;
-  for (std::size_t k = 1; k <= CycleNames.size(); ++k) {
-    curves.push_back({person, CycleNames[k], birthDay, colors.cycles[k], look.lines.cycles[k]});
+  for (const CurveOfChart& curve : CurvesOfMode(mode, cycle)) {
+    const bool you = curve.person == Person::You;
+    // One cycle: each person's colour and line; one person's cycles: each cycle's.
+    const std::size_t person = you ? 1 : 2;
+    const bool oneCycle = mode == ChartMode::OneCycle;
+    curves.push_back({curve.person, CycleNames[curve.cycle], you ? birthDayYour : birthDayTheir,
+                      oneCycle ? colors.persons[person] : colors.cycles[curve.cycle],
+                      oneCycle ? look.lines.persons[person] : look.lines.cycles[curve.cycle]});
   }
   return curves;
+}
+
+std::optional<std::int32_t> DayIndexAt(std::int32_t x, std::int32_t dayCount) {
+  const PlotGeometry g;
+  // Day i owns x from DayX(i) - step / 2 up to the next day's share.
+  const std::int32_t shifted = x - g.DayOriginX + g.DayStepX / 2;
+  if (shifted < g.DayStepX) return std::nullopt;
+  const std::int32_t index = shifted / g.DayStepX;
+  if (index > dayCount) return std::nullopt;
+  return index;
 }
 
 void DrawCycleCurves(ChartCanvas& canvas, std::int32_t axisY, DayNo firstDay, std::int32_t dayCount,

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "calc/calendar.h"
+#include "calc/chart_day.h"
 #include "calc/chart_stages.h"
 #include "calc/chart_window.h"
 #include "calc/cycles.h"
@@ -83,10 +85,10 @@ constexpr std::int32_t DayX(std::int32_t dayIndex, std::int32_t dayOriginX, std:
   return dayOriginX + dayStepX * dayIndex;
 }
 
-// Days from a birth day to day index i of a window starting on firstDay.
-constexpr std::int32_t DaysSinceBirth(DayNo firstDay, DayNo birthDay, std::int32_t dayIndex) {
-  return (firstDay - birthDay) + (dayIndex - 1);
-}
+// The day index (1..dayCount) whose x is nearest to x, the inverse of DayX:
+// each day owns the DayStepX columns around its x. Nothing left of the
+// first day's columns or right of the last's.
+std::optional<std::int32_t> DayIndexAt(std::int32_t x, std::int32_t dayCount);
 
 // y of a cycle value v around the axis: AxisY - round(v * (AxisY - 2 * margin)).
 std::int32_t CurveY(double value, std::int32_t axisY, std::int32_t curveMargin = kCurveMargin);

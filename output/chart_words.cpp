@@ -92,6 +92,24 @@ DescriptionWords ChartDescriptionWords() {
       Tr("chart description",
          "Your and their emotional cycles in %1; today, %2, is marked by a vertical line."),
   }};
+  // Translators: as above, when the day marked is one the user chose
+  // instead of today (the chart's menu, Chart day…).
+  words.chosenYourCycles = Tr("chart description",
+                              "Your physical, intellectual and emotional cycles in %1; the chosen "
+                              "day, %2, is marked by a vertical line.");
+  words.chosenTheirCycles = Tr("chart description",
+                               "Their physical, intellectual and emotional cycles in %1; the "
+                               "chosen day, %2, is marked by a vertical line.");
+  words.chosenOneCycle = {{
+      Tr("chart description",
+         "Your and their physical cycles in %1; the chosen day, %2, is marked by a vertical line."),
+      Tr("chart description",
+         "Your and their intellectual cycles in %1; the chosen day, %2, is marked by a vertical "
+         "line."),
+      Tr("chart description",
+         "Your and their emotional cycles in %1; the chosen day, %2, is marked by a vertical "
+         "line."),
+  }};
   // Translators: the chart's three months %1, %2, %3 of the year %4.
   words.monthsWithinYear = Tr("chart description", "%1, %2 and %3 %4");
   // Translators: the three months when the year changes after the first:
@@ -143,6 +161,27 @@ DescriptionWords ChartDescriptionWords() {
   words.figureSeparator = Tr("result summary", ", ");
   words.figureNames = {Tr("result summary", "Physical"), Tr("result summary", "Intellectual"),
                        Tr("result summary", "Emotional"), Tr("result summary", "Average")};
+  return words;
+}
+
+DayReadingWords ChartDayWords() {
+  DayReadingWords words;
+  // Translators: one day of the chart, as the tooltip shows it and a screen
+  // reader says it. %1 is the date in the language's long form ("Friday,
+  // 15 August 2025"), %2 the values of the curves joined by the separator.
+  words.day = Tr("chart day", "%1. %2.");
+  // Translators: one curve's value on that day: %1 the person (You or
+  // Them), %2 the cycle, %3 the percentage, as +52%.
+  words.curve = Tr("chart day", "%1, %2: %3");
+  // Translators: as above, on a critical day of that cycle.
+  words.criticalCurve = Tr("chart day", "%1, %2: %3, critical day");
+  // Translators: between two curves' values.
+  words.separator = Tr("chart day", "; ");
+  // Translators: a percentage; %1 the number with its sign, as +52 or −28.
+  words.percent = Tr("chart day", "%1%");
+  const LegendWords legend = ChartLegendWords();
+  words.persons = legend.persons;
+  words.cycles = legend.cycles;
   return words;
 }
 

@@ -62,7 +62,7 @@ TEST_PACKAGES=(
   autopkgtest
   # The window read through AT-SPI as a screen reader reads it: the
   # accessibility bus, its Python bindings, a D-Bus session and a window
-  # manager that makes the window the active one.
+  # manager that makes the window the active one; real key presses (XTEST).
   at-spi2-core python3-pyatspi dbus-daemon openbox
   # The window on a scaled screen driven by real key events (XTEST) and
   # read back from the screen.

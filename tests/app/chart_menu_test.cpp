@@ -24,6 +24,7 @@
 #include <csignal>
 
 #include "app/chart_commands.h"
+#include "app/chart_days.h"
 #include "app/critical_days_dialog.h"
 #include "app/shape_box.h"
 #include "chart/chart_look.h"
@@ -125,7 +126,7 @@ class ChartMenuTest : public MainWindowTest {
   QTemporaryDir scratch_;
 };
 
-TEST_F(ChartMenuTest, ARightClickShowsTheFourCommandsDisabledUntilACalculationIsAccepted) {
+TEST_F(ChartMenuTest, ARightClickShowsItsItemsDisabledUntilACalculationIsAccepted) {
   EXPECT_EQ(Commands().menu(), nullptr) << "built at the first request";
   // What the window system's right-click on the chart gives it.
   const QPoint at(100, 100);
@@ -136,15 +137,20 @@ TEST_F(ChartMenuTest, ARightClickShowsTheFourCommandsDisabledUntilACalculationIs
   QTRY_VERIFY(menu->isVisible());
   QStringList texts;
   for (QAction* action : menu->actions()) texts << action->text();
+  // The four commands, the chart days' items, the look's.
   EXPECT_EQ(texts, QStringList({"Copy chart", "Save chart as…", "Print…", "Critical days…", "",
-                                "Cycle patterns", "Colour-blind palette"}));
+                                "Earlier months", "Later months", "Chart day…", "Back to today",
+                                "Read day by day", "", "Cycle patterns", "Colour-blind palette"}));
   for (QAction* action : Items()) EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
+  for (QAction* action : window_->chartDays().actions())
+    EXPECT_FALSE(action->isEnabled()) << action->text().toStdString();
   // The look's items are there from the start, unchecked.
   for (QAction* action : {Commands().patternsAction(), Commands().colourBlindAction()}) {
     EXPECT_TRUE(action->isEnabled() && action->isCheckable()) << action->text().toStdString();
     EXPECT_FALSE(action->isChecked()) << action->text().toStdString();
   }
   EXPECT_TRUE(menu->actions()[4]->isSeparator());
+  EXPECT_TRUE(menu->actions()[10]->isSeparator());
   EXPECT_TRUE(ui().imCharts->toolTip().isEmpty());
   menu->close();
 

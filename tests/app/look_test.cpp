@@ -20,6 +20,7 @@
 #include <cstdlib>
 
 #include "app/chart_commands.h"
+#include "app/chart_days.h"
 #include "app/critical_days_dialog.h"
 #include "app/shape_box.h"
 #include "app/window_palette.h"
@@ -280,6 +281,8 @@ TEST_P(LookTest, RadioIndicatorsAreLightAndTheCheckedOneShowsIt) {
 // The chart's menu and the critical-days dialog keep the desktop's own
 // colours, light or dark: every item and every text is readable on them.
 TEST_P(LookTest, TheChartMenuIsReadable) {
+  // With a chart day chosen every item is enabled, Back to today too.
+  window_->chartDays().laterAction()->trigger();
   ChartCommands& commands = window_->chartCommands();
   commands.ShowMenu(QPoint(20, 20));
   QMenu* menu = commands.menu();

@@ -65,6 +65,37 @@ TEST(ComposeChartDescription, NamesWhoseCyclesTheThreeMonthsAndToday) {
   }
 }
 
+TEST(ComposeChartDescription, AChosenDayIsNotCalledToday) {
+  const struct {
+    ChartMode mode;
+    std::uint32_t cycle;
+    const char* expected;
+  } cases[] = {
+      {ChartMode::YourCycles, 0,
+       "Your physical, intellectual and emotional cycles in July, August and September 2025; the "
+       "chosen day, 15 July 2025, is marked by a vertical line."},
+      {ChartMode::TheirCycles, 0,
+       "Their physical, intellectual and emotional cycles in July, August and September 2025; the "
+       "chosen day, 15 July 2025, is marked by a vertical line."},
+      {ChartMode::OneCycle, 1,
+       "Your and their physical cycles in July, August and September 2025; the chosen day, 15 "
+       "July 2025, is marked by a vertical line."},
+      {ChartMode::OneCycle, 2,
+       "Your and their intellectual cycles in July, August and September 2025; the chosen day, 15 "
+       "July 2025, is marked by a vertical line."},
+      {ChartMode::OneCycle, 3,
+       "Your and their emotional cycles in July, August and September 2025; the chosen day, 15 "
+       "July 2025, is marked by a vertical line."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.expected);
+    const CalculationRun run = RunOn({2025, 7, 15}, c.mode, c.cycle);
+    EXPECT_EQ(ComposeChartDescription(run, {}, true), c.expected);
+    EXPECT_NE(ComposeChartDescription(run, {}, false).find("; today, 15 July 2025, is marked"),
+              std::string::npos);
+  }
+}
+
 TEST(ComposeResultSummary, TheTitleThenTheFourFiguresInDisplayOrder) {
   CalculationRun run = RunOn({2025, 8, 15}, ChartMode::YourCycles, 0);
   run.Compatibility = {.Physical = 99, .Intellectual = 100, .Emotional = 0, .Average = 66};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -472,6 +473,39 @@ TEST(CycleCurves, AOneCycleChartOfNoCycleStopsTheProgram) {
   }
   EXPECT_EQ(CurvesOfChart(ChartMode::TheirCycles, 0, 0, 0).size(), 3u);
 #endif
+}
+
+TEST(DayIndexAt, EachDayOwnsTheEightColumnsAroundItsTickAndNothingBeyondTheWindow) {
+  struct Case {
+    std::int32_t x;
+    std::int32_t dayCount;
+    std::optional<std::int32_t> index;
+  };
+  const std::vector<Case> cases = {
+      {0, 92, std::nullopt},
+      {38, 92, std::nullopt},
+      {39, 92, 1},
+      {43, 92, 1},
+      {46, 92, 1},
+      {47, 92, 2},
+      {51, 92, 2},
+      {771, 92, 92},
+      {774, 92, 92},
+      {775, 92, std::nullopt},
+      {774, 89, std::nullopt},
+      {747, 89, 89},
+      {799, 92, std::nullopt},
+      {-5, 92, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("x " + std::to_string(c.x) + " of " + std::to_string(c.dayCount) + " days");
+    EXPECT_EQ(DayIndexAt(c.x, c.dayCount), c.index);
+  }
+  // Every tick is its own day's.
+  const PlotGeometry g;
+  for (std::int32_t i = 1; i <= 92; ++i) {
+    EXPECT_EQ(DayIndexAt(DayX(i, g.DayOriginX, g.DayStepX), 92), i);
+  }
 }
 
 }  // namespace

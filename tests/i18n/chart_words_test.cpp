@@ -24,6 +24,7 @@ TEST_F(ChartWords, EnglishAreTheTablesOwnWords) {
   EXPECT_TRUE(ChartTitleWords() == TitleWords{});
   EXPECT_TRUE(ChartLegendWords() == LegendWords{});
   EXPECT_TRUE(ChartDescriptionWords() == DescriptionWords{});
+  EXPECT_TRUE(output::ChartDayWords() == DayReadingWords{});
   // And those tables are the names the rules and the drawing use.
   const DescriptionWords description;
   for (std::size_t k = 0; k < CompatibilityItems.size(); ++k)

@@ -17,8 +17,10 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -35,6 +37,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QTimer>
+#include <QToolTip>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <cstdio>
@@ -452,6 +455,38 @@ TEST_F(WindowLanguageTest, MenusAndTheChartMenuShowWholeTexts) {
   EXPECT_FALSE(ui().imCharts->toolTip().trimmed().isEmpty()) << "the chart's tooltip";
   PrintFits(fits, "menus");
   for (const Fit& f : fits) EXPECT_TRUE(f.fits()) << Describe(f);
+}
+
+// A day of the chart in the language: its long date form, the legend's
+// words for the cycles and persons, a percentage in the catalogue's form.
+TEST_F(WindowLanguageTest, TheDayUnderThePointerIsReadInTheLanguage) {
+  Calculate();
+  const QPoint at(35 + 8 * 15, 100);  // the tick of 15 August 2025
+  QHelpEvent help(QEvent::ToolTip, at, ui().imCharts->mapToGlobal(at));
+  QApplication::sendEvent(ui().imCharts, &help);
+  ASSERT_TRUE(QToolTip::isVisible());
+  const QString text = QToolTip::text();
+  // The date first, in the language's words: Friday, August and the figures.
+  const QLocale language(g_language.empty() ? QStringLiteral("en")
+                                            : QString::fromStdString(g_language));
+  const QString date = text.left(text.indexOf(QtTr("legend", "You")));
+  EXPECT_TRUE(date.contains(language.dayName(5)))
+      << Utf8(date) << ": no " << Utf8(language.dayName(5));
+  if (language.language() != QLocale::Chinese) {  // 8月, not the month's name
+    EXPECT_TRUE(date.contains(language.monthName(8))) << Utf8(date);
+  }
+  EXPECT_TRUE(date.contains(QLatin1String("15")) && date.contains(QLatin1String("2025")))
+      << Utf8(date);
+  for (const char* cycle : {"Physical", "Intellectual", "Emotional"})
+    EXPECT_TRUE(text.contains(QtTr("legend", cycle))) << Utf8(text) << " " << cycle;
+  EXPECT_TRUE(text.contains(QtTr("legend", "You"))) << Utf8(text);
+  // A percentage, as the catalogue writes one, follows each cycle.
+  const QString percent = QtTr("chart day", "%1%").arg(QStringLiteral("[0-9]+"));
+  const QRegularExpression value(QStringLiteral("[+\u2212]?") + percent);
+  int values = 0;
+  for (auto it = value.globalMatch(text); it.hasNext(); it.next()) ++values;
+  EXPECT_EQ(values, 3) << Utf8(text);
+  QToolTip::hideText();
 }
 
 // Help > Biorhythm help from a folder without a biorhythms.pdf opens the
