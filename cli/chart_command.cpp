@@ -4,6 +4,7 @@
 #include <memory>
 #include <variant>
 
+#include "calc/chart_day.h"
 #include "cli/drawing_loader.h"
 #include "cli/exit_status.h"
 #include "i18n/translation.h"
@@ -47,6 +48,15 @@ int RunChartCommand(const Options& options, const Clock& clock) {
                pictures ? pictures->Legend() : LegendAtFixedOffsets());
   const std::optional<CalculationRun> run = CalculateCommand(view, clock, ChartTitleWords());
   if (!run) return RefusedDate(view.Refused().value_or(Person::You), view.ErrorText());
+  // Months past 9999-12-31 would need a five-digit year, which no document
+  // may carry; the window refuses such a chart day alike.
+  if (CheckChartDay(clock.Today(), options.you, options.them) == ChartDayRefusal::PastCalendarEnd) {
+    // Translators: %1 is the day given to --today, as YYYY-MM-DD.
+    return Fail(kExitRefused,
+                FillPattern(Tr("oscivant-chart message",
+                               "--today %1: the three months from that day run past 9999-12-31"),
+                            {IsoDateText(clock.Today())}));
+  }
   const ChartResults results = view.Results();
 
   std::vector<OutputData> outputs;

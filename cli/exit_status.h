@@ -11,7 +11,7 @@
 namespace oscivant::cli {
 
 inline constexpr int kExitDone = 0;
-inline constexpr int kExitRefused = 1;      // a birth date (or a --batch line) was refused
+inline constexpr int kExitRefused = 1;      // a birth date, a --batch line or a --today was refused
 inline constexpr int kExitUsage = 2;        // the command line (or its --batch list) is unusable
 inline constexpr int kExitWriteFailed = 3;  // an output could not be written
 // --critical --ics over a range without a critical day: a calendar must hold

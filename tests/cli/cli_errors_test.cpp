@@ -58,6 +58,10 @@ TEST_F(ChartCliErrors, RefusedBirthDateNamesTheOption) {
       {"more than 100 years before --today",
        {"--you", "12/05/1990", "--them", "31/12/1924", "--today", "2025-06-15"},
        "oscivant-chart: --them: Birthdate specified is not valid!"},
+      // Its months would end in January 10000, a year no document may carry.
+      {"a --today whose three months run past the calendar",
+       {"--you", "12/05/9950", "--them", "01/01/9999", "--today", "9999-11-01"},
+       "oscivant-chart: --today 9999-11-01: the three months from that day run past 9999-12-31"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -66,6 +70,16 @@ TEST_F(ChartCliErrors, RefusedBirthDateNamesTheOption) {
     EXPECT_EQ(run.err.toStdString(), c.stderrLine + "\n");
     ExpectNothingWritten(run);
   }
+}
+
+// The last chart day the calendar holds: October to December 9999.
+TEST_F(ChartCliErrors, TheLastThreeMonthsOfTheCalendarAreCharted) {
+  const ChartRun run = RunChart(
+      WithOutputs({"--you", "12/05/9950", "--them", "01/01/9999", "--today", "9999-10-31"}));
+  EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+  EXPECT_TRUE(run.out.startsWith("Biorhythm chart from October to December 9999"))
+      << run.out.toStdString();
+  EXPECT_EQ(DirectoryEntries(dir_.path()), QStringList({"chart.png", "chart.svg"}));
 }
 
 // The reasons themselves are checked in-process (options_test.cpp); these
