@@ -21,68 +21,17 @@ import os
 import subprocess
 import sys
 import tempfile
-import time
 
-import gi
-
-gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
-
+# The checks and the accessibility tree's walks, shared with the other real-window tests.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_window import (  # noqa: E402
+    application, check, enable_accessibility, failures, find_all, spin, wait_for)
 import pyatspi  # noqa: E402
 
-failures = []
 DAY = "2025-08-15"
 YOU, THEM = "12/05/1990", "02/11/1991"
 WIDTH, HEIGHT = 800, 350
 SCALE = int(sys.argv[1])
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-
-
-def spin(seconds):
-    context = GLib.MainContext.default()
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        context.iteration(False)
-        time.sleep(0.01)
-
-
-def wait_for(predicate, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        value = predicate()
-        if value:
-            return value
-        spin(0.05)
-    return predicate()
-
-
-def find_all(root, predicate):
-    found = []
-
-    def walk(node):
-        if node is None:
-            return
-        if predicate(node):
-            found.append(node)
-        for i in range(node.childCount):
-            walk(node.getChildAtIndex(i))
-
-    walk(root)
-    return found
-
-
-def application(name):
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        app = desktop.getChildAtIndex(i)
-        if app is not None and app.name == name:
-            return app
-    return None
 
 
 class Tools:
@@ -148,10 +97,7 @@ def main():
     cli = tools.pixels(cli_png)
     check(cli[:2] == (WIDTH, HEIGHT), "oscivant-chart draws the 1x picture")
 
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    bus.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
-                  GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
-                  None, Gio.DBusCallFlags.NONE, 5000, None)
+    enable_accessibility()
     manager = subprocess.Popen([window_manager, "--sm-disable"], stderr=subprocess.DEVNULL)
     spin(0.5)
     # A home of its own: the save dialog starts in its Pictures folder.
