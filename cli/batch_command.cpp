@@ -1,7 +1,5 @@
 #include "cli/batch_command.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -11,7 +9,6 @@
 #include "calc/batch.h"
 #include "i18n/translation.h"
 #include "output/batch_documents.h"
-#include "output/descriptor_stream.h"
 #include "output/messages.h"
 #include "output/output_file.h"
 #include "output/report_words.h"
@@ -61,36 +58,17 @@ bool WriteBatchDocument(const BatchRequest& request, const std::vector<BatchPers
   return request.matrix ? WriteAverageMatrix(out, people) : WritePairRows(out, people);
 }
 
-int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, std::ostream& err) {
-  std::vector<BatchPerson> people;
-  if (const auto status = ReadBatch(request, in, err, people)) return *status;
-  WriteBatchDocument(request, people, out);
-  return kExitDone;
-}
-
 int RunBatchCommand(const Options& options, CalendarDate today) {
   const BatchRequest request{*options.batchPath, options.matrix, today};
-  if (options.outputPath && *options.outputPath != kStandardOutput) {
-    std::vector<BatchPerson> people;
-    if (const auto status = ReadBatch(request, std::cin, std::cerr, people)) return *status;
-    // Streamed into a temporary file beside the target, which a killed run
-    // leaves as it was.
-    if (const auto error = WriteOutputStream(*options.outputPath, [&](std::ostream& out) {
-          return WriteBatchDocument(request, people, out);
-        }))
-      return WriteFailed(*error);
-    return kExitDone;
-  }
-  DescriptorBuffer buffer(STDOUT_FILENO);
-  std::ostream out(&buffer);
-  const int status = RunBatch(request, std::cin, out, std::cerr);
-  out.flush();
-  if (buffer.Error() != 0) {
-    return WriteFailed(
-        {std::string("cannot write standard output: ") + std::strerror(buffer.Error()),
-         buffer.Error()});
-  }
-  return status;
+  std::vector<BatchPerson> people;
+  if (const auto status = ReadBatch(request, std::cin, std::cerr, people)) return *status;
+  // Standard output gets the rows in large blocks as they are made; a file is
+  // streamed into a temporary beside it, which a killed run leaves as it was.
+  if (const auto error = WriteOutputStream(
+          options.outputPath.value_or(std::string(kStandardOutput)),
+          [&](std::ostream& out) { return WriteBatchDocument(request, people, out); }))
+    return WriteFailed(*error);
+  return kExitDone;
 }
 
 }  // namespace oscivant::cli

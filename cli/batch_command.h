@@ -21,14 +21,11 @@ struct BatchRequest {
   CalendarDate today;
 };
 
-// Reads the whole list first, so that a refused line leaves standard output
-// untouched: then one line "LIST:LINE: reason" goes to err and the status is
-// kExitRefused. A list that cannot be read is kExitUsage. out gets the CSV;
-// whether it took everything is for the caller to check. in stands for "-".
-int RunBatch(const BatchRequest& request, std::istream& in, std::ostream& out, std::ostream& err);
-
-// The list read whole: nothing when it is usable (people then holds it),
-// else the status, with the message on err as RunBatch gives it.
+// The list read whole, so that a refused line leaves standard output
+// untouched: nothing when it is usable (people then holds it), else the
+// status with its message on err: one line "LIST:LINE: reason" and
+// kExitRefused, or kExitUsage for a list that cannot be read. in stands for
+// "-".
 std::optional<int> ReadBatch(const BatchRequest& request, std::istream& in, std::ostream& err,
                              std::vector<BatchPerson>& people);
 
