@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
-#include <utility>
 
 #include "calc/utf8.h"
 
@@ -80,14 +79,6 @@ bool In(const std::array<Range, N>& ranges, char32_t c) {
   return at != ranges.begin() && c <= std::prev(at)->last;
 }
 
-// The code point at text[at] and its length in bytes; 0 as length for a
-// byte that starts no well-formed sequence (overlong, surrogate, cut short).
-std::pair<char32_t, std::size_t> Decode(std::string_view text, std::size_t at) {
-  char32_t c = 0;
-  const std::size_t length = Utf8Sequence(text, at, c);
-  return {length == 0 ? 0 : c, length};
-}
-
 }  // namespace
 
 int CodePointWidth(char32_t c) {
@@ -99,7 +90,9 @@ int CodePointWidth(char32_t c) {
 std::size_t DisplayWidth(std::string_view text) {
   std::size_t width = 0;
   for (std::size_t at = 0; at < text.size();) {
-    const auto [c, length] = Decode(text, at);
+    char32_t c = 0;
+    const std::size_t length = Utf8Sequence(text, at, c);
+    // A byte that starts no well-formed character takes a column of its own.
     if (length == 0) {
       ++width, ++at;
       continue;
