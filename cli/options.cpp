@@ -27,7 +27,7 @@ constexpr std::array<std::pair<std::string_view, ChartChoice>, 5> kCharts{{
     {CycleKeys[3], ChartChoice::Emotional},
 }};
 
-ProblemIfAny SetChart(Options& o, const std::string& value) {
+ProblemIfAny SetChart(Options& o, std::string_view option, const std::string& value) {
   for (const auto& [word, choice] : kCharts) {
     if (value == word) {
       o.chart = choice;
@@ -35,47 +35,42 @@ ProblemIfAny SetChart(Options& o, const std::string& value) {
     }
   }
   // Translators: %1 is the value given; keep the five words, --chart's own.
-  return "--chart: " + FillPattern(Tr("oscivant-chart message",
-                                      "%1 is not one of your, their, physical, intellectual, "
-                                      "emotional"),
-                                   {QuoteForMessage(value)});
+  return std::string(option) + ": " +
+         FillPattern(Tr("oscivant-chart message",
+                        "%1 is not one of your, their, physical, intellectual, "
+                        "emotional"),
+                     {QuoteForMessage(value)});
 }
 
-ProblemIfAny SetPalette(Options& o, const std::string& value) {
+ProblemIfAny SetPalette(Options& o, std::string_view option, const std::string& value) {
   if (const std::optional<Palette> palette = PaletteNamed(value)) {
     o.palette = *palette;
     return std::nullopt;
   }
   // Translators: %1 is the value given; keep the two words, --palette's own.
-  return "--palette: " +
+  return std::string(option) + ": " +
          FillPattern(Tr("oscivant-chart message", "%1 is not one of standard, colour-blind"),
                      {QuoteForMessage(value)});
 }
 
-ProblemIfAny SetToday(Options& o, const std::string& value) {
-  o.today = ParseIsoDate(value);
-  if (o.today) return std::nullopt;
+// A day as YYYY-MM-DD, stored in the option's own field.
+template <std::optional<CalendarDate> Options::*kDay>
+ProblemIfAny SetDay(Options& o, std::string_view option, const std::string& value) {
+  o.*kDay = ParseIsoDate(value);
+  if (o.*kDay) return std::nullopt;
   // Translators: %1 is the value given; keep YYYY-MM-DD.
-  return "--today: " +
+  return std::string(option) + ": " +
          FillPattern(Tr("oscivant-chart message", "%1 is not a real date as YYYY-MM-DD"),
                      {QuoteForMessage(value)});
 }
 
-ProblemIfAny SetFrom(Options& o, const std::string& value) {
-  o.from = ParseIsoDate(value);
-  if (o.from) return std::nullopt;
-  return "--from: " +
-         FillPattern(Tr("oscivant-chart message", "%1 is not a real date as YYYY-MM-DD"),
-                     {QuoteForMessage(value)});
-}
-
-ProblemIfAny SetDays(Options& o, const std::string& value) {
+ProblemIfAny SetDays(Options& o, std::string_view option, const std::string& value) {
   if (const auto days = PlainDecimal(value, 4); days && *days >= 1 && *days <= kMaxCriticalDays) {
     o.days = *days;
     return std::nullopt;
   }
   // Translators: %1 is the value given, %2 the largest number allowed.
-  return "--days: " +
+  return std::string(option) + ": " +
          FillPattern(Tr("oscivant-chart message", "%1 is not a whole number from 1 to %2"),
                      {QuoteForMessage(value), std::to_string(kMaxCriticalDays)});
 }
@@ -149,13 +144,13 @@ constexpr OptionRow kOptions[] = {
      .help = TrMark("oscivant-chart help",
                     "your (the default), their, physical, intellectual, emotional"),
      .commands = kChart,
-     .apply = [](Options& o, std::string_view, const std::string& v) { return SetChart(o, v); }},
+     .apply = SetChart},
     {.name = "--palette",
      .valueName = "NAME",
      .help = TrMark("oscivant-chart help",
                     "the pictures' colours: standard (the default), colour-blind"),
      .commands = kChart,
-     .apply = [](Options& o, std::string_view, const std::string& v) { return SetPalette(o, v); }},
+     .apply = SetPalette},
     {.name = "--patterns",
      .help = TrMark("oscivant-chart help", "draw each curve in a line style of its own"),
      .commands = kChart,
@@ -164,7 +159,7 @@ constexpr OptionRow kOptions[] = {
      .valueName = "DATE",
      .help = TrMark("oscivant-chart help", "take this day as today, YYYY-MM-DD (default: today)"),
      .commands = kAnyCommand,
-     .apply = [](Options& o, std::string_view, const std::string& v) { return SetToday(o, v); }},
+     .apply = SetDay<&Options::today>},
     {.name = "--png",
      .valueName = "FILE",
      // Translators: %1 and %2 are the chart's width and height in pixels.
@@ -209,14 +204,14 @@ constexpr OptionRow kOptions[] = {
      .valueName = "DATE",
      .help = TrMark("oscivant-chart help", "list from this day, YYYY-MM-DD (needs --days)"),
      .commands = kCritical,
-     .apply = [](Options& o, std::string_view, const std::string& v) { return SetFrom(o, v); }},
+     .apply = SetDay<&Options::from>},
     {.name = "--days",
      .valueName = "N",
      // Translators: %1 is the largest number of days.
      .help = TrMark("oscivant-chart help", "list N days, 1 to %1 (needs --from)"),
      .helpNumbers = {kMaxCriticalDays, 0},
      .commands = kCritical,
-     .apply = [](Options& o, std::string_view, const std::string& v) { return SetDays(o, v); }},
+     .apply = SetDays},
     {.name = "--csv",
      .help = TrMark("oscivant-chart help", "print the list as CSV"),
      .commands = kCritical,
