@@ -9,20 +9,6 @@
 namespace oscivant {
 namespace {
 
-// The code points of well-formed UTF-8 (no stray continuation bytes, no
-// overlong forms, no surrogates, nothing above U+10FFFF); false otherwise.
-template <class Visit>
-bool ForEachCodePoint(std::string_view text, const Visit& visit) {
-  char32_t point = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = Utf8Sequence(text, i, point);
-    if (length == 0) return false;
-    visit(static_cast<std::uint32_t>(point));
-    i += length;
-  }
-  return true;
-}
-
 bool IsControl(std::uint32_t point) {
   return point < 0x20 || (point >= 0x7F && point <= 0x9F) || point == 0x2028 || point == 0x2029;
 }

@@ -37,14 +37,4 @@ std::size_t Utf8Sequence(std::string_view text, std::size_t i, char32_t& point) 
   return extra + 1;
 }
 
-bool IsUtf8(std::string_view text) {
-  char32_t point = 0;
-  for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = Utf8Sequence(text, i, point);
-    if (length == 0) return false;
-    i += length;
-  }
-  return true;
-}
-
 }  // namespace oscivant

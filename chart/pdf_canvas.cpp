@@ -70,10 +70,6 @@ void PdfCanvas::DrawTextAt(std::int32_t x, std::int32_t y, std::string_view text
   MovePenTo(x + static_cast<std::int32_t>(used.width() + 0.5), y);
 }
 
-}  // namespace oscivant
-
-namespace oscivant {
-
 QImage DrawAtRatio(const RecordedCanvas& drawing, std::int32_t width, std::int32_t height,
                    qreal ratio) {
   QImage image(static_cast<int>(std::ceil(width * ratio)),

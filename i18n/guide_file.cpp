@@ -7,10 +7,7 @@
 namespace oscivant {
 
 std::string GuideFolderOf(std::string_view programFile) {
-  // The path has its links resolved, so ".." goes by the letter.
-  return (std::filesystem::path(programFile).parent_path() / OSCIVANT_GUIDE_FOLDER)
-      .lexically_normal()
-      .string();
+  return BesideProgram(programFile, OSCIVANT_GUIDE_FOLDER);
 }
 
 std::string ProgramGuideFolder() {

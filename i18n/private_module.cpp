@@ -76,9 +76,7 @@ std::variant<std::string, ModuleRefusal> PrivateModulePath(std::string_view file
     return ModuleRefusal{ModuleRefusal::Kind::kNoProgramFile, "/proc/self/exe",
                          std::strerror(error)};
   }
-  // The program's path has its links resolved, so ".." goes by the letter.
-  return (std::filesystem::path(*program).parent_path() / OSCIVANT_PRIVATE_MODULE_FOLDER / fileName)
-      .lexically_normal()
+  return (std::filesystem::path(BesideProgram(*program, OSCIVANT_PRIVATE_MODULE_FOLDER)) / fileName)
       .string();
 }
 

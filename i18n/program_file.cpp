@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <vector>
 
 namespace oscivant {
@@ -15,6 +16,10 @@ std::optional<std::string> ProgramFile() {
       return std::string(buffer.data(), static_cast<std::size_t>(length));
     buffer.resize(buffer.size() * 2);
   }
+}
+
+std::string BesideProgram(std::string_view programFile, std::string_view relative) {
+  return (std::filesystem::path(programFile).parent_path() / relative).lexically_normal().string();
 }
 
 }  // namespace oscivant

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace oscivant {
 
@@ -10,5 +11,10 @@ namespace oscivant {
 // the program loads (its modules, its catalogues) are found from here, never
 // from the current folder or a search path.
 std::optional<std::string> ProgramFile();
+
+// relative (a path from the installed programs' folder) resolved against the
+// folder of programFile, a ProgramFile(): its links are resolved, so ".." goes
+// by the letter.
+std::string BesideProgram(std::string_view programFile, std::string_view relative);
 
 }  // namespace oscivant

@@ -5,7 +5,6 @@
 #include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 
 #include "i18n/program_file.h"
 #include "oscivant/languages.h"
@@ -143,10 +142,7 @@ std::vector<std::string> UiLanguagesFromEnvironment() {
 std::string ProgramLocaleFolder() {
   const auto program = ProgramFile();
   if (!program) return {};
-  // The program's path has its links resolved, so ".." goes by the letter.
-  return (std::filesystem::path(*program).parent_path() / OSCIVANT_LOCALE_FOLDER)
-      .lexically_normal()
-      .string();
+  return BesideProgram(*program, OSCIVANT_LOCALE_FOLDER);
 }
 
 void StartTranslation(const std::string& language, const std::string& localeFolder) {
