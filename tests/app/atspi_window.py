@@ -89,6 +89,17 @@ def find(root, name, role=None):
     return matches[0] if len(matches) == 1 else None
 
 
+def stop(*processes):
+    """Ends each process, killing one that does not end within 10 s."""
+    for process in processes:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 def main():
     program, window_manager = sys.argv[1], sys.argv[2]
     enable_accessibility()
@@ -230,13 +241,7 @@ def main():
         check(wait_for(lambda: edit.getState().contains(pyatspi.STATE_FOCUSED), 5),
               "Escape gives the focus back to the date box")
     finally:
-        for process in (window, manager):
-            process.terminate()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop(window, manager)
 
 
 if __name__ == "__main__":

@@ -186,13 +186,7 @@ def main():
         at.check(at.wait_for(lambda: at.find(app, title, pyatspi.ROLE_HEADING), 3) is not None,
                  "Back to today charts August to October 2025 again")
     finally:
-        for process in (window, manager):
-            process.terminate()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        at.stop(window, manager)
 
 
 if __name__ == "__main__":

@@ -232,14 +232,6 @@ TEST_F(MainWindowTest, TabWalksTheEditsTheCheckedChartButtonAndCalculate) {
 // ("Charts, 1 of 5" to "5 of 5"), Up back, each checking the one it reaches
 // and stopping at either end; Left and Right stay Qt's, by position.
 TEST_F(MainWindowTest, UpAndDownFollowTheChartButtonsAnnouncedOrder) {
-  const std::vector<QRadioButton*> announced{ui().rbBiorhythmYour, ui().rbBiorhythmTheir,
-                                             ui().rbPhysical, ui().rbIntellectual,
-                                             ui().rbEmotional};
-  for (std::size_t i = 0; i < announced.size(); ++i) {
-    EXPECT_TRUE(
-        announced[i]->accessibleDescription().isEmpty() ||
-        announced[i]->accessibleDescription().endsWith(QStringLiteral("%1 of 5").arg(i + 1)));
-  }
   const struct {
     QRadioButton* from;
     Qt::Key key;

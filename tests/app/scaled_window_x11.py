@@ -25,7 +25,7 @@ import tempfile
 # The checks and the accessibility tree's walks, shared with the other real-window tests.
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_window import (  # noqa: E402
-    application, check, enable_accessibility, failures, find_all, spin, wait_for)
+    application, check, enable_accessibility, failures, find_all, spin, stop, wait_for)
 import pyatspi  # noqa: E402
 
 DAY = "2025-08-15"
@@ -221,12 +221,7 @@ def main():
               "the names typed reach the calendar as --you-name and --them-name do")
         tools.keys("Escape")
     finally:
-        for process in (window, manager):
-            process.terminate()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
+        stop(window, manager)
 
 
 if __name__ == "__main__":

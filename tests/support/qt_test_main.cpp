@@ -1,8 +1,8 @@
 // The main of every test program that needs a Qt application.
 //
-// Runs offscreen, on a desktop-sized screen, unless a platform is already
-// set, so that a developer can
-// watch a GUI test on a real display. A modal dialog that stays open longer
+// Runs offscreen on a desktop-sized screen unless another platform is set
+// (offscreen_screen.h), so that a developer can watch a GUI test on a real
+// display. A modal dialog that stays open longer
 // than any test waits for one is closed and fails the running test, instead
 // of blocking the program until ctest kills it.
 #include <gtest/gtest.h>
