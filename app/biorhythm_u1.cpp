@@ -293,11 +293,7 @@ void TfBiorhythm::ApplyLayoutDetails() {
 
   // Focus marks that stand out on silver, drawn by one style that every
   // window shares and that lives until the application ends.
-  static QPointer<oscivant::FocusMarkStyle> focusMarks;
-  if (!focusMarks) {
-    focusMarks = new oscivant::FocusMarkStyle;
-    focusMarks->setParent(QCoreApplication::instance());
-  }
+  oscivant::FocusMarkStyle* const focusMarks = oscivant::SharedFocusMarkStyle();
   for (QWidget* control : std::initializer_list<QWidget*>{
            ui_->edBirthDateYour, ui_->edBirthDateTheir, ui_->btCalculate, ui_->rbBiorhythmYour,
            ui_->rbBiorhythmTheir, ui_->rbPhysical, ui_->rbIntellectual, ui_->rbEmotional,

@@ -112,12 +112,17 @@ ChartCommands::ChartCommands(QWidget& window, QLabel& chart, MessageDialogs& mes
 
 ChartCommands::~ChartCommands() = default;
 
-QAction* ChartCommands::AddAction(const char* text, const QList<QKeySequence>& keys) {
-  auto* action = new QAction(QtTr(kChartMenuContext, text), this);
+QAction* AddChartMenuAction(QObject* owner, QWidget& window, const char* text,
+                            const QList<QKeySequence>& keys) {
+  auto* action = new QAction(QtTr(kChartMenuContext, text), owner);
   action->setShortcuts(keys);
   action->setShortcutContext(Qt::WindowShortcut);
-  window_.addAction(action);
+  window.addAction(action);
   return action;
+}
+
+QAction* ChartCommands::AddAction(const char* text, const QList<QKeySequence>& keys) {
+  return AddChartMenuAction(this, window_, text, keys);
 }
 
 void ChartCommands::Accept(const CalculationRun& run) {

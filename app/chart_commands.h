@@ -46,6 +46,11 @@ ChartFileChoice ResolveChartFileName(const QString& path, ChartFileKind chosenFi
 // The chart menu's words in English, marked for the catalogue; shown through
 // QtTr(kChartMenuContext, ...).
 inline constexpr const char* kChartMenuContext = "chart menu";
+
+// An item of the chart's menu (text one of its words, owned by owner), whose
+// keys work anywhere in window.
+QAction* AddChartMenuAction(QObject* owner, QWidget& window, const char* text,
+                            const QList<QKeySequence>& keys);
 // Translators: the chart's context menu; also the save dialog's caption.
 inline constexpr const char* kCopyChartText = TrMark("chart menu", "Copy chart");
 inline constexpr const char* kSaveChartText = TrMark("chart menu", "Save chart as…");

@@ -18,6 +18,7 @@
 #include <algorithm>
 
 #include "app/accessibility.h"
+#include "app/chart_commands.h"
 #include "app/message_dialogs.h"
 #include "app/translator.h"
 #include "chart/chart_drawing.h"
@@ -88,11 +89,7 @@ ChartDays::ChartDays(QWidget& window, QLabel& chart, Announcer& announcer, Messa
 }
 
 QAction* ChartDays::AddAction(const char* text, const QList<QKeySequence>& keys) {
-  auto* action = new QAction(QtTr("chart menu", text), this);
-  action->setShortcuts(keys);
-  action->setShortcutContext(Qt::WindowShortcut);
-  window_.addAction(action);
-  return action;
+  return AddChartMenuAction(this, window_, text, keys);
 }
 
 QList<QAction*> ChartDays::actions() const { return {earlier_, later_, choose_, today_, read_}; }

@@ -49,11 +49,6 @@ QTreeWidget* NewList(const char* englishName, const QStringList& columns) {
   return list;
 }
 
-Color ColorOf(const QColor& c) {
-  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-          static_cast<std::uint8_t>(c.blue())};
-}
-
 // Translators: said of a row of the critical days dialog whose day is
 // before today (the chart's day).
 constexpr const char* kBeforeToday = TrMark("critical days dialog", "before today");
@@ -65,9 +60,9 @@ void AddRow(QTreeWidget* list, const QStringList& cells, bool beforeToday) {
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
   if (!beforeToday) return;
   const QPalette palette = list->palette();
-  const Color text = ColorOf(palette.color(QPalette::Text));
-  const Color base = ColorOf(palette.color(QPalette::Base));
-  const Color alternate = ColorOf(palette.color(QPalette::AlternateBase));
+  const Color text = ToColor(palette.color(QPalette::Text));
+  const Color base = ToColor(palette.color(QPalette::Base));
+  const Color alternate = ToColor(palette.color(QPalette::AlternateBase));
   // The farthest from the text, up to half-way to the list's colour, that
   // stays readable on both row colours, with room for the glyphs' smoothed
   // edges.
@@ -175,13 +170,8 @@ CriticalDaysDialog::CriticalDaysDialog(QWidget* parent, const output::CriticalRu
   themName_->setAccessibleDescription(namesHelp);
 
   // The focus marks of the main window, on the lists and the name boxes.
-  static QPointer<FocusMarkStyle> focusMarks;
-  if (!focusMarks) {
-    focusMarks = new FocusMarkStyle;
-    focusMarks->setParent(this);
-  }
   for (QWidget* control : std::initializer_list<QWidget*>{days_, shared_, youName_, themName_}) {
-    control->setStyle(focusMarks);
+    control->setStyle(SharedFocusMarkStyle());
   }
 
   auto* buttons = new QDialogButtonBox;

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
@@ -96,6 +97,15 @@ void FocusMarkStyle::drawPrimitive(PrimitiveElement element, const QStyleOption*
   if (element == PE_PanelLineEdit && (option->state & State_HasFocus)) {
     DrawMark(painter, option->rect, option->palette.color(QPalette::WindowText));
   }
+}
+
+FocusMarkStyle* SharedFocusMarkStyle() {
+  static QPointer<FocusMarkStyle> style;
+  if (!style) {
+    style = new FocusMarkStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
 }
 
 }  // namespace oscivant

@@ -26,6 +26,10 @@ class FocusMarkStyle final : public QProxyStyle {
                   const QWidget* widget = nullptr) const override;
 };
 
+// The one focus-mark style every window shares; it lives until the
+// application ends.
+FocusMarkStyle* SharedFocusMarkStyle();
+
 // The width of the mark, in pixels.
 inline constexpr int kFocusMarkWidth = 2;
 
