@@ -470,9 +470,7 @@ void TfBiorhythm::ApplyLook() {
   const oscivant::CalculationRun* run = chartCommands_->Accepted();
   if (!run) return;
   recorded_->Clear();
-  stages_->DrawChartBackground(ChartWidth, ChartHeight, run->Window, run->Mode);
-  stages_->DrawCycleCurves(ChartWidth, ChartHeight, run->Window, run->BirthDayYour,
-                           run->BirthDayTheir, run->Mode, run->Cycle);
+  oscivant::DrawRunChart(*stages_, ChartWidth, ChartHeight, *run);
   shownDrawing_ = *recorded_;
   ShowChart();
 }

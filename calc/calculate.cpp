@@ -59,10 +59,7 @@ ChartDayOutcome Run(CalculateView& view, const Clock& clock,
 
   const std::int32_t width = view.ChartWidth();
   const std::int32_t height = view.ChartHeight();
-  ChartStages& chart = view.Chart();
-  chart.DrawChartBackground(width, height, run.Window, run.Mode);
-  chart.DrawCycleCurves(width, height, run.Window, run.BirthDayYour, run.BirthDayTheir, run.Mode,
-                        run.Cycle);
+  DrawRunChart(view.Chart(), width, height, run);
 
   run.Compatibility = PartnerCompatibility(run.BirthDayYour, run.BirthDayTheir);
   ShowCompatibility(view, run.Compatibility);
@@ -70,6 +67,13 @@ ChartDayOutcome Run(CalculateView& view, const Clock& clock,
 }
 
 }  // namespace
+
+void DrawRunChart(ChartStages& chart, std::int32_t width, std::int32_t height,
+                  const CalculationRun& run) {
+  chart.DrawChartBackground(width, height, run.Window, run.Mode);
+  chart.DrawCycleCurves(width, height, run.Window, run.BirthDayYour, run.BirthDayTheir, run.Mode,
+                        run.Cycle);
+}
 
 std::optional<CalculationRun> CalculateCommand(CalculateView& view, const Clock& clock,
                                                const TitleWords& words) {

@@ -37,6 +37,11 @@ struct CalculationRun {
   CompatibilityResult Compatibility;
 };
 
+// The chart of an accepted run drawn on chart stages: the background, then
+// the curves; the command draws it so, and so does a window drawing it again.
+void DrawRunChart(ChartStages& chart, std::int32_t width, std::int32_t height,
+                  const CalculationRun& run);
+
 // Everything the command needs of the window.
 class CalculateView {
  public:
