@@ -20,28 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 
-namespace {
-
-bool ParseCpus(const char* text, cpu_set_t* set) {
-  CPU_ZERO(set);
-  while (*text != '\0') {
-    char* end = nullptr;
-    const long cpu = std::strtol(text, &end, 10);
-    if (end == text || cpu < 0 || cpu >= CPU_SETSIZE) return false;
-    CPU_SET(static_cast<int>(cpu), set);
-    text = *end == ',' ? end + 1 : end;
-    if (*end != ',' && *end != '\0') return false;
-  }
-  return true;
-}
-
-long long Nanoseconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
-}
-
-}  // namespace
+#include "process_timing.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {
