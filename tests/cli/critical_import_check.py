@@ -19,6 +19,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from critical_ics_check import expected_events  # noqa: E402  (the rule, written once for tests)
+from khal_config import write_khal_config  # noqa: E402
 
 YOU, THEM = "14/03/1985", "02/11/1990"  # the birth dates critical_ics_check's rule is for
 FIRST, DAYS = datetime.date(2026, 1, 1), 365
@@ -68,21 +69,7 @@ def check_khal(exe, directory, env):
     chart(exe, env, "--you", THEM, "--them", YOU, "--ics", swapped)
     calendar = os.path.join(directory, "khal-calendar")
     os.mkdir(calendar)
-    config = os.path.join(directory, "khal.conf")
-    with open(config, "w") as f:
-        f.write(f"""[calendars]
-[[critical]]
-path = {calendar}
-type = calendar
-[locale]
-timeformat = %H:%M
-dateformat = %Y-%m-%d
-longdateformat = %Y-%m-%d
-datetimeformat = %Y-%m-%d %H:%M
-longdatetimeformat = %Y-%m-%d %H:%M
-[sqlite]
-path = {os.path.join(directory, 'khal.db')}
-""")
+    config = write_khal_config(directory, "critical", calendar)
     want = expected_keys()
     imports = [("the year's file", year), ("the same file again", year),
                ("the file with the roles swapped", swapped)]

@@ -24,6 +24,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from khal_config import write_khal_config  # noqa: E402
+
 failures = []
 
 
@@ -115,21 +118,7 @@ def khal(label, ics, want, directory, env):
     base = os.path.join(directory, "khal-" + os.path.basename(ics))
     calendar = os.path.join(base, "calendar")
     os.makedirs(calendar)
-    config = os.path.join(base, "khal.conf")
-    with open(config, "w") as f:
-        f.write(f"""[calendars]
-[[days]]
-path = {calendar}
-type = calendar
-[locale]
-timeformat = %H:%M
-dateformat = %Y-%m-%d
-longdateformat = %Y-%m-%d
-datetimeformat = %Y-%m-%d %H:%M
-longdatetimeformat = %Y-%m-%d %H:%M
-[sqlite]
-path = {os.path.join(base, 'khal.db')}
-""")
+    config = write_khal_config(base, "days", calendar)
     run(["khal", "-c", config, "import", "--batch", "-a", "days", ics], env, f"{label}: khal import")
     stored = [n for n in os.listdir(calendar) if n.endswith(".ics")]
     check(len(stored) == len(want), f"{label}: khal stored {len(stored)} of {len(want)} events")
