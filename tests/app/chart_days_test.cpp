@@ -29,29 +29,14 @@
 #include "app/critical_days_dialog.h"
 #include "app/translator.h"
 #include "chart/chart_drawing.h"
+#include "program_run.h"
 #include "window_fixture.h"
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 
 namespace oscivant::tests {
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-struct Finished {
-  int status = -1;
-  QByteArray out;
-};
 Finished RunChart(const QStringList& arguments) {
-  QProcess process;
-  process.start(QStringLiteral(OSCIVANT_CHART_EXE), arguments);
-  if (!process.waitForFinished(20000) || process.exitStatus() != QProcess::NormalExit) return {};
-  return {process.exitCode(), process.readAllStandardOutput()};
+  return RunProgram(QStringLiteral(OSCIVANT_CHART_EXE), arguments, 20000);
 }
 
 std::int32_t XOf(std::int32_t index) {
@@ -63,12 +48,6 @@ std::int32_t XOf(std::int32_t index) {
 QString EnglishDate(const QDate& date) {
   return QLocale(QLocale::English, QLocale::system().territory())
       .toString(date, QLocale::LongFormat);
-}
-
-// A PDF's bytes without its creation time, which differs from run to run.
-QByteArray WithoutCreationTime(QByteArray pdf) {
-  static const QRegularExpression stamp(QStringLiteral("/CreationDate \\(D:[0-9+\\-Z']*\\)"));
-  return QString::fromLatin1(pdf).remove(stamp).toLatin1();
 }
 
 QString IsoText(CalendarDate date) { return QString::fromStdString(IsoDateText(date)); }

@@ -30,47 +30,13 @@
 #include "chart/chart_look.h"
 #include "chart/color_contrast.h"
 #include "chart/qt_color.h"
+#include "program_run.h"
 #include "window_fixture.h"
 
-// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) {
-  *os << '"' << text.toStdString() << '"';
-}
 inline void PrintTo(const QDir& dir, std::ostream* os) { *os << dir.absolutePath().toStdString(); }
 
 namespace oscivant::tests {
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Runs a program to its end while the window keeps answering the X server
-// (xclip asks this process for the clipboard's content).
-struct Finished {
-  int status = -1;
-  QByteArray out;
-};
-Finished RunProgram(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForStarted(5000)) return {};
-  QElapsedTimer timer;
-  timer.start();
-  while (process.state() != QProcess::NotRunning && timer.elapsed() < 10000) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    process.waitForFinished(10);
-  }
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          process.readAllStandardOutput()};
-}
-
-// The PDF's bytes without its creation time, which differs from run to run.
-QByteArray WithoutCreationTime(QByteArray pdf) {
-  static const QRegularExpression stamp(QStringLiteral("/CreationDate \\(D:[0-9+\\-Z']*\\)"));
-  return QString::fromLatin1(pdf).remove(stamp).toLatin1();
-}
 
 QString PdfText(const QString& path) {
   const Finished run =
