@@ -61,6 +61,20 @@ class ChartMenuTest : public MainWindowTest {
   }
 
   QString Scratch(const QString& name) const { return scratch_.filePath(name); }
+  // The print dialog answered with "Print to File (PDF)" onto path, as the
+  // dialog sets it (no print server needed), with a page size and
+  // orientation where given.
+  void PrintToPdf(const QString& path, std::optional<QPageSize::PageSizeId> size = {},
+                  std::optional<QPageLayout::Orientation> orientation = {}) {
+    outputDialogs_.printAnswer = [=](QPagedPaintDevice& device) {
+      auto* printer = dynamic_cast<QPrinter*>(&device);
+      ASSERT_NE(printer, nullptr);
+      printer->setOutputFormat(QPrinter::PdfFormat);
+      printer->setOutputFileName(path);
+      if (size) printer->setPageSize(QPageSize(*size));
+      if (orientation) printer->setPageOrientation(*orientation);
+    };
+  }
   ChartCommands& Commands() { return window_->chartCommands(); }
   std::vector<QAction*> Items() {
     return {Commands().copyAction(), Commands().saveAction(), Commands().printAction(),
@@ -256,12 +270,7 @@ TEST_F(ChartMenuTest, TheLookItemsHoldForTheChartShownAndAllMadeAfter) {
     const Palette& palette = look.colourBlind ? kColourBlindPalette : kStandardPalette;
     // The printed page's bars in the palette's colours, none in the other's.
     const QString printed = prefix + "-printed.pdf";
-    outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
-      auto* printer = dynamic_cast<QPrinter*>(&device);
-      ASSERT_NE(printer, nullptr);
-      printer->setOutputFormat(QPrinter::PdfFormat);
-      printer->setOutputFileName(printed);
-    };
+    PrintToPdf(printed);
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
     RunProgram("pdftoppm", {"-r", "50", "-singlefile", printed, prefix + "-printed"});
     const QImage page(prefix + "-printed.ppm");
@@ -492,15 +501,7 @@ TEST_F(ChartMenuTest, PrintingToAPdfFileGivesTheReportPageScaledToThePaper) {
   for (const auto& setup : setups) {
     SCOPED_TRACE(setup.name);
     const QString printed = Scratch(QString::fromLatin1(setup.name).replace(' ', '-') + ".pdf");
-    outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
-      // What "Print to File (PDF)" in the dialog sets; no print server needed.
-      auto* printer = dynamic_cast<QPrinter*>(&device);
-      ASSERT_NE(printer, nullptr);
-      printer->setOutputFormat(QPrinter::PdfFormat);
-      printer->setOutputFileName(printed);
-      if (setup.size) printer->setPageSize(QPageSize(*setup.size));
-      if (setup.orientation) printer->setPageOrientation(*setup.orientation);
-    };
+    PrintToPdf(printed, setup.size, setup.orientation);
     QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(dialogs_.shown.empty()) << dialogs_.shown.front().text.toStdString();
     ASSERT_EQ(outputDialogs_.printQuestions, ++asked);
@@ -757,12 +758,7 @@ TEST_F(ChartMenuTest, PrintingToAFileThatCannotBeWrittenKeepsTheEarlierFile) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("%PDF-1.4 the earlier file");
   }
-  outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
-    auto* printer = dynamic_cast<QPrinter*>(&device);
-    ASSERT_NE(printer, nullptr);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(earlier);
-  };
+  PrintToPdf(earlier);
   rlimit saved{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
   const auto previous = std::signal(SIGXFSZ, SIG_IGN);
@@ -785,12 +781,7 @@ TEST_F(ChartMenuTest, PrintingToAFileThatCannotBeWrittenKeepsTheEarlierFile) {
             QStringList({"pold.pdf"}));
 
   // Without the limit the same print replaces it with the report page.
-  outputDialogs_.printAnswer = [&](QPagedPaintDevice& device) {
-    auto* printer = dynamic_cast<QPrinter*>(&device);
-    ASSERT_NE(printer, nullptr);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(earlier);
-  };
+  PrintToPdf(earlier);
   QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
   ASSERT_EQ(dialogs_.shown.size(), 1u) << dialogs_.shown.back().text.toStdString();
   EXPECT_TRUE(ReadAll(earlier).startsWith("%PDF-"));
