@@ -1,6 +1,7 @@
 """French catalogues keep their no-break spaces: before : ; ! ? and inside
-« », a U+00A0 (or a narrow U+202F) and never an ordinary space or a line
-break, or a line can start with the colon or end with the opening guillemet.
+« », and between a number and %, a U+00A0 (or a narrow U+202F) and never an
+ordinary space or a line break, or a line can start with the colon or the
+percent sign or end with the opening guillemet.
 
 french_spaces_check.py CATALOGUE...        check translations, exit 1 on a fault
 french_spaces_check.py --planted FIXTURE   the check itself: entries whose
@@ -30,6 +31,9 @@ def faults(text):
         found.append(("ordinary space after", match.start()))
     for match in re.finditer(r"«(?=[^ \t\n" + NO_BREAK + "])", text):
         found.append(("no space after", match.start()))
+    # A number and its percent sign (not a placeholder such as %2).
+    for match in re.finditer(r"(?<=\d)[ \t\n](?=%(?!\d))", text):
+        found.append(("ordinary space before the percent sign", match.start()))
     for match in re.finditer(r"(?<=[^ \t\n" + NO_BREAK + "])[:!?»]", text):
         if TIME.match(text, match.start() - 1):
             continue
