@@ -161,9 +161,12 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     }
     return *w_.stages_;
   }
-  void ShowPercentLabel(oscivant::CompatibilityItem item, std::string_view caption) override {
+  // The language's form fits the column too: "100 %" with a no-break space
+  // ends 2 pixels inside the edge in the widest common face at 9 points.
+  void ShowPercentLabel(oscivant::CompatibilityItem item, std::int32_t percent) override {
     const Row row = RowOf(item);
-    row.label->setText(oscivant::ToQString(caption));
+    const QString caption = oscivant::ToQString(oscivant::output::ShownPercent(percent));
+    row.label->setText(caption);
     row.label->adjustSize();
     row.label->move(PercentLabelLeft(row.label->width()), row.label->y());
     row.label->setVisible(true);
@@ -171,9 +174,9 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
 
     // Translators: spoken for a compatibility bar; %1 is the figure's name
     // (Physical, Intellectual, Emotional, Average), %2 its percentage, as 75%.
-    const QString spoken = oscivant::QtTr("compatibility bar", "%1 compatibility %2")
-                               .arg(oscivant::QtTr(kItemContext, std::string(row.name).c_str()),
-                                    oscivant::ToQString(caption));
+    const QString spoken =
+        oscivant::QtTr("compatibility bar", "%1 compatibility %2")
+            .arg(oscivant::QtTr(kItemContext, std::string(row.name).c_str()), caption);
     row.bar->setAccessibleName(spoken);
     row.bar->setAccessibleDescription(spoken);
     row.label->setAccessibleDescription(spoken);

@@ -457,7 +457,7 @@ TEST_F(WindowLanguageTest, MenusAndTheChartMenuShowWholeTexts) {
   for (const Fit& f : fits) EXPECT_TRUE(f.fits()) << Describe(f);
 }
 
-// A day of the chart in the language: its long date form, the legend's
+// A day of the chart in the language: its long date form, the readout's own
 // words for the cycles and persons, a percentage in the catalogue's form.
 TEST_F(WindowLanguageTest, TheDayUnderThePointerIsReadInTheLanguage) {
   Calculate();
@@ -469,7 +469,7 @@ TEST_F(WindowLanguageTest, TheDayUnderThePointerIsReadInTheLanguage) {
   // The date first, in the language's words: Friday, August and the figures.
   const QLocale language(g_language.empty() ? QStringLiteral("en")
                                             : QString::fromStdString(g_language));
-  const QString date = text.left(text.indexOf(QtTr("legend", "You")));
+  const QString date = text.left(text.indexOf(QtTr("chart day person", "You")));
   EXPECT_TRUE(date.contains(language.dayName(5)))
       << Utf8(date) << ": no " << Utf8(language.dayName(5));
   if (language.language() != QLocale::Chinese) {  // 8月, not the month's name
@@ -478,10 +478,10 @@ TEST_F(WindowLanguageTest, TheDayUnderThePointerIsReadInTheLanguage) {
   EXPECT_TRUE(date.contains(QLatin1String("15")) && date.contains(QLatin1String("2025")))
       << Utf8(date);
   for (const char* cycle : {"Physical", "Intellectual", "Emotional"})
-    EXPECT_TRUE(text.contains(QtTr("legend", cycle))) << Utf8(text) << " " << cycle;
-  EXPECT_TRUE(text.contains(QtTr("legend", "You"))) << Utf8(text);
+    EXPECT_TRUE(text.contains(QtTr("chart day cycle", cycle))) << Utf8(text) << " " << cycle;
+  EXPECT_TRUE(text.contains(QtTr("chart day person", "You"))) << Utf8(text);
   // A percentage, as the catalogue writes one, follows each cycle.
-  const QString percent = QtTr("chart day", "%1%").arg(QStringLiteral("[0-9]+"));
+  const QString percent = QtTr("percentage", "%1%").arg(QStringLiteral("[0-9]+"));
   const QRegularExpression value(QStringLiteral("[+\u2212]?") + percent);
   int values = 0;
   for (auto it = value.globalMatch(text); it.hasNext(); it.next()) ++values;
