@@ -11,6 +11,7 @@
 // width it needs and the room it has.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -455,6 +456,37 @@ TEST_F(WindowLanguageTest, MenusAndTheChartMenuShowWholeTexts) {
   EXPECT_FALSE(ui().imCharts->toolTip().trimmed().isEmpty()) << "the chart's tooltip";
   PrintFits(fits, "menus");
   for (const Fit& f : fits) EXPECT_TRUE(f.fits()) << Describe(f);
+}
+
+// The figures as the language writes a percentage in the bars' spoken values
+// and the spoken result. The labels keep the layout's "100%": with a space
+// before the sign it would not fit beside the frames in every face.
+TEST_F(WindowLanguageTest, TheFiguresAreShownAndSpokenAsTheLanguageWritesAPercentage) {
+  ui().edBirthDateYour->setText("14/03/1990");
+  ui().edBirthDateTheir->setText("14/03/1990");  // the same day: every figure 100
+  QTest::mouseClick(ui().btCalculate, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  const QString hundred = QtTr("percentage", "%1%").arg(100);
+  const std::string language = g_language.substr(0, g_language.find('_'));
+  if (language == "fr" || language == "de" || language == "ru")
+    EXPECT_EQ(hundred, QStringLiteral("100\u00a0%"));
+  const QString summary = ui().btCalculate->accessibleDescription();
+  EXPECT_EQ(summary.count(hundred), 4) << Utf8(summary);
+  for (QLabel* percent : {ui().laPhysical, ui().laIntellectual, ui().laEmotional, ui().laAverage}) {
+    SCOPED_TRACE(Utf8(percent->objectName()));
+    EXPECT_EQ(percent->text(), QStringLiteral("100%"));
+    EXPECT_GT(percent->x(), kFramesRight);
+    EXPECT_LE(percent->x() + QFontMetrics(percent->font()).horizontalAdvance(percent->text()),
+              kClientWidth - 2);
+    EXPECT_TRUE(percent->accessibleDescription().endsWith(hundred))
+        << Utf8(percent->accessibleDescription());
+  }
+  for (QWidget* bar :
+       {static_cast<QWidget*>(ui().shPhysical), static_cast<QWidget*>(ui().shAverage)}) {
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Value), hundred);
+  }
 }
 
 // A day of the chart in the language: its long date form, the readout's own
