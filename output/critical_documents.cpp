@@ -80,7 +80,8 @@ EntryTexts SharedDayTexts(const PersonLabels& labels, CycleSet cycles, const std
   const unsigned long n = CountOf(cycles);
   if (labels.you && labels.them) {
     // Translators: a calendar entry's title for a day critical for both
-    // persons; %1 is the cycles, %2 and %3 the names typed, as typed.
+    // persons; %1 is the cycles in the forms of context "cycle name in a
+    // sentence", %2 and %3 the names typed, as typed.
     const char* summary = Tr("calendar entry", "Shared: critical %1 (%2 and %3)");
     // Translators: %1 and %3 are the names typed, as typed, %2 and %4 their
     // birth dates; the number counted is that of the shared cycles.
@@ -272,7 +273,8 @@ std::string CriticalIcs(const CriticalRun& run) {
       // name in a sentence" ("Physical, Emotional").
       summary = FillPattern(Tr("calendar entry", "%1: critical %2"), {name, cycles});
     } else {
-      // Translators: as above; %3 is the kind (double, triple).
+      // Translators: as above; %3 is the kind (double, triple) of context
+      // "critical day kind".
       summary = FillPattern(Tr("calendar entry", "%1: critical %2 (%3)"),
                             {name, cycles, KindWord(d.kind)});
     }
