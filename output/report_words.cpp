@@ -79,7 +79,7 @@ const char* MonthWord(std::uint16_t month) {
 
 const char* PercentPattern() {
   // Translators: a percentage in every text a person reads or hears (reports,
-  // the report page, the result labels, screen readers); %1 is the number,
+  // the report page, the day readout, screen readers); %1 is the number,
   // with its sign where it has one (+52, −28). Write it as the language does:
   // "%1 %" with a no-break space (U+00A0) where a space comes before the sign.
   return Tr("percentage", "%1%");
