@@ -40,28 +40,28 @@ std::string PersonDayText(const PersonLabels& labels, Person person, CycleSet cy
   const std::optional<std::string>& name = person == Person::You ? labels.you : labels.them;
   const unsigned long n = CountOf(cycles);
   if (name) {
-    // Translators: a calendar entry's text; %1 is the name typed for the
-    // person, as typed, %2 the birth date; the number counted is that of the
-    // critical cycles.
     const char* pattern =
         TrN("calendar entry",
+            // Translators: a calendar entry's text; %1 is the name typed for the
+            // person, as typed, %2 the birth date; the number counted is that of the
+            // critical cycles.
             "Biorhythm critical day for %1 (born %2): this cycle crosses zero during the day.",
             "Biorhythm critical day for %1 (born %2): these cycles cross zero during the day.", n);
     return FillPattern(pattern, {*name, born});
   }
   if (person == Person::You) {
-    // Translators: as above for the user, when no name was typed: "for you"
-    // in running text ("pour vous"); %1 is the birth date.
     const char* pattern =
         TrN("calendar entry",
+            // Translators: as above for the user, when no name was typed: "for you"
+            // in running text ("pour vous"); %1 is the birth date.
             "Biorhythm critical day for You (born %1): this cycle crosses zero during the day.",
             "Biorhythm critical day for You (born %1): these cycles cross zero during the day.", n);
     return FillPattern(pattern, {born});
   }
-  // Translators: as above for the partner, when no name was typed: "for your
-  // partner" in running text ("pour votre partenaire"); %1 is the birth date.
   const char* pattern =
       TrN("calendar entry",
+          // Translators: as above for the partner, when no name was typed: "for your
+          // partner" in running text ("pour votre partenaire"); %1 is the birth date.
           "Biorhythm critical day for Them (born %1): this cycle crosses zero during the day.",
           "Biorhythm critical day for Them (born %1): these cycles cross zero during the day.", n);
   return FillPattern(pattern, {born});
@@ -83,9 +83,9 @@ EntryTexts SharedDayTexts(const PersonLabels& labels, CycleSet cycles, const std
     // persons; %1 is the cycles in the forms of context "cycle name in a
     // sentence", %2 and %3 the names typed, as typed.
     const char* summary = Tr("calendar entry", "Shared: critical %1 (%2 and %3)");
-    // Translators: %1 and %3 are the names typed, as typed, %2 and %4 their
-    // birth dates; the number counted is that of the shared cycles.
     const char* text = TrN("calendar entry",
+                           // Translators: %1 and %3 are the names typed, as typed, %2 and %4 their
+                           // birth dates; the number counted is that of the shared cycles.
                            "Biorhythm critical day shared by %1 (born %2) and %3 (born %4): "
                            "this cycle crosses zero during the day for both.",
                            "Biorhythm critical day shared by %1 (born %2) and %3 (born %4): "
@@ -99,9 +99,9 @@ EntryTexts SharedDayTexts(const PersonLabels& labels, CycleSet cycles, const std
     // name, as typed; "Them" is the partner in running text ("votre
     // partenaire", "tu pareja").
     const char* summary = Tr("calendar entry", "Shared: critical %1 (%2 and Them)");
-    // Translators: %1 is the user's name, as typed, %2 the user's birth
-    // date, %3 the partner's; "Them" is the partner in running text.
     const char* text = TrN("calendar entry",
+                           // Translators: %1 is the user's name, as typed, %2 the user's birth
+                           // date, %3 the partner's; "Them" is the partner in running text.
                            "Biorhythm critical day shared by %1 (born %2) and Them (born %3): "
                            "this cycle crosses zero during the day for both.",
                            "Biorhythm critical day shared by %1 (born %2) and Them (born %3): "
@@ -114,9 +114,9 @@ EntryTexts SharedDayTexts(const PersonLabels& labels, CycleSet cycles, const std
     // Translators: as above when only the partner's name was typed: %2 is
     // that name, as typed; "You" is the user in running text ("vous", "tú").
     const char* summary = Tr("calendar entry", "Shared: critical %1 (You and %2)");
-    // Translators: %1 is the user's birth date, %2 the partner's name, as
-    // typed, %3 the partner's birth date; "You" is the user.
     const char* text = TrN("calendar entry",
+                           // Translators: %1 is the user's birth date, %2 the partner's name, as
+                           // typed, %3 the partner's birth date; "You" is the user.
                            "Biorhythm critical day shared by You (born %1) and %2 (born %3): "
                            "this cycle crosses zero during the day for both.",
                            "Biorhythm critical day shared by You (born %1) and %2 (born %3): "
@@ -128,9 +128,9 @@ EntryTexts SharedDayTexts(const PersonLabels& labels, CycleSet cycles, const std
   // Translators: as above when no name was typed: the user and the partner
   // in running text ("vous et votre partenaire", "tú y tu pareja").
   const char* summary = Tr("calendar entry", "Shared: critical %1 (You and Them)");
-  // Translators: %1 is the user's birth date, %2 the partner's; the user and
-  // the partner in running text.
   const char* text = TrN("calendar entry",
+                         // Translators: %1 is the user's birth date, %2 the partner's; the user and
+                         // the partner in running text.
                          "Biorhythm critical day shared by You (born %1) and Them (born %2): "
                          "this cycle crosses zero during the day for both.",
                          "Biorhythm critical day shared by You (born %1) and Them (born %2): "
