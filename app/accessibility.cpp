@@ -9,6 +9,8 @@
 #include <QValidator>
 
 #include "app/shape_box.h"
+#include "chart/qt_text.h"
+#include "output/report_words.h"
 
 namespace oscivant {
 namespace {
@@ -222,7 +224,7 @@ class MeterAccessible final : public QAccessibleWidget, public QAccessibleValueI
     return QAccessibleWidget::interface_cast(type);
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return QString::number(Bar()->value()) + QLatin1Char('%');
+    if (t == QAccessible::Value) return ToQString(output::ShownPercent(Bar()->value()));
     return QAccessibleWidget::text(t);
   }
   QVariant currentValue() const override { return Bar()->value(); }

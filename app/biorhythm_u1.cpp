@@ -161,19 +161,22 @@ class TfBiorhythm::View final : public oscivant::CalculateView {
     }
     return *w_.stages_;
   }
-  void ShowPercentLabel(oscivant::CompatibilityItem item, std::string_view caption) override {
+  // The label keeps the layout's "85%" in every language: "100 %" with a
+  // space before the sign would not fit beside the frames in every common
+  // face. What is spoken has the language's form.
+  void ShowPercentLabel(oscivant::CompatibilityItem item, std::int32_t percent) override {
     const Row row = RowOf(item);
-    row.label->setText(oscivant::ToQString(caption));
+    row.label->setText(oscivant::ToQString(oscivant::PercentLabelText(percent)));
     row.label->adjustSize();
     row.label->move(PercentLabelLeft(row.label->width()), row.label->y());
     row.label->setVisible(true);
     // Screen readers get the value with the bar it belongs to.
-
+    const QString caption = oscivant::ToQString(oscivant::output::ShownPercent(percent));
     // Translators: spoken for a compatibility bar; %1 is the figure's name
     // (Physical, Intellectual, Emotional, Average), %2 its percentage, as 75%.
-    const QString spoken = oscivant::QtTr("compatibility bar", "%1 compatibility %2")
-                               .arg(oscivant::QtTr(kItemContext, std::string(row.name).c_str()),
-                                    oscivant::ToQString(caption));
+    const QString spoken =
+        oscivant::QtTr("compatibility bar", "%1 compatibility %2")
+            .arg(oscivant::QtTr(kItemContext, std::string(row.name).c_str()), caption);
     row.bar->setAccessibleName(spoken);
     row.bar->setAccessibleDescription(spoken);
     row.label->setAccessibleDescription(spoken);

@@ -9,7 +9,7 @@ namespace {
 // All four labels first, then all four bars, each in display order.
 void ShowCompatibility(CalculateView& view, const CompatibilityResult& c) {
   for (const CompatibilityEntry& e : CompatibilityItems)
-    view.ShowPercentLabel(e.item, PercentLabelText(c.*e.percent));
+    view.ShowPercentLabel(e.item, c.*e.percent);
   for (const CompatibilityEntry& e : CompatibilityItems)
     view.ShowBar(e.item, CompatibilityBarWidth(c.*e.percent));
 }

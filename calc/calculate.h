@@ -57,8 +57,9 @@ class CalculateView {
   virtual std::int32_t ChartHeight() const = 0;
   virtual void SetTitle(std::string_view title) = 0;
   virtual ChartStages& Chart() = 0;
-  // Sets the label's caption, then makes it visible.
-  virtual void ShowPercentLabel(CompatibilityItem item, std::string_view caption) = 0;
+  // Shows the figure 0..100 in the label, written as the view writes a
+  // percentage (PercentLabelText: "85%"), then makes it visible.
+  virtual void ShowPercentLabel(CompatibilityItem item, std::int32_t percent) = 0;
   // Sets the bar's width, then makes it visible.
   virtual void ShowBar(CompatibilityItem item, std::int32_t width) = 0;
 };

@@ -54,7 +54,8 @@ std::string ComposeResultSummary(const CalculationRun& run, const DescriptionWor
     const CompatibilityEntry& entry = CompatibilityItems[k];
     if (k > 0) figures.append(words.figureSeparator);
     figures.append(FillPattern(
-        words.figure, {words.figureNames[k], PercentLabelText(run.Compatibility.*entry.percent)}));
+        words.figure,
+        {words.figureNames[k], PercentLabelText(run.Compatibility.*entry.percent, words.percent)}));
   }
   return FillPattern(words.summary, {run.Title, figures});
 }

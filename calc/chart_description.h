@@ -52,6 +52,8 @@ struct DescriptionWords {
   std::string summary = "%1 Partner compatibility: %2.";
   std::string figure = "%1 %2";
   std::string figureSeparator = ", ";
+  // A figure's percentage, %1 the number.
+  std::string percent = "%1%";
   std::array<std::string, 4> figureNames{{"Physical", "Intellectual", "Emotional", "Average"}};
   friend bool operator==(const DescriptionWords&, const DescriptionWords&) = default;
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "calc/cycles.h"
+#include "calc/fill_pattern.h"
 
 namespace oscivant {
 namespace {
@@ -28,6 +29,8 @@ std::int32_t CompatibilityBarWidth(std::int32_t percent) {
   return RoundHalfEven((static_cast<double>(percent) / 100.0) * static_cast<double>(kFullBarWidth));
 }
 
-std::string PercentLabelText(std::int32_t percent) { return std::to_string(percent) + "%"; }
+std::string PercentLabelText(std::int32_t percent, std::string_view pattern) {
+  return FillPattern(pattern, {std::to_string(percent)});
+}
 
 }  // namespace oscivant

@@ -74,7 +74,7 @@ CompatibilityResult PartnerCompatibility(DayNo birthDayYour, DayNo birthDayTheir
 // Pixels of a bar for a percentage 0..100, out of kFullBarWidth.
 std::int32_t CompatibilityBarWidth(std::int32_t percent);
 
-// "0%", "7%", "100%".
-std::string PercentLabelText(std::int32_t percent);
+// "0%", "7%", "100%"; or as pattern writes one, %1 the number ("%1 %").
+std::string PercentLabelText(std::int32_t percent, std::string_view pattern = "%1%");
 
 }  // namespace oscivant

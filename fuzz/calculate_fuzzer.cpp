@@ -113,12 +113,9 @@ class FuzzView final : public CalculateView {
     title = std::string(text);
   }
   ChartStages& Chart() override { return stages; }
-  void ShowPercentLabel(CompatibilityItem item, std::string_view caption) override {
+  void ShowPercentLabel(CompatibilityItem item, std::int32_t percent) override {
     Check(static_cast<int>(item) == labels && bars == 0, "labels in display order");
-    const std::string text(caption);
-    Check(!text.empty() && text.back() == '%', "label ends in %");
-    const int value = std::atoi(text.c_str());
-    Check(value >= 0 && value <= 100 && std::to_string(value) + "%" == text, "label 0%..100%");
+    Check(percent >= 0 && percent <= 100, "label 0%..100%");
     ++labels;
   }
   void ShowBar(CompatibilityItem item, std::int32_t width) override {

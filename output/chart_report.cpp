@@ -21,7 +21,7 @@ std::string TextReport(const ChartResults& results) {
   std::string out = results.title + "\n";
   for (const CompatibilityEntry& e : CompatibilityItems) {
     // Translators: a line of the text report; %1 is the figure's name
-    // (Physical, ...), %2 its percentage as the window shows it.
+    // (Physical, ...), %2 its percentage ("%1%" of context percentage).
     out += FillPattern(Tr("chart text report", "%1: %2"),
                        {FigureWord(e.item), results.Caption(e.item)}) +
            "\n";

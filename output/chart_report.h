@@ -16,8 +16,9 @@
 
 namespace oscivant::output {
 
-// What the Calculate command showed: the title, each figure's caption and
-// bar, and the curves as drawn. Slots follow CompatibilityItems.
+// What the Calculate command showed: the title, each figure's caption (the
+// percentage as the language writes it) and bar, and the curves as drawn.
+// Slots follow CompatibilityItems.
 struct ChartResults {
   std::string title;
   std::array<std::string, CompatibilityItems.size()> captions;

@@ -2,6 +2,7 @@
 
 #include "i18n/translation.h"
 #include "output/date_words.h"
+#include "output/report_words.h"
 
 namespace oscivant::output {
 
@@ -143,6 +144,7 @@ DescriptionWords ChartDescriptionWords() {
   words.figure = Tr("result summary", "%1 %2");
   // Translators: between two figures of the result.
   words.figureSeparator = Tr("result summary", ", ");
+  words.percent = PercentPattern();
   words.figureNames = {Tr("result summary", "Physical"), Tr("result summary", "Intellectual"),
                        Tr("result summary", "Emotional"), Tr("result summary", "Average")};
   return words;
@@ -154,18 +156,30 @@ DayReadingWords ChartDayWords() {
   // reader says it. %1 is the date in the language's long form ("Friday,
   // 15 August 2025"), %2 the values of the curves joined by the separator.
   words.day = Tr("chart day", "%1. %2.");
-  // Translators: one curve's value on that day: %1 the person (You or
-  // Them), %2 the cycle, %3 the percentage, as +52%.
+  // Translators: one curve's value on that day: %1 the person and %2 the
+  // cycle in the forms of context "chart day person" and "chart day cycle",
+  // %3 the percentage, as +52%.
   words.curve = Tr("chart day", "%1, %2: %3");
   // Translators: as above, on a critical day of that cycle.
   words.criticalCurve = Tr("chart day", "%1, %2: %3, critical day");
   // Translators: between two curves' values.
   words.separator = Tr("chart day", "; ");
-  // Translators: a percentage; %1 the number with its sign, as +52 or −28.
-  words.percent = Tr("chart day", "%1%");
-  const LegendWords legend = ChartLegendWords();
-  words.persons = legend.persons;
-  words.cycles = legend.cycles;
+  words.percent = PercentPattern();
+  // Translators: whose curve a value of the day readout is, as it begins
+  // "%1, %2: %3" (the first after the date's full stop, the others after
+  // the separator): the user, in the readout's own form.
+  const char* personYou = Tr("chart day person", "You");
+  // Translators: as You above, the partner.
+  const char* personThem = Tr("chart day person", "Them");
+  // Translators: the cycle of a value of the day readout, %2 of "%1, %2: %3",
+  // after the person and a comma: the form running text needs there.
+  const char* cyclePhysical = Tr("chart day cycle", "Physical");
+  // Translators: as Physical above.
+  const char* cycleIntellectual = Tr("chart day cycle", "Intellectual");
+  // Translators: as Physical above.
+  const char* cycleEmotional = Tr("chart day cycle", "Emotional");
+  words.persons = {{personYou, personThem}};
+  words.cycles = {{cyclePhysical, cycleIntellectual, cycleEmotional}};
   return words;
 }
 

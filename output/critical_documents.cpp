@@ -31,6 +31,115 @@ Json CycleArray(CycleSet cycles) {
 
 void AddLine(std::string& out, std::string_view line) { out += FoldIcsLine(line); }
 
+unsigned long CountOf(CycleSet cycles) { return static_cast<unsigned long>(cycles.Count()); }
+
+// A calendar entry's text for one person's day. A typed name goes into the
+// sentence as it is; without one the sentence names the person itself, since
+// "you" and "your partner" take another case or article than a name would.
+std::string PersonDayText(const PersonLabels& labels, Person person, CycleSet cycles,
+                          const std::string& born) {
+  const std::optional<std::string>& name = person == Person::You ? labels.you : labels.them;
+  const unsigned long n = CountOf(cycles);
+  if (name) {
+    const char* pattern =
+        TrN("calendar entry",
+            // Translators: a calendar entry's text; %1 is the name typed for the
+            // person, as typed, %2 the birth date; the number counted is that of the
+            // critical cycles.
+            "Biorhythm critical day for %1 (born %2): this cycle crosses zero during the day.",
+            "Biorhythm critical day for %1 (born %2): these cycles cross zero during the day.", n);
+    return FillPattern(pattern, {*name, born});
+  }
+  if (person == Person::You) {
+    const char* pattern =
+        TrN("calendar entry",
+            // Translators: as above for the user, when no name was typed: "for you"
+            // in running text ("pour vous"); %1 is the birth date.
+            "Biorhythm critical day for You (born %1): this cycle crosses zero during the day.",
+            "Biorhythm critical day for You (born %1): these cycles cross zero during the day.", n);
+    return FillPattern(pattern, {born});
+  }
+  const char* pattern =
+      TrN("calendar entry",
+          // Translators: as above for the partner, when no name was typed: "for your
+          // partner" in running text ("pour votre partenaire"); %1 is the birth date.
+          "Biorhythm critical day for Them (born %1): this cycle crosses zero during the day.",
+          "Biorhythm critical day for Them (born %1): these cycles cross zero during the day.", n);
+  return FillPattern(pattern, {born});
+}
+
+struct EntryTexts {
+  std::string summary;
+  std::string description;
+};
+
+// The title and the text of a day critical for both, a whole sentence for
+// each of: both named, only one named, neither.
+EntryTexts SharedDayTexts(const PersonLabels& labels, CycleSet cycles, const std::string& bornYour,
+                          const std::string& bornTheir) {
+  const std::string names = ShownCycleListInText(cycles);
+  const unsigned long n = CountOf(cycles);
+  if (labels.you && labels.them) {
+    // Translators: a calendar entry's title for a day critical for both
+    // persons; %1 is the cycles in the forms of context "cycle name in a
+    // sentence", %2 and %3 the names typed, as typed.
+    const char* summary = Tr("calendar entry", "Shared: critical %1 (%2 and %3)");
+    const char* text = TrN("calendar entry",
+                           // Translators: %1 and %3 are the names typed, as typed, %2 and %4 their
+                           // birth dates; the number counted is that of the shared cycles.
+                           "Biorhythm critical day shared by %1 (born %2) and %3 (born %4): "
+                           "this cycle crosses zero during the day for both.",
+                           "Biorhythm critical day shared by %1 (born %2) and %3 (born %4): "
+                           "these cycles cross zero during the day for both.",
+                           n);
+    return {FillPattern(summary, {names, *labels.you, *labels.them}),
+            FillPattern(text, {*labels.you, bornYour, *labels.them, bornTheir})};
+  }
+  if (labels.you) {
+    // Translators: as above when only the user's name was typed: %2 is that
+    // name, as typed; "Them" is the partner in running text ("votre
+    // partenaire", "tu pareja").
+    const char* summary = Tr("calendar entry", "Shared: critical %1 (%2 and Them)");
+    const char* text = TrN("calendar entry",
+                           // Translators: %1 is the user's name, as typed, %2 the user's birth
+                           // date, %3 the partner's; "Them" is the partner in running text.
+                           "Biorhythm critical day shared by %1 (born %2) and Them (born %3): "
+                           "this cycle crosses zero during the day for both.",
+                           "Biorhythm critical day shared by %1 (born %2) and Them (born %3): "
+                           "these cycles cross zero during the day for both.",
+                           n);
+    return {FillPattern(summary, {names, *labels.you}),
+            FillPattern(text, {*labels.you, bornYour, bornTheir})};
+  }
+  if (labels.them) {
+    // Translators: as above when only the partner's name was typed: %2 is
+    // that name, as typed; "You" is the user in running text ("vous", "tú").
+    const char* summary = Tr("calendar entry", "Shared: critical %1 (You and %2)");
+    const char* text = TrN("calendar entry",
+                           // Translators: %1 is the user's birth date, %2 the partner's name, as
+                           // typed, %3 the partner's birth date; "You" is the user.
+                           "Biorhythm critical day shared by You (born %1) and %2 (born %3): "
+                           "this cycle crosses zero during the day for both.",
+                           "Biorhythm critical day shared by You (born %1) and %2 (born %3): "
+                           "these cycles cross zero during the day for both.",
+                           n);
+    return {FillPattern(summary, {names, *labels.them}),
+            FillPattern(text, {bornYour, *labels.them, bornTheir})};
+  }
+  // Translators: as above when no name was typed: the user and the partner
+  // in running text ("vous et votre partenaire", "tú y tu pareja").
+  const char* summary = Tr("calendar entry", "Shared: critical %1 (You and Them)");
+  const char* text = TrN("calendar entry",
+                         // Translators: %1 is the user's birth date, %2 the partner's; the user and
+                         // the partner in running text.
+                         "Biorhythm critical day shared by You (born %1) and Them (born %2): "
+                         "this cycle crosses zero during the day for both.",
+                         "Biorhythm critical day shared by You (born %1) and Them (born %2): "
+                         "these cycles cross zero during the day for both.",
+                         n);
+  return {FillPattern(summary, {names}), FillPattern(text, {bornYour, bornTheir})};
+}
+
 void AddEvent(std::string& out, const std::string& uid, const std::string& stamp, DayNo day,
               const std::string& summary, const std::string& description) {
   AddLine(out, "BEGIN:VEVENT");
@@ -157,48 +266,30 @@ std::string CriticalIcs(const CriticalRun& run) {
     const DayNo born = yours ? run.birthDayYour : *run.birthDayTheir;
     const std::string name = yours ? you : them;
     const std::string uid = CriticalDayUid(born, d.day, d.cycles, !yours && twins);
-    const std::string cycles = ShownCycleList(d.cycles);
+    const std::string cycles = ShownCycleListInText(d.cycles);
     // One critical cycle is the usual case and needs no word.
     std::string summary;
     if (d.kind == CriticalKind::Single) {
-      // Translators: a calendar entry's title; %1 is the person, %2 the
-      // critical cycles ("Physical, Emotional").
+      // Translators: a calendar entry's title; %1 is the person as a label
+      // before a colon (the name typed, else the capitalised You or Them of
+      // context person), %2 the critical cycles in the form of context "cycle
+      // name in a sentence" ("Physical, Emotional").
       summary = FillPattern(Tr("calendar entry", "%1: critical %2"), {name, cycles});
     } else {
-      // Translators: as above; %3 is the kind (double, triple).
+      // Translators: as above; %3 is the kind (double, triple) of context
+      // "critical day kind".
       summary = FillPattern(Tr("calendar entry", "%1: critical %2 (%3)"),
                             {name, cycles, KindWord(d.kind)});
     }
-    // Translators: a calendar entry's text; %1 is the person, %2 the birth
-    // date as the "date in documents" entry writes it (YYYY-MM-DD in
-    // English); the number counted is that of the critical cycles.
-    const char* pattern =
-        TrN("calendar entry",
-            "Biorhythm critical day for %1 (born %2): this cycle crosses zero during the day.",
-            "Biorhythm critical day for %1 (born %2): these cycles cross zero during the day.",
-            static_cast<unsigned long>(d.cycles.Count()));
-    const std::string description = FillPattern(pattern, {name, bornText(born)});
-    AddEvent(out, uid, stamp, d.day, summary, description);
+    AddEvent(out, uid, stamp, d.day, summary,
+             PersonDayText(run.labels, d.person, d.cycles, bornText(born)));
   }
   for (const SharedCriticalDay& s : run.list.shared) {
     const std::string uid =
         SharedCriticalDayUid(run.birthDayYour, *run.birthDayTheir, s.day, s.cycles);
-    // Translators: a calendar entry's title for a day critical for both
-    // persons; %1 is the cycles, %2 and %3 the persons.
-    const std::string summary = FillPattern(Tr("calendar entry", "Shared: critical %1 (%2 and %3)"),
-                                            {ShownCycleList(s.cycles), you, them});
-    // Translators: %1 and %3 are the persons, %2 and %4 their birth dates
-    // as the "date in documents" entry writes them (YYYY-MM-DD in English);
-    // the number counted is that of the shared cycles.
-    const char* pattern = TrN("calendar entry",
-                              "Biorhythm critical day shared by %1 (born %2) and %3 (born %4): "
-                              "this cycle crosses zero during the day for both.",
-                              "Biorhythm critical day shared by %1 (born %2) and %3 (born %4): "
-                              "these cycles cross zero during the day for both.",
-                              static_cast<unsigned long>(s.cycles.Count()));
-    const std::string description =
-        FillPattern(pattern, {you, bornText(run.birthDayYour), them, bornText(*run.birthDayTheir)});
-    AddEvent(out, uid, stamp, s.day, summary, description);
+    const EntryTexts texts = SharedDayTexts(run.labels, s.cycles, bornText(run.birthDayYour),
+                                            bornText(*run.birthDayTheir));
+    AddEvent(out, uid, stamp, s.day, texts.summary, texts.description);
   }
   AddLine(out, "END:VCALENDAR");
   return out;

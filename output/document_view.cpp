@@ -1,5 +1,7 @@
 #include "output/document_view.h"
 
+#include "output/report_words.h"
+
 namespace oscivant::output {
 
 ChartInputs InputsOf(const CalculationRun& run) {
@@ -22,8 +24,8 @@ std::string DocumentView::BirthDateText(Person person) const {
   return person == Person::You ? you_ : them_;
 }
 
-void DocumentView::ShowPercentLabel(CompatibilityItem item, std::string_view caption) {
-  results_.captions[SlotOf(item)] = caption;
+void DocumentView::ShowPercentLabel(CompatibilityItem item, std::int32_t percent) {
+  results_.captions[SlotOf(item)] = ShownPercent(percent);
 }
 
 void DocumentView::ShowBar(CompatibilityItem item, std::int32_t width) {

@@ -53,7 +53,7 @@ class DocumentView : public CalculateView {
   std::int32_t ChartHeight() const override { return kChartSize.height; }
   void SetTitle(std::string_view title) override { results_.title = title; }
   ChartStages& Chart() override { return stages_; }
-  void ShowPercentLabel(CompatibilityItem item, std::string_view caption) override;
+  void ShowPercentLabel(CompatibilityItem item, std::int32_t percent) override;
   void ShowBar(CompatibilityItem item, std::int32_t width) override;
 
   std::optional<Person> Refused() const { return refused_; }

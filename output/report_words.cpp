@@ -77,6 +77,18 @@ const char* MonthWord(std::uint16_t month) {
   return "";
 }
 
+const char* PercentPattern() {
+  // Translators: a percentage in every text a person reads or hears (reports,
+  // the report page, the day readout, screen readers); %1 is the number,
+  // with its sign where it has one (+52, −28). Write it as the language does:
+  // "%1 %" with a no-break space (U+00A0) where a space comes before the sign.
+  return Tr("percentage", "%1%");
+}
+
+std::string ShownPercent(std::int32_t percent) {
+  return PercentLabelText(percent, PercentPattern());
+}
+
 std::string ShownName(const PersonLabels& labels, Person person) {
   const std::optional<std::string>& name = person == Person::You ? labels.you : labels.them;
   if (name) return *name;
@@ -85,17 +97,44 @@ std::string ShownName(const PersonLabels& labels, Person person) {
   return person == Person::You ? Tr("person", "You") : Tr("person", "Them");
 }
 
-std::string ShownCycleList(CycleSet cycles) {
+namespace {
+
+const char* CycleWordInText(std::uint32_t cycle) {
+  switch (cycle) {
+    case 1:
+      // Translators: a cycle's name inside a calendar entry's title, after
+      // the word for critical ("You: critical Physical", "Shared: critical
+      // Physical, Emotional (...)"), joined by the cycle list's separator.
+      // Give it the form running text needs there, not the capitalised one
+      // of tables and legends.
+      return Tr("cycle name in a sentence", "Physical");
+    case 2:
+      // Translators: as Physical above.
+      return Tr("cycle name in a sentence", "Intellectual");
+    case 3:
+      // Translators: as Physical above.
+      return Tr("cycle name in a sentence", "Emotional");
+  }
+  return "";
+}
+
+std::string JoinCycles(CycleSet cycles, const char* (*word)(std::uint32_t)) {
   std::string out;
   for (std::uint32_t k = 1; k <= CycleNames.size(); ++k) {
     if (!cycles.Has(k)) continue;
     // Translators: joins the names of cycles critical on one day:
     // %1 is the list so far, %2 the next name ("Physical, Emotional").
-    out = out.empty() ? std::string(CycleWord(k))
-                      : FillPattern(Tr("cycle list", "%1, %2"), {out, CycleWord(k)});
+    out = out.empty() ? std::string(word(k))
+                      : FillPattern(Tr("cycle list", "%1, %2"), {out, word(k)});
   }
   return out;
 }
+
+}  // namespace
+
+std::string ShownCycleList(CycleSet cycles) { return JoinCycles(cycles, CycleWord); }
+
+std::string ShownCycleListInText(CycleSet cycles) { return JoinCycles(cycles, CycleWordInText); }
 
 RefusalWords ShownRefusalWords() {
   RefusalWords words;

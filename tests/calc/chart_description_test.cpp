@@ -143,6 +143,10 @@ TEST(ComposeChartDescription, TakesGivenSentencesAndMonthForms) {
   run.Title = "Titel";
   run.Compatibility = {99, 100, 98, 99};
   EXPECT_EQ(ComposeResultSummary(run, words), "99% K / 100% G / 98% S / 99% D <- Titel");
+  // The language's percentage, here with a no-break space before the sign.
+  words.percent = "%1\u00a0%";
+  EXPECT_EQ(ComposeResultSummary(run, words),
+            "99\u00a0% K / 100\u00a0% G / 98\u00a0% S / 99\u00a0% D <- Titel");
 }
 
 }  // namespace

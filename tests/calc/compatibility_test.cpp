@@ -86,5 +86,13 @@ TEST(PercentLabelText, DigitsThenPercentSign) {
   for (const auto& c : cases) EXPECT_EQ(PercentLabelText(c.percent), c.text);
 }
 
+// A language's pattern places the number; a % of the pattern that is no
+// place stays as it is.
+TEST(PercentLabelText, InALanguagesPattern) {
+  EXPECT_EQ(PercentLabelText(85, "%1\u00a0%"), "85\u00a0%");
+  EXPECT_EQ(PercentLabelText(0, "%1\u00a0%"), "0\u00a0%");
+  EXPECT_EQ(PercentLabelText(100, "%\u00a0%1"), "%\u00a0100");
+}
+
 }  // namespace
 }  // namespace oscivant::tests

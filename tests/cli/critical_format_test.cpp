@@ -155,6 +155,39 @@ TEST(CriticalDocuments, NamesReplaceYouAndThemAndAreQuotedWhereNeeded) {
   EXPECT_EQ(ics.find("Them"), std::string::npos);
 }
 
+// Other languages give "you" and "your partner" sentences of their own; in
+// English the entries read as they always have, with or without names.
+TEST(CriticalDocuments, EnglishEntriesNameThePersonsAsBeforeWhicheverNamesAreGiven) {
+  const struct {
+    PersonLabels labels;
+    const char* you;
+    const char* them;
+  } cases[] = {
+      {{}, "You", "Them"},
+      {{"Ann", std::nullopt}, "Ann", "Them"},
+      {{std::nullopt, "Zoë"}, "You", "Zoë"},
+      {{"Ann", "Zoë"}, "Ann", "Zoë"},
+  };
+  for (const auto& c : cases) {
+    CriticalRun run = RunFor("12/02/2000", CalendarDate{2000, 2, 12}, 1);
+    run.labels = c.labels;
+    std::string ics = CriticalIcs(run);
+    for (std::size_t at; (at = ics.find("\r\n ")) != std::string::npos;) ics.erase(at, 3);
+    const std::string you = c.you, them = c.them;
+    for (const std::string& line : {
+             "DESCRIPTION:Biorhythm critical day for " + you +
+                 " (born 2000-02-01): this cycle crosses zero during the day.",
+             "DESCRIPTION:Biorhythm critical day for " + them +
+                 " (born 2000-02-12): these cycles cross zero during the day.",
+             "SUMMARY:Shared: critical Physical (" + you + " and " + them + ")",
+             "DESCRIPTION:Biorhythm critical day shared by " + you + " (born 2000-02-01) and " +
+                 them + " (born 2000-02-12): this cycle crosses zero during the day for both.",
+         }) {
+      EXPECT_NE(ics.find(line + "\r\n"), std::string::npos) << line << "\n" << ics;
+    }
+  }
+}
+
 TEST(DisplayWidth, WideAndFullwidthTakeTwoColumnsCombiningMarksNone) {
   const struct {
     const char* text;

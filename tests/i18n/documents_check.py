@@ -6,7 +6,11 @@ library parses the file; each folded line stays whole UTF-8), and the PDF
 page's text (pdftotext) holds the catalogue's words, not English ones; the
 dates a person reads (the page's chart day, the entries' birth dates) are
 written out in the language's form, a first of the month among them; the
-JSON and CSV are the same bytes as in English.
+percentages of the text report and the page are in the catalogue's form, a
+no-break space before the sign where the language puts a space; without
+typed names the entries name "you" and "your partner" in the language's
+own sentences, with names they carry the names as typed; the JSON and CSV
+(the batch list's too) are the same bytes as in English.
 
 Usage: documents_check.py OSCIVANT_CHART PO_FILE LANGUAGE
 """
@@ -17,10 +21,13 @@ import sys
 import tempfile
 import unicodedata
 
+import json
+
 import icalendar
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from po_reader import read_po  # noqa: E402
+from pdf_text import text_runs  # noqa: E402
 
 exe, po_file, language = sys.argv[1:4]
 catalogue = read_po(po_file)
@@ -63,6 +70,17 @@ WRITTEN = {
     "zh_CN": ("2025年6月15日", "1985年3月14日", "1990年11月1日"),
 }
 chart_day, your_birth, their_birth = WRITTEN[language]
+# Where the language writes a space before the percent sign, a no-break one.
+SPACED_PERCENT = {"de", "fr", "ru"}
+# A few languages' persons inside the calendar entries, without names.
+PERSON_PHRASES = {
+    "fr": ["pour vous et votre partenaire", "pour vous (", "pour votre partenaire ("],
+    "es": ["tú y tu pareja", "para ti (", "para tu pareja ("],
+    "it": ["tu e il partner", "per te (", "per il partner ("],
+    "pt_BR": ["você e seu parceiro", "para você (", "para seu parceiro ("],
+    "de": ["du und dein Partner", "für dich (", "für deinen Partner ("],
+}
+NAMES = ["--you-name", "Anna Ö", "--them-name", "Bo \"B\""]
 
 with tempfile.TemporaryDirectory() as scratch:
     ics = os.path.join(scratch, "days.ics")
@@ -74,10 +92,82 @@ with tempfile.TemporaryDirectory() as scratch:
     # What programs read is the same bytes in every language.
     english = dict(os.environ, LANG="C", QT_QPA_PLATFORM="offscreen")
     english.pop("LANGUAGE", None)
-    for args in (["--json"], ["--critical", "--json"], ["--critical", "--csv"]):
-        runs = [subprocess.run([exe, *dates, *args], env=e,
+    batch = os.path.join(scratch, "pairs.txt")
+    with open(batch, "w", encoding="utf-8") as f:
+        f.write("Anna,14/03/1985\nBo,02/11/1990\nCé,29/02/2000\n")
+    for args in (dates + ["--json"], dates + ["--critical", "--json"],
+                 dates + ["--critical", "--csv"], dates + NAMES + ["--critical", "--csv"],
+                 dates + NAMES + ["--critical", "--json"], ["--batch", batch],
+                 ["--batch", batch, "--matrix", "--today", "2025-06-15"]):
+        runs = [subprocess.run([exe, *args], env=e,
                                capture_output=True).stdout for e in (env, english)]
         check(runs[0] == runs[1] and runs[0], f"{args} differs from English")
+
+    # The figures, as the language writes a percentage.
+    percent = words("percentage", "%1%")[0]
+    check(" " not in percent, f"the percentage {percent!r} may break at its blank")
+    if language in SPACED_PERCENT:
+        check(percent == "%1\u00a0%", f"the percentage {percent!r} lacks the no-break space")
+    figures = json.loads(subprocess.run([exe, *dates, "--json"], env=env, capture_output=True,
+                                        check=True).stdout)["compatibility"]
+    shown = [percent.replace("%1", str(figures[k]))
+             for k in ("physical", "intellectual", "emotional", "average")]
+    report = subprocess.run([exe, *dates], env=env, capture_output=True, text=True,
+                            check=True).stdout.splitlines()[1:]
+    check(len(report) == 4 and all(line.endswith(s) for line, s in zip(report, shown)),
+          f"the text report {report!r} lacks {shown!r}")
+    page = [run.replace("\t", " ") for run in text_runs(open(pdf, "rb").read())]
+    for s in shown:
+        check(any(run.endswith(": " + s) or run.endswith("：" + s) for run in page),
+              f"the report page lacks the figure {s!r}")
+
+    # The persons inside the entries: whole sentences for "you" and "your
+    # partner", the names as typed where they are given.
+    def entries(extra):
+        path = os.path.join(scratch, "named.ics")
+        subprocess.run([exe, *dates, *extra, "--critical", "--ics", path], env=env,
+                       capture_output=True, check=True)
+        return icalendar.Calendar.from_ical(open(path, "rb").read()).walk("VEVENT")
+
+    def templates(*msgids):
+        return [sentence(t) for m in msgids for t in catalogue.get(("calendar entry", m), [])]
+
+    def one_day(person):
+        born = "%2" if person == "%1" else "%1"
+        return (f"Biorhythm critical day for {person} (born {born}): this cycle crosses zero "
+                "during the day.")
+
+    def shared(a, b):
+        return (f"Biorhythm critical day shared by {a} and {b}: this cycle crosses zero "
+                "during the day for both.")
+
+    cases = [
+        ([], templates(one_day("You"), one_day("Them"), shared("You (born %1)", "Them (born %2)"),
+                       "Shared: critical %1 (You and Them)"), []),
+        (NAMES[:2], templates(one_day("%1"), one_day("Them"),
+                              shared("%1 (born %2)", "Them (born %3)"),
+                              "Shared: critical %1 (%2 and Them)"), ["Anna Ö"]),
+        (NAMES[2:], templates(one_day("You"), one_day("%1"), shared("You (born %1)", "%2 (born %3)"),
+                              "Shared: critical %1 (You and %2)"), ['Bo "B"']),
+        (NAMES, templates(one_day("%1"), shared("%1 (born %2)", "%3 (born %4)"),
+                          "Shared: critical %1 (%2 and %3)"), ["Anna Ö", 'Bo "B"']),
+    ]
+    for extra, allowed, names in cases:
+        texts = []
+        for event in entries(extra):
+            summary, description = str(event["SUMMARY"]), str(event["DESCRIPTION"])
+            texts += [summary, description]
+            check(any(p.match(description) for p in allowed),
+                  f"{extra}: description {description!r} is not the sentence for these persons")
+            if summary.startswith(tuple(t.split("%")[0] for t in
+                                        words("calendar entry", "Shared: critical %1 (%2 and %3)"))):
+                check(any(p.match(summary) for p in allowed),
+                      f"{extra}: summary {summary!r} is not the sentence for these persons")
+        for name in names:
+            check(any(name in t for t in texts), f"{extra}: no entry names {name!r} as typed")
+        if not extra:
+            for phrase in PERSON_PHRASES.get(language, []):
+                check(any(phrase in t for t in texts), f"no entry says {phrase!r}")
 
     data = open(ics, "rb").read()
     for line in data.split(b"\r\n"):
@@ -87,11 +177,10 @@ with tempfile.TemporaryDirectory() as scratch:
             failures.append(f"a folded line is cut inside a character: {line!r}")
     summaries = [sentence(t) for t in words("calendar entry", "%1: critical %2")
                  + words("calendar entry", "%1: critical %2 (%3)")
-                 + words("calendar entry", "Shared: critical %1 (%2 and %3)")]
+                 + words("calendar entry", "Shared: critical %1 (You and Them)")]
+    one_day_summaries = summaries[:2 * len(words("calendar entry", "%1: critical %2"))]
     descriptions = [sentence(t) for key in catalogue if key[0] == "calendar entry"
                     and key[1].startswith("Biorhythm critical day") for t in catalogue[key]]
-    shared_summaries = [sentence(t) for t in words("calendar entry",
-                                                   "Shared: critical %1 (%2 and %3)")]
     persons = words("person", "You") + words("person", "Them")
     events = icalendar.Calendar.from_ical(data).walk("VEVENT")
     check(len(events) > 0, "the calendar has no entries")
@@ -101,10 +190,11 @@ with tempfile.TemporaryDirectory() as scratch:
               f"summary {summary!r} is no sentence of the catalogue")
         check(any(p.match(description) for p in descriptions),
               f"description {description!r} is no sentence of the catalogue")
-        check(any(person in summary for person in persons),
-              f"summary {summary!r} names no person in the language")
+        shared = any(p.match(summary) for p in summaries[len(one_day_summaries):])
+        if not shared:
+            check(any(person in summary for person in persons),
+                  f"summary {summary!r} names no person in the language")
         # Whose birth dates, written out: both on a shared day.
-        shared = any(p.match(summary) for p in shared_summaries)
         check(sum(b in description for b in (your_birth, their_birth)) == (2 if shared else 1),
               f"description {description!r} lacks the written birth date")
         check(not re.search(r"\d{4}-\d\d-\d\d", description),

@@ -11,6 +11,7 @@
 // width it needs and the room it has.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -460,7 +461,38 @@ TEST_F(WindowLanguageTest, MenusAndTheChartMenuShowWholeTexts) {
   for (const Fit& f : fits) EXPECT_TRUE(f.fits()) << Describe(f);
 }
 
-// A day of the chart in the language: its long date form, the legend's
+// The figures as the language writes a percentage in the bars' spoken values
+// and the spoken result. The labels keep the layout's "100%": with a space
+// before the sign it would not fit beside the frames in every face.
+TEST_F(WindowLanguageTest, TheFiguresAreShownAndSpokenAsTheLanguageWritesAPercentage) {
+  ui().edBirthDateYour->setText("14/03/1990");
+  ui().edBirthDateTheir->setText("14/03/1990");  // the same day: every figure 100
+  QTest::mouseClick(ui().btCalculate, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  const QString hundred = QtTr("percentage", "%1%").arg(100);
+  const std::string language = g_language.substr(0, g_language.find('_'));
+  if (language == "fr" || language == "de" || language == "ru")
+    EXPECT_EQ(hundred, QStringLiteral("100\u00a0%"));
+  const QString summary = ui().btCalculate->accessibleDescription();
+  EXPECT_EQ(summary.count(hundred), 4) << Utf8(summary);
+  for (QLabel* percent : {ui().laPhysical, ui().laIntellectual, ui().laEmotional, ui().laAverage}) {
+    SCOPED_TRACE(Utf8(percent->objectName()));
+    EXPECT_EQ(percent->text(), QStringLiteral("100%"));
+    EXPECT_GT(percent->x(), kFramesRight);
+    EXPECT_LE(percent->x() + QFontMetrics(percent->font()).horizontalAdvance(percent->text()),
+              kClientWidth - 2);
+    EXPECT_TRUE(percent->accessibleDescription().endsWith(hundred))
+        << Utf8(percent->accessibleDescription());
+  }
+  for (QWidget* bar :
+       {static_cast<QWidget*>(ui().shPhysical), static_cast<QWidget*>(ui().shAverage)}) {
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Value), hundred);
+  }
+}
+
+// A day of the chart in the language: its long date form, the readout's own
 // words for the cycles and persons, a percentage in the catalogue's form.
 TEST_F(WindowLanguageTest, TheDayUnderThePointerIsReadInTheLanguage) {
   Calculate();
@@ -472,7 +504,7 @@ TEST_F(WindowLanguageTest, TheDayUnderThePointerIsReadInTheLanguage) {
   // The date first, in the language's words: Friday, August and the figures.
   const QLocale language(g_language.empty() ? QStringLiteral("en")
                                             : QString::fromStdString(g_language));
-  const QString date = text.left(text.indexOf(QtTr("legend", "You")));
+  const QString date = text.left(text.indexOf(QtTr("chart day person", "You")));
   EXPECT_TRUE(date.contains(language.dayName(5)))
       << Utf8(date) << ": no " << Utf8(language.dayName(5));
   if (language.language() != QLocale::Chinese) {  // 8月, not the month's name
@@ -488,10 +520,10 @@ TEST_F(WindowLanguageTest, TheDayUnderThePointerIsReadInTheLanguage) {
         << Utf8(ui().imCharts->accessibleDescription());
   }
   for (const char* cycle : {"Physical", "Intellectual", "Emotional"})
-    EXPECT_TRUE(text.contains(QtTr("legend", cycle))) << Utf8(text) << " " << cycle;
-  EXPECT_TRUE(text.contains(QtTr("legend", "You"))) << Utf8(text);
+    EXPECT_TRUE(text.contains(QtTr("chart day cycle", cycle))) << Utf8(text) << " " << cycle;
+  EXPECT_TRUE(text.contains(QtTr("chart day person", "You"))) << Utf8(text);
   // A percentage, as the catalogue writes one, follows each cycle.
-  const QString percent = QtTr("chart day", "%1%").arg(QStringLiteral("[0-9]+"));
+  const QString percent = QtTr("percentage", "%1%").arg(QStringLiteral("[0-9]+"));
   const QRegularExpression value(QStringLiteral("[+\u2212]?") + percent);
   int values = 0;
   for (auto it = value.globalMatch(text); it.hasNext(); it.next()) ++values;

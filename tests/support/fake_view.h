@@ -125,8 +125,9 @@ class RecordingView final : public CalculateView {
     log.push_back("Chart");
     return stages;
   }
-  void ShowPercentLabel(CompatibilityItem item, std::string_view caption) override {
-    log.push_back("ShowPercentLabel " + std::string(ItemName(item)) + " " + std::string(caption));
+  void ShowPercentLabel(CompatibilityItem item, std::int32_t percent) override {
+    const std::string caption = PercentLabelText(percent);
+    log.push_back("ShowPercentLabel " + std::string(ItemName(item)) + " " + caption);
     labels[item] = caption;
   }
   void ShowBar(CompatibilityItem item, std::int32_t width) override {

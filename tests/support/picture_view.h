@@ -32,7 +32,7 @@ class PictureView final : public CalculateView {
   std::int32_t ChartHeight() const override { return kChartSize.height; }
   void SetTitle(std::string_view text) override { title = text; }
   ChartStages& Chart() override { return stages_; }
-  void ShowPercentLabel(CompatibilityItem, std::string_view) override {}
+  void ShowPercentLabel(CompatibilityItem, std::int32_t) override {}
   void ShowBar(CompatibilityItem, std::int32_t) override {}
 
   const QImage& Image() const { return canvas_.Image(); }
