@@ -77,8 +77,8 @@ const char* const kAboutText = oscivant::TrMark(
 namespace {
 
 // The one error the window shows comes from calc/ in English; its
-// translation is looked up here, where it is shown. The text is the one
-// oscivant-chart gives for a refused date too.
+// translation is looked up here, where it is shown (oscivant-chart words a
+// refused date in a command line's sentence of its own).
 // Translators: the caption of the dialog for a birth date that is not valid.
 constexpr const char* kDateErrorCaptionText = oscivant::TrMark("date error dialog", "Date error");
 static_assert(std::string_view(kDateErrorCaptionText) == oscivant::kDateErrorCaption);
@@ -86,6 +86,9 @@ static_assert(std::string_view(kDateErrorCaptionText) == oscivant::kDateErrorCap
 // The compatibility figures' names as a screen reader says them.
 constexpr const char* kItemContext = "compatibility bar, figure";
 [[maybe_unused]] constexpr const char* kItemNames[] = {
+    // Translators: a figure's name (also Intellectual, Emotional, Average)
+    // for %1 of "%1 compatibility %2", in the form that goes with the word
+    // for compatibility.
     oscivant::TrMark("compatibility bar, figure", "Physical"),
     oscivant::TrMark("compatibility bar, figure", "Intellectual"),
     oscivant::TrMark("compatibility bar, figure", "Emotional"),

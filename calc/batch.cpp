@@ -71,7 +71,7 @@ BatchLine ReadBatchLine(std::string_view line, CalendarDate today, bool mayBeHea
   if (dateText.starts_with('"')) return Refuse(std::string(words.quotedDate));
   if ((dateText.starts_with(' ') || dateText.starts_with('\t')) && dateText.size() > 10)
     return Refuse(std::string(words.blankBeforeDate));
-  if (!IsValidBirthDate(dateText, FixedClock(today))) return Refuse(std::string(words.badDate));
+  if (!IsValidBirthDate(dateText, FixedClock(today))) return Refuse(std::string(words.refusedDate));
 
   BatchLine result;
   result.kind = BatchLine::Kind::Person;

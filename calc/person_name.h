@@ -26,7 +26,10 @@ struct RefusalWords {
   std::string_view blankBeforeDate = "blank before the birth date";
   std::string_view loneCarriageReturn =
       "carriage return without a line feed; lines of a list end with LF or CR LF";
+  // The window's dialog says kDateErrorText; a command line or a list line
+  // gets a sentence of its own, naming the form expected.
   std::string_view badDate = kDateErrorText;
+  std::string_view refusedDate = "not a valid birth date (expected dd/mm/yyyy)";
   bool operator==(const RefusalWords&) const = default;
 };
 

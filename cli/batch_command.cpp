@@ -20,9 +20,10 @@ using namespace oscivant::output;
 namespace {
 
 int Unreadable(std::ostream& err, const std::string& list, int error) {
-  // Translators: %1 is the quoted file name, %2 the system's reason.
-  err << MessageLine(FillPattern(Tr("oscivant-chart message", "cannot read %1: %2"),
-                                 {QuoteForMessage(list), std::strerror(error)}));
+  // Translators: %1 is the file's name, in the language's quotes, %2 the
+  // system's reason.
+  err << MessageLine(FillPattern(Tr("oscivant-chart message", "cannot read '%1': %2"),
+                                 {ValueForMessage(list), std::strerror(error)}));
   return kExitUsage;
 }
 

@@ -47,7 +47,7 @@ int RunChartCommand(const Options& options, const Clock& clock) {
   CliView view(options, pictures ? pictures->Canvases() : std::vector<ChartCanvas*>{},
                pictures ? pictures->Legend() : LegendAtFixedOffsets());
   const std::optional<CalculationRun> run = CalculateCommand(view, clock, ChartTitleWords());
-  if (!run) return RefusedDate(view.Refused().value_or(Person::You), view.ErrorText());
+  if (!run) return RefusedDate(view.Refused().value_or(Person::You));
   // Months past 9999-12-31 would need a five-digit year, which no document
   // may carry; the window refuses such a chart day alike.
   if (CheckChartDay(clock.Today(), options.you, options.them) == ChartDayRefusal::PastCalendarEnd) {
@@ -63,10 +63,11 @@ int RunChartCommand(const Options& options, const Clock& clock) {
   if (request.png) {
     std::optional<std::string> png = pictures->Png();
     if (!png) {
-      // Translators: %1 is the quoted file name.
-      return Fail(kExitWriteFailed, FillPattern(Tr("oscivant-chart message",
-                                                   "cannot write %1: the PNG could not be encoded"),
-                                                {QuoteForMessage(*options.pngPath)}));
+      // Translators: %1 is the file's name, in the language's quotes.
+      return Fail(kExitWriteFailed,
+                  FillPattern(Tr("oscivant-chart message",
+                                 "cannot write '%1': the PNG could not be encoded"),
+                              {ValueForMessage(*options.pngPath)}));
     }
     outputs.push_back({*options.pngPath, std::move(*png)});
   }

@@ -67,7 +67,7 @@ int RunCriticalCommand(const Options& options, const Clock& clock) {
                                   {IsoDateText(first)}));
   }
   CriticalRun run = RunCritical(request, today);
-  if (run.refused) return RefusedDate(*run.refused, kDateErrorText);
+  if (run.refused) return RefusedDate(*run.refused);
   run.labels = {options.youName, options.themName};
   // A calendar must hold an event, and an empty file would stand for a
   // range that had none only to some readers: nothing is written.

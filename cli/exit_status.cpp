@@ -27,9 +27,9 @@ int WriteFailed(const output::WriteFailure& failure) {
   return Fail(kExitWriteFailed, failure.message);
 }
 
-int RefusedDate(Person who, std::string_view reason) {
-  if (reason == kDateErrorText) reason = output::ShownRefusalWords().badDate;
-  return Fail(kExitRefused, std::string(WordsOf(who).option) + ": " + std::string(reason));
+int RefusedDate(Person who) {
+  return Fail(kExitRefused, std::string(WordsOf(who).option) + ": " +
+                                std::string(output::ShownRefusalWords().refusedDate));
 }
 
 }  // namespace oscivant::cli

@@ -28,8 +28,9 @@ int Fail(int status, std::string_view reason);
 // Fail with kExitUsage, pointing at --help.
 int UsageError(std::string_view reason);
 
-// A refused birth date, named by its option.
-int RefusedDate(Person who, std::string_view reason);
+// A refused birth date, named by its option, in the command line's own
+// sentence (not the window's dialog text).
+int RefusedDate(Person who);
 
 // A failed write: kExitWriteFailed with its message, or kEndByClosedPipe
 // (and no message) when the reader of a pipe went away.

@@ -10,12 +10,13 @@
 #include "chart/chart_canvas.h"
 #include "cli/exit_status.h"
 #include "i18n/translation.h"
+#include "output/display_width.h"
 #include "output/messages.h"
 #include "output/report_words.h"
 
 namespace oscivant::cli {
 
-using output::QuoteForMessage;
+using output::ValueForMessage;
 
 namespace {
 
@@ -34,12 +35,13 @@ ProblemIfAny SetChart(Options& o, std::string_view option, const std::string& va
       return std::nullopt;
     }
   }
-  // Translators: %1 is the value given; keep the five words, --chart's own.
+  // Translators: %1 is the value given, in the language's quotes; keep the
+  // five words, --chart's own.
   return std::string(option) + ": " +
          FillPattern(Tr("oscivant-chart message",
-                        "%1 is not one of your, their, physical, intellectual, "
+                        "'%1' is not one of your, their, physical, intellectual, "
                         "emotional"),
-                     {QuoteForMessage(value)});
+                     {ValueForMessage(value)});
 }
 
 ProblemIfAny SetPalette(Options& o, std::string_view option, const std::string& value) {
@@ -47,10 +49,11 @@ ProblemIfAny SetPalette(Options& o, std::string_view option, const std::string& 
     o.palette = *palette;
     return std::nullopt;
   }
-  // Translators: %1 is the value given; keep the two words, --palette's own.
+  // Translators: %1 is the value given, in the language's quotes; keep the
+  // two words, --palette's own.
   return std::string(option) + ": " +
-         FillPattern(Tr("oscivant-chart message", "%1 is not one of standard, colour-blind"),
-                     {QuoteForMessage(value)});
+         FillPattern(Tr("oscivant-chart message", "'%1' is not one of standard, colour-blind"),
+                     {ValueForMessage(value)});
 }
 
 // A day as YYYY-MM-DD, stored in the option's own field.
@@ -58,10 +61,11 @@ template <std::optional<CalendarDate> Options::*kDay>
 ProblemIfAny SetDay(Options& o, std::string_view option, const std::string& value) {
   o.*kDay = ParseIsoDate(value);
   if (o.*kDay) return std::nullopt;
-  // Translators: %1 is the value given; keep YYYY-MM-DD.
+  // Translators: %1 is the value given, in the language's quotes; keep
+  // YYYY-MM-DD.
   return std::string(option) + ": " +
-         FillPattern(Tr("oscivant-chart message", "%1 is not a real date as YYYY-MM-DD"),
-                     {QuoteForMessage(value)});
+         FillPattern(Tr("oscivant-chart message", "'%1' is not a real date as YYYY-MM-DD"),
+                     {ValueForMessage(value)});
 }
 
 ProblemIfAny SetDays(Options& o, std::string_view option, const std::string& value) {
@@ -69,16 +73,20 @@ ProblemIfAny SetDays(Options& o, std::string_view option, const std::string& val
     o.days = *days;
     return std::nullopt;
   }
-  // Translators: %1 is the value given, %2 the largest number allowed.
+  // Translators: %1 is the value given, in the language's quotes, %2 the
+  // largest number allowed.
   return std::string(option) + ": " +
-         FillPattern(Tr("oscivant-chart message", "%1 is not a whole number from 1 to %2"),
-                     {QuoteForMessage(value), std::to_string(kMaxCriticalDays)});
+         FillPattern(Tr("oscivant-chart message", "'%1' is not a whole number from 1 to %2"),
+                     {ValueForMessage(value), std::to_string(kMaxCriticalDays)});
 }
 
 ProblemIfAny SetName(std::optional<std::string>& slot, std::string_view option,
                      const std::string& value) {
   if (auto problem = PersonNameProblem(value, output::ShownRefusalWords()))
-    return std::string(option) + ": " + QuoteForMessage(value) + ": " + *problem;
+    // Translators: %1 is the option (--you-name), %2 the name given, in the
+    // language's quotes, %3 why it is refused ("missing name", ...).
+    return FillPattern(Tr("oscivant-chart message", "%1: '%2': %3"),
+                       {option, ValueForMessage(value), *problem});
   slot = value;
   return std::nullopt;
 }
@@ -105,12 +113,26 @@ constexpr CommandSet kCritical{static_cast<unsigned>(Command::Critical)};
 constexpr CommandSet kBatch{static_cast<unsigned>(Command::Batch)};
 constexpr CommandSet kPersons = Command::Chart | Command::Critical;
 
+// The names of the values in --help's option column.
+// Translators: a value's name in --help, in capitals (also DATE, NAME, MODE,
+// FILE, N); write it the same wherever the usage lines and the help's
+// sentences name the value.
+constexpr std::string_view kDate = TrMark("oscivant-chart help, value name", "DATE");
+// Translators: a value's name in --help, in capitals.
+constexpr std::string_view kName = TrMark("oscivant-chart help, value name", "NAME");
+// Translators: a value's name in --help, in capitals.
+constexpr std::string_view kMode = TrMark("oscivant-chart help, value name", "MODE");
+// Translators: a value's name in --help, in capitals.
+constexpr std::string_view kFile = TrMark("oscivant-chart help, value name", "FILE");
+// Translators: a value's name in --help (a number of days).
+constexpr std::string_view kCount = TrMark("oscivant-chart help, value name", "N");
+
 constexpr std::string_view kYou = WordsOf(Person::You).option;
 constexpr std::string_view kThem = WordsOf(Person::Them).option;
 
 constexpr OptionRow kOptions[] = {
     {.name = kYou,
-     .valueName = "DATE",
+     .valueName = kDate,
      .help = TrMark("oscivant-chart help", "your birth date, dd/mm/yyyy"),
      .commands = kPersons,
      .apply = [](Options& o, std::string_view, const std::string& v) -> ProblemIfAny {
@@ -118,7 +140,7 @@ constexpr OptionRow kOptions[] = {
        return std::nullopt;
      }},
     {.name = kThem,
-     .valueName = "DATE",
+     .valueName = kDate,
      .help = TrMark("oscivant-chart help", "your partner's birth date, dd/mm/yyyy"),
      .commands = kPersons,
      .apply = [](Options& o, std::string_view, const std::string& v) -> ProblemIfAny {
@@ -127,26 +149,26 @@ constexpr OptionRow kOptions[] = {
        return std::nullopt;
      }},
     {.name = "--you-name",
-     .valueName = "NAME",
+     .valueName = kName,
      .help =
          TrMark("oscivant-chart help", "call you NAME in the critical days and on the report page"),
      .commands = kPersons,
      .apply = [](Options& o, std::string_view name,
                  const std::string& v) { return SetName(o.youName, name, v); }},
     {.name = "--them-name",
-     .valueName = "NAME",
+     .valueName = kName,
      .help = TrMark("oscivant-chart help", "call your partner NAME there (needs --them)"),
      .commands = kPersons,
      .apply = [](Options& o, std::string_view name,
                  const std::string& v) { return SetName(o.themName, name, v); }},
     {.name = "--chart",
-     .valueName = "MODE",
+     .valueName = kMode,
      .help = TrMark("oscivant-chart help",
                     "your (the default), their, physical, intellectual, emotional"),
      .commands = kChart,
      .apply = SetChart},
     {.name = "--palette",
-     .valueName = "NAME",
+     .valueName = kName,
      .help = TrMark("oscivant-chart help",
                     "the pictures' colours: standard (the default), colour-blind"),
      .commands = kChart,
@@ -156,12 +178,12 @@ constexpr OptionRow kOptions[] = {
      .commands = kChart,
      .flag = &Options::patterns},
     {.name = "--today",
-     .valueName = "DATE",
+     .valueName = kDate,
      .help = TrMark("oscivant-chart help", "take this day as today, YYYY-MM-DD (default: today)"),
      .commands = kAnyCommand,
      .apply = SetDay<&Options::today>},
     {.name = "--png",
-     .valueName = "FILE",
+     .valueName = kFile,
      // Translators: %1 and %2 are the chart's width and height in pixels.
      .help = TrMark("oscivant-chart help", "write the %1 x %2 chart as PNG"),
      .helpNumbers = {kChartSize.width, kChartSize.height},
@@ -169,19 +191,19 @@ constexpr OptionRow kOptions[] = {
      .file = &Options::pngPath,
      .isOutput = true},
     {.name = "--svg",
-     .valueName = "FILE",
+     .valueName = kFile,
      .help = TrMark("oscivant-chart help", "write the chart as SVG"),
      .commands = kChart,
      .file = &Options::svgPath,
      .isOutput = true},
     {.name = "--pdf",
-     .valueName = "FILE",
+     .valueName = kFile,
      .help = TrMark("oscivant-chart help", "write an A4 report: chart, figures and critical days"),
      .commands = kChart,
      .file = &Options::pdfPath,
      .isOutput = true},
     {.name = "--batch",
-     .valueName = "FILE",
+     .valueName = kFile,
      .help =
          TrMark("oscivant-chart help", "rate every pair of a list of name,dd/mm/yyyy lines as CSV"),
      .commands = kBatch,
@@ -201,12 +223,12 @@ constexpr OptionRow kOptions[] = {
      .commands = kCritical,
      .selects = Command::Critical},
     {.name = "--from",
-     .valueName = "DATE",
+     .valueName = kDate,
      .help = TrMark("oscivant-chart help", "list from this day, YYYY-MM-DD (needs --days)"),
      .commands = kCritical,
      .apply = SetDay<&Options::from>},
     {.name = "--days",
-     .valueName = "N",
+     .valueName = kCount,
      // Translators: %1 is the largest number of days.
      .help = TrMark("oscivant-chart help", "list N days, 1 to %1 (needs --from)"),
      .helpNumbers = {kMaxCriticalDays, 0},
@@ -218,13 +240,13 @@ constexpr OptionRow kOptions[] = {
      .flag = &Options::csv,
      .isOutput = true},
     {.name = "--ics",
-     .valueName = "FILE",
+     .valueName = kFile,
      .help = TrMark("oscivant-chart help", "write the list as an iCalendar file"),
      .commands = kCritical,
      .file = &Options::icsPath,
      .isOutput = true},
     {.name = "--output",
-     .valueName = "FILE",
+     .valueName = kFile,
      .help =
          TrMark("oscivant-chart help", "write the list or the table to FILE, not standard output"),
      .commands = Command::Critical | Command::Batch,
@@ -263,34 +285,47 @@ std::string LeftColumn(const OptionRow& row) {
   std::string left = "  ";
   if (row.shortName != '\0') left += std::string{'-', row.shortName} + ", ";
   left += row.name;
-  if (!row.valueName.empty()) left += " " + std::string(row.valueName);
+  if (!row.valueName.empty())
+    left += std::string(" ") +
+            Tr("oscivant-chart help, value name", std::string(row.valueName).c_str());
   return left;
 }
 
-// "the chart", "the chart and --critical", ...
-std::string CommandList(CommandSet commands) {
-  std::vector<std::string_view> names;
-  for (Command c : kCommands)
-    if (commands.Has(c)) names.push_back(CommandName(c));
-  std::string list;
-  for (std::size_t k = 0; k < names.size(); ++k) {
-    if (k == 0) {
-      list = names[k];
-    } else if (k + 1 < names.size()) {
-      // Translators: a list of commands so far (%1) and the next one (%2).
-      list = FillPattern(Tr("oscivant-chart message", "%1, %2"), {list, names[k]});
-    } else {
-      list = FillPattern(Tr("oscivant-chart message", "%1 and %2"), {list, names[k]});
-    }
+// Why an option cannot go on this line: a whole sentence for each set of
+// commands it belongs to and command asked for, so that no language has to
+// fit a command's name into its grammar. %1 is the option's name.
+const char* WrongCommand(CommandSet commands, Command asked) {
+  const bool chart = commands.Has(Command::Chart);
+  const bool critical = commands.Has(Command::Critical);
+  const bool batch = commands.Has(Command::Batch);
+  switch (asked) {
+    case Command::Chart:
+      if (critical && batch)
+        return Tr("oscivant-chart message", "%1 goes with --critical and --batch");
+      if (critical) return Tr("oscivant-chart message", "%1 goes with --critical");
+      return Tr("oscivant-chart message", "%1 goes with --batch");
+    case Command::Critical:
+      // Translators: "the chart" is oscivant-chart's default command, the
+      // one that draws the chart.
+      if (chart && batch)
+        return Tr("oscivant-chart message",
+                  "%1 goes with the chart and --batch, not with --critical");
+      if (chart) return Tr("oscivant-chart message", "%1 goes with the chart, not with --critical");
+      return Tr("oscivant-chart message", "%1 goes with --batch, not with --critical");
+    case Command::Batch:
+      if (chart && critical)
+        return Tr("oscivant-chart message",
+                  "%1 goes with the chart and --critical, not with --batch");
+      if (chart) return Tr("oscivant-chart message", "%1 goes with the chart, not with --batch");
+      return Tr("oscivant-chart message", "%1 goes with --critical, not with --batch");
   }
-  return list;
+  return "";
 }
 
-// "--from and --days", in the order of the table whichever is named first.
-std::string Pair(std::string_view a, std::string_view b) {
+// The two options' names in the order of the table, whichever is named first.
+std::pair<std::string_view, std::string_view> InTableOrder(std::string_view a, std::string_view b) {
   if (FindLong(b) < FindLong(a)) std::swap(a, b);
-  // Translators: two options' names, %1 and %2, inside a message.
-  return FillPattern(Tr("oscivant-chart message", "%1 and %2"), {a, b});
+  return {a, b};
 }
 
 bool Given(const std::vector<const OptionRow*>& given, std::string_view name) {
@@ -306,21 +341,14 @@ ProblemIfAny TableConflict(const std::vector<const OptionRow*>& given, Command& 
   for (const OptionRow* row : given) {
     if (!row->selects || row == selector) continue;
     if (selector)
-      return FillPattern(
-          Tr("oscivant-chart message", "%1 exclude each other"),
-          {FillPattern(Tr("oscivant-chart message", "%1 and %2"), {selector->name, row->name})});
+      return FillPattern(Tr("oscivant-chart message", "%1 and %2 exclude each other"),
+                         {selector->name, row->name});
     selector = row;
   }
   command = selector ? *selector->selects : Command::Chart;
   for (const OptionRow* row : given) {
     if (row->commands.Has(command)) continue;
-    // Translators: %1 is an option's name, %2 the commands it belongs to
-    // ("the chart and --critical"), %3 the command asked for.
-    if (command == Command::Chart)
-      return FillPattern(Tr("oscivant-chart message", "%1 goes with %2"),
-                         {row->name, CommandList(row->commands)});
-    return FillPattern(Tr("oscivant-chart message", "%1 goes with %2, not with %3"),
-                       {row->name, CommandList(row->commands), CommandName(command)});
+    return FillPattern(WrongCommand(row->commands, command), {row->name});
   }
   // In the order of the table, so the first option given that breaks a
   // relation is the one named.
@@ -329,12 +357,13 @@ ProblemIfAny TableConflict(const std::vector<const OptionRow*>& given, Command& 
     for (const OptionRelation& relation : kRelations) {
       if (relation.first != row.name && relation.second != row.name) continue;
       const std::string_view other = relation.first == row.name ? relation.second : relation.first;
+      const auto [first, second] = InTableOrder(row.name, other);
+      // Translators: %1 and %2 are two options' names (--from, --days).
       if (relation.kind == OptionRelation::kTogether && !Given(given, other))
-        // Translators: %1 is two options' names joined ("--from and --days").
-        return FillPattern(Tr("oscivant-chart message", "%1 go together"), {Pair(row.name, other)});
+        return FillPattern(Tr("oscivant-chart message", "%1 and %2 go together"), {first, second});
       if (relation.kind == OptionRelation::kExclusive && Given(given, other))
-        return FillPattern(Tr("oscivant-chart message", "%1 exclude each other"),
-                           {Pair(row.name, other)});
+        return FillPattern(Tr("oscivant-chart message", "%1 and %2 exclude each other"),
+                           {first, second});
     }
   }
   return std::nullopt;
@@ -376,19 +405,6 @@ std::span<const OptionRow> OptionTable() { return kOptions; }
 std::span<const OptionRelation> OptionRelations() { return kRelations; }
 
 const OptionRow* FindOption(std::string_view name) { return FindLong(name); }
-
-std::string_view CommandName(Command command) {
-  switch (command) {
-    case Command::Chart:
-      // Translators: the chart command, named inside messages.
-      return Tr("oscivant-chart message", "the chart");
-    case Command::Critical:
-      return "--critical";
-    case Command::Batch:
-      return "--batch";
-  }
-  return {};
-}
 
 ParseResult ParseArguments(const std::vector<std::string>& args) {
   ParseResult result;
@@ -434,8 +450,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
     const std::string& arg = args[i];
     if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
       // No command takes operands.
-      note(FillPattern(Tr("oscivant-chart message", "unexpected argument %1"),
-                       {QuoteForMessage(arg)}));
+      // Translators: %1 is the argument, in the language's quotes.
+      note(FillPattern(Tr("oscivant-chart message", "unexpected argument '%1'"),
+                       {ValueForMessage(arg)}));
     } else if (arg == "--") {
       optionsEnded = true;
     } else if (arg[1] == '-') {
@@ -443,8 +460,9 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
       const std::string name = arg.substr(0, eq);
       const OptionRow* row = FindLong(name);
       if (!row) {
-        note(FillPattern(Tr("oscivant-chart message", "unknown option %1"),
-                         {QuoteForMessage(name)}));
+        // Translators: %1 is the option given, in the language's quotes.
+        note(FillPattern(Tr("oscivant-chart message", "unknown option '%1'"),
+                         {ValueForMessage(name)}));
         continue;
       }
       take(*row, eq == std::string::npos ? std::nullopt : std::optional(arg.substr(eq + 1)));
@@ -457,8 +475,8 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
           // The whole character, when it is not ASCII.
           std::size_t end = k + 1;
           while (end < arg.size() && (static_cast<unsigned char>(arg[end]) & 0xC0) == 0x80) ++end;
-          note(FillPattern(Tr("oscivant-chart message", "unknown option %1"),
-                           {QuoteForMessage("-" + arg.substr(k, end - k))}));
+          note(FillPattern(Tr("oscivant-chart message", "unknown option '%1'"),
+                           {ValueForMessage("-" + arg.substr(k, end - k))}));
           k = end - 1;
           continue;
         }
@@ -479,9 +497,14 @@ ParseResult ParseArguments(const std::vector<std::string>& args) {
 }
 
 std::string UsageText() {
+  // Columns of the terminal, not bytes: a translated value name may hold
+  // letters of two bytes, or of two columns.
   std::size_t width = 0;
-  for (const OptionRow& row : kOptions) width = std::max(width, LeftColumn(row).size());
-  // Translators: keep the option names, DATE, FILE and the program's name.
+  for (const OptionRow& row : kOptions)
+    width = std::max(width, output::DisplayWidth(LeftColumn(row)));
+  // Translators: keep the option names and the program's name; write DATE,
+  // FILE and "options" as the value names are written, and indent the second
+  // and third lines so that "oscivant-chart" lines up under the first.
   std::string text =
       Tr("oscivant-chart help",
          "Usage: oscivant-chart --you DATE --them DATE [options]\n"
@@ -491,8 +514,7 @@ std::string UsageText() {
          "every pair of a list, or lists the critical days: the days on which a cycle\n"
          "crosses zero.\n");
   auto addRow = [&](const OptionRow& row) {
-    std::string left = LeftColumn(row);
-    left.resize(width + 2, ' ');
+    const std::string left = output::PadToWidth(LeftColumn(row), width + 2);
     const std::string help =
         FillPattern(Tr("oscivant-chart help", std::string(row.help).c_str()),
                     {std::to_string(row.helpNumbers[0]), std::to_string(row.helpNumbers[1])});
@@ -517,7 +539,8 @@ std::string UsageText() {
   for (const OptionRow& row : kOptions)
     if (row.commands.bits == kAnyCommand.bits) addRow(row);
   text += "\n";
-  // Translators: keep the option names, FILE, "-" and "-hV".
+  // Translators: keep the option names, "-" and "-hV"; write FILE as its
+  // value name is written.
   text += Tr("oscivant-chart help",
              "The chart starts on the first of the month of --today (or of today) and covers\n"
              "that month and the two after it, with the day itself marked.\n"

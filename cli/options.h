@@ -49,9 +49,6 @@ constexpr CommandSet operator|(CommandSet a, Command b) {
 }
 inline constexpr CommandSet kAnyCommand = Command::Chart | Command::Critical | Command::Batch;
 
-// How messages and --help name a command: "the chart", "--critical", "--batch".
-std::string_view CommandName(Command command);
-
 struct Options {
   std::string you;
   std::string them;

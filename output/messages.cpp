@@ -68,15 +68,15 @@ std::string EscapeControls(std::string_view text) {
   return out;
 }
 
-std::string QuoteForMessage(std::string_view value, std::size_t limit) {
-  std::string out = "'";
+std::string ValueForMessage(std::string_view value, std::size_t limit) {
+  std::string out;
   std::size_t characters = 0;
   for (std::size_t i = 0, length = 0; i < value.size(); i += length) {
     const std::string character = Character(value, i, length);
-    if (++characters > limit) return out + "\u2026'";
+    if (++characters > limit) return out + "\u2026";
     out += character;
   }
-  return out + "'";
+  return out;
 }
 
 }  // namespace oscivant::output

@@ -1,5 +1,6 @@
-// The words of oscivant-chart's messages: one prefix, and values quoted so
-// that whatever they hold, a message stays one readable line.
+// The words of oscivant-chart's messages: one prefix, and values shown so
+// that whatever they hold, a message stays one readable line. The quotes
+// around a value are the catalogue's, in each language's own marks.
 #pragma once
 
 #include <cstddef>
@@ -21,9 +22,9 @@ std::string MessageLine(std::string_view reason);
 // split a message and an escape sequence cannot reach the terminal.
 std::string EscapeControls(std::string_view text);
 
-// 'value', escaped as above and cut after limit characters with an
-// ellipsis, so that a huge argument gives a readable line. Characters are
-// counted in UTF-8 and never cut inside one or inside an escape.
-std::string QuoteForMessage(std::string_view value, std::size_t limit = 80);
+// value escaped as above and cut after limit characters with an ellipsis,
+// so that a huge argument gives a readable line. Characters are counted in
+// UTF-8 and never cut inside one or inside an escape.
+std::string ValueForMessage(std::string_view value, std::size_t limit = 80);
 
 }  // namespace oscivant::output

@@ -77,16 +77,16 @@ int Resolve(const std::string& name, Target& target) {
   return ELOOP;
 }
 
-std::string Describe(const std::string& name) {
-  return name == kStandardOutput ? std::string(Tr("oscivant-chart message", "standard output"))
-                                 : QuoteForMessage(name, PATH_MAX);
-}
-
 WriteFailure Failure(const std::string& name, int error) {
-  // Translators: %1 is a quoted file name or "standard output", %2 the
+  if (name == kStandardOutput)
+    // Translators: %1 is the system's reason.
+    return {FillPattern(Tr("oscivant-chart message", "cannot write standard output: %1"),
+                        {std::strerror(error)}),
+            error};
+  // Translators: %1 is the file's name, in the language's quotes, %2 the
   // system's reason.
-  return {FillPattern(Tr("oscivant-chart message", "cannot write %1: %2"),
-                      {Describe(name), std::strerror(error)}),
+  return {FillPattern(Tr("oscivant-chart message", "cannot write '%1': %2"),
+                      {ValueForMessage(name, PATH_MAX), std::strerror(error)}),
           error};
 }
 
@@ -409,15 +409,18 @@ std::optional<std::string> SameOutputTwice(const std::vector<OutputName>& output
       if (seen[j] == id) {
         const std::string& a = outputs[j].option;
         const std::string& b = outputs[i].option;
-        // Translators: %1 is an option's name (--png) or two joined ("--png
-        // and --svg").
-        const std::string both =
-            a == b ? FillPattern(Tr("oscivant-chart message", "two outputs of %1"), {a})
-                   : FillPattern(Tr("oscivant-chart message", "%1 and %2"), {a, b});
-        return id.standardOutput
-                   ? FillPattern(Tr("oscivant-chart message", "%1 both write to standard output"),
-                                 {both})
-                   : FillPattern(Tr("oscivant-chart message", "%1 name the same file"), {both});
+        // Translators: %1 and %2 are options' names (--png, --svg).
+        if (a == b)
+          return FillPattern(
+              id.standardOutput
+                  ? Tr("oscivant-chart message", "two outputs of %1 both write to standard output")
+                  : Tr("oscivant-chart message", "two outputs of %1 name the same file"),
+              {a});
+        return FillPattern(
+            id.standardOutput
+                ? Tr("oscivant-chart message", "%1 and %2 both write to standard output")
+                : Tr("oscivant-chart message", "%1 and %2 name the same file"),
+            {a, b});
       }
     }
     seen.push_back(id);

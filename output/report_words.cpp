@@ -158,6 +158,10 @@ RefusalWords ShownRefusalWords() {
   words.blankBeforeDate = Tr("refused name or list line", "blank before the birth date");
   // The window's date error, as the window words it.
   words.badDate = Tr("date error dialog", "Birthdate specified is not valid!");
+  // Translators: after "--you: " or "list.txt:2: " on the command line, in
+  // lower case; keep dd/mm/yyyy, the form the command line reads.
+  words.refusedDate =
+      Tr("refused name or list line", "not a valid birth date (expected dd/mm/yyyy)");
   return words;
 }
 

@@ -85,8 +85,8 @@ TEST_F(ChartCliBatch, ARefusedLineIsNamedAndNothingIsPrinted) {
     const char* reason;
   };
   const Case cases[] = {
-      {"Eve,30/02/2001", "Birthdate specified is not valid!"},
-      {"Eve,01/03/2025", "Birthdate specified is not valid!"},  // --today's month
+      {"Eve,30/02/2001", "not a valid birth date (expected dd/mm/yyyy)"},
+      {"Eve,01/03/2025", "not a valid birth date (expected dd/mm/yyyy)"},  // --today's month
       {"Eve 01/01/2001", "expected name,dd/mm/yyyy"},
       {"\"Eve,01/01/2001", "unterminated quoted name"},
       {"Eve,01/01/2001,nurse", "extra field after the birth date; a line is name,dd/mm/yyyy"},
@@ -95,7 +95,8 @@ TEST_F(ChartCliBatch, ARefusedLineIsNamedAndNothingIsPrinted) {
       {",01/01/2001", "missing name"},
       {"   ,01/01/2001", "name holds only blanks"},
       {"E\x1b[2Jve,01/01/2001", "control character U+001B in the name"},
-      {"Eve,date", "Birthdate specified is not valid!"},  // not the first line: no header
+      {"Eve,date",
+       "not a valid birth date (expected dd/mm/yyyy)"},  // not the first line: no header
   };
   for (const Case& c : cases) {
     // Line 7, after the six lines of the list.

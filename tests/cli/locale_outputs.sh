@@ -73,7 +73,8 @@ expect critical-text.C.out "Critical days from 2025-03-01 to "
 expect critical-ics.de.out "SUMMARY:Du: kritisch "
 expect critical-ics.C.out "SUMMARY:You: critical "
 expect help.de.out "Für alle:"
-expect usage.de.err "oscivant-chart: unbekannte Option '--frobnicate'"
+# The quotes are the catalogue's.
+expect usage.de.err "oscivant-chart: unbekannte Option „--frobnicate“"
 expect usage.C.err "oscivant-chart: unknown option '--frobnicate'"
 # The system's reason follows the language (from the C library's own
 # catalogue, libc-l10n) and stays UTF-8 with LC_CTYPE left at C.

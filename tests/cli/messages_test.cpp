@@ -12,7 +12,12 @@ namespace {
 
 using namespace output;
 
-TEST(QuoteForMessage, CutsLongValuesOnACharacter) {
+// As the English messages quote a value; other languages put their own marks.
+std::string QuoteForMessage(std::string_view value, std::size_t limit = 80) {
+  return "'" + ValueForMessage(value, limit) + "'";
+}
+
+TEST(ValueForMessage, CutsLongValuesOnACharacter) {
   EXPECT_EQ(QuoteForMessage("short"), "'short'");
   EXPECT_EQ(QuoteForMessage(std::string(80, 'x')), "'" + std::string(80, 'x') + "'");
   EXPECT_EQ(QuoteForMessage(std::string(100000, 'x')), "'" + std::string(80, 'x') + "\u2026'");
@@ -25,7 +30,7 @@ TEST(QuoteForMessage, CutsLongValuesOnACharacter) {
   EXPECT_EQ(QuoteForMessage("ab\x1b", 3), "'ab\\x1b'");
 }
 
-TEST(QuoteForMessage, ShowsControlCharactersEscaped) {
+TEST(ValueForMessage, ShowsControlCharactersEscaped) {
   const struct {
     const char* name;
     std::string value;

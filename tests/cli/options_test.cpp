@@ -424,24 +424,28 @@ TEST(OptionLine, ConflictsComeFromTheTableFirst) {
   }
 
   // Every option on a line of every command it does not belong to.
-  const std::pair<Command, Args> lines[] = {
-      {Command::Chart, WithDates({})},
-      {Command::Critical, {"--critical", "--you", "12/05/1990"}},
-      {Command::Batch, {"--batch", "l.csv"}},
+  const struct {
+    Command command;
+    const char* name;  // as the messages name it after "not with"
+    Args line;
+  } lines[] = {
+      {Command::Chart, "the chart", WithDates({})},
+      {Command::Critical, "--critical", {"--critical", "--you", "12/05/1990"}},
+      {Command::Batch, "--batch", {"--batch", "l.csv"}},
   };
-  for (const auto& [command, line] : lines) {
+  for (const auto& [command, name, line] : lines) {
     EXPECT_EQ(ParseArguments(line).command, command);
     EXPECT_FALSE(ParseArguments(line).error);
     for (const OptionRow& row : OptionTable()) {
       if (row.commands.Has(command) || row.selects) continue;
-      SCOPED_TRACE(std::string(row.name) + " on a line of " + std::string(CommandName(command)));
+      SCOPED_TRACE(std::string(row.name) + " on a line of " + name);
       Args args = line;
       args.push_back(std::string(row.name));
       if (!row.valueName.empty()) args.push_back("x");
       const std::optional<std::string> error = ParseArguments(args).error;
       ASSERT_TRUE(error);
       EXPECT_EQ(error->rfind(std::string(row.name) + " goes with ", 0), 0u) << *error;
-      EXPECT_EQ(error->find(std::string(CommandName(command))) != std::string::npos,
+      EXPECT_EQ(error->find(std::string(", not with ") + name) != std::string::npos,
                 command != Command::Chart)
           << *error;
     }
