@@ -1,11 +1,11 @@
 #!/usr/bin/perl
 # Tidies a manual page as po4a-translate writes it, in place, so that it
-# lints as clean as the English one: no blanks at line ends, the date of
-# .TH without the \- that hides it from the date parser, and no text line
-# longer than 80 bytes (po4a joins a paragraph into long lines). A long line
-# is broken at a blank, preferably after a sentence, or, in Chinese and
-# Japanese text that has no blanks, between two wide characters with \c,
-# which joins the lines again without a space.
+# lints as clean as the English one: a coding line, no blanks at line ends,
+# the date of .TH without the \- that hides it from the date parser, and no
+# text line longer than 80 bytes (po4a joins a paragraph into long lines).
+# A long line is broken at a blank, preferably after a sentence, or, in
+# Chinese and Japanese text that has no blanks, between two wide characters
+# with \c, which joins the lines again without a space.
 #   tidy_page.pl <page>
 use strict;
 use warnings;
@@ -42,7 +42,8 @@ sub break_at {
   return;
 }
 
-my @out;
+# The coding line tells mandoc and groff's preconv the encoding outright.
+my @out = ('.\\" -*- coding: UTF-8 -*-');
 my $fill = 1;
 my $keep_next = 0;
 for my $line (@lines) {
