@@ -4,6 +4,8 @@
 find_program(OSCIVANT_MSGFMT msgfmt REQUIRED)
 # The guide's translator, which applies po/guide/<language>.po to the guide.
 find_program(OSCIVANT_PO4A_TRANSLATE po4a-translate REQUIRED)
+# The translated manual pages tidied after po4a (po4a needs Perl anyway).
+find_program(OSCIVANT_PERL perl REQUIRED)
 # Compiles po into the catalogue mo (--check: formats and plural forms agree
 # with the English text).
 function(oscivant_compile_catalogue po mo)

@@ -7,11 +7,18 @@ fail() {
 }
 
 check_file_list() {
-  local root=$1 expected=$2
-  local want got multiarch
-  # @MULTIARCH@ is the system's multiarch folder name, e.g. x86_64-linux-gnu.
+  local root=$1 expected=$2 manual_languages=${3:-}
+  local want got multiarch listed language
+  # @MULTIARCH@ is the system's multiarch folder name, e.g. x86_64-linux-gnu;
+  # a line with @MANUAL_LANGUAGE@ stands for one line per language of $3
+  # (separated by ';'), those with translated manual pages.
   multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH)
-  want=$(grep -v '^#' "$expected" | grep -v '^$' | sed "s|@MULTIARCH@|$multiarch|g" | LC_ALL=C sort)
+  listed=$(grep -v '^#' "$expected" | grep -v '^$' | sed "s|@MULTIARCH@|$multiarch|g")
+  want=$(grep -v '@MANUAL_LANGUAGE@' <<<"$listed" || true)
+  for language in ${manual_languages//;/ }; do
+    want+=$'\n'$(grep '@MANUAL_LANGUAGE@' <<<"$listed" | sed "s|@MANUAL_LANGUAGE@|$language|g")
+  done
+  want=$(LC_ALL=C sort <<<"$want")
   got=$(cd "$root" && find . \( -type f -o -type l \) | sed 's|^\./||' | LC_ALL=C sort)
   if [[ "$want" != "$got" ]]; then
     echo "installed files differ from $expected (< expected, > installed):" >&2
@@ -90,6 +97,13 @@ check_tree_contents() {
       text=$(cat "$page") || fail "no manual page $page"
     fi
     [[ $text =~ ^\.(TH|\\\") ]] || fail "$page is not roff"
+  done
+  # The translated manual pages: roff in UTF-8, which man-db reads as it is.
+  for page in "$share"/man/*/man1/*.1*; do
+    [[ -f $page && $page != */man/man1/* ]] || continue
+    if [[ $page == *.gz ]]; then text=$(zcat "$page") || fail "$page is not gzip"; else text=$(cat "$page"); fi
+    [[ $text =~ ^\.\\\"\ -\*-\ coding:\ UTF-8 ]] || fail "$page does not begin with its coding line"
+    iconv -f UTF-8 -t UTF-8 <<<"$text" >/dev/null || fail "$page is not UTF-8"
   done
 
   # oscivant-chart's drawing module, held to the programs' rules, and found

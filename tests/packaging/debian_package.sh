@@ -4,9 +4,10 @@
 # with the manual pages compressed and the package's copyright and
 # changelogs added), the contents, and the debug-symbol package; then runs
 # the unpacked command-line tool, which must report upstream version $3.
-# The package's version is debian/changelog's in the source tree $4.
+# The package's version is debian/changelog's in the source tree $4; $5
+# names the languages with translated manual pages (separated by ';').
 set -euo pipefail
-out=$1 expected=$2 version=$3 source=$4
+out=$1 expected=$2 version=$3 source=$4 manual_languages=${5:-}
 here=$(dirname "$0")
 source "$here/check_tree.sh"
 
@@ -71,7 +72,7 @@ done
   echo usr/share/doc-base/oscivant.oscivant
 } >"$scratch/package-files.txt"
 dpkg-deb -x "$deb" "$scratch/root"
-check_file_list "$scratch/root" "$scratch/package-files.txt"
+check_file_list "$scratch/root" "$scratch/package-files.txt" "$manual_languages"
 check_tree_contents "$scratch/root"
 
 doc=$scratch/root/usr/share/doc/oscivant

@@ -4,7 +4,7 @@
 # folders' test programs: `core` the calculation's; `build`, which the Debian
 # package's build runs, adds the chart's and the command line's, with Python
 # and poppler but none of the developer's tools. Every tier builds the
-# catalogues and the guide (msgfmt, po4a). `full` is the default's.
+# catalogues, the guide and the manual pages (msgfmt, po4a). `full` is the default's.
 set -euo pipefail
 source=$1 cmake=$2 ctest=$3
 here=$(dirname "$0")
@@ -13,9 +13,9 @@ source "$here/check_tree.sh"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 declare -A tools programs
-tools[core]="OSCIVANT_MSGFMT OSCIVANT_PO4A_TRANSLATE OSCIVANT_READELF"
+tools[core]="OSCIVANT_MSGFMT OSCIVANT_PERL OSCIVANT_PO4A_TRANSLATE OSCIVANT_READELF"
 programs[core]="oscivant_calc_tests oscivant_preconditions_tests oscivant_reliability_tests"
-tools[build]="OSCIVANT_MSGFMT OSCIVANT_PDFTOTEXT OSCIVANT_PO4A_TRANSLATE OSCIVANT_PYTHON3 OSCIVANT_READELF"
+tools[build]="OSCIVANT_MSGFMT OSCIVANT_PDFTOTEXT OSCIVANT_PERL OSCIVANT_PO4A_TRANSLATE OSCIVANT_PYTHON3 OSCIVANT_READELF"
 programs[build]="oscivant_calc_tests oscivant_chart_drawing_tests oscivant_chart_raster_tests oscivant_cli_tests oscivant_preconditions_tests oscivant_private_module_tests oscivant_reliability_tests"
 for tier in core build; do
   build=$scratch/$tier
