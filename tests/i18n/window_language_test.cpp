@@ -11,6 +11,8 @@
 // width it needs and the room it has.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -509,6 +511,71 @@ TEST_F(WindowLanguageTest, BiorhythmHelpOpensTheBuiltGuideInTheLanguage) {
   EXPECT_EQ(opener_.opened[0], QUrl::fromLocalFile(guide));
   EXPECT_TRUE(QFileInfo(guide).size() > 0) << Utf8(guide);
   EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+// What a person sees on a control and says to reach it by voice: the words
+// without the mnemonic mark, the blanks around them and a closing colon.
+QString Shown(const QString& text) {
+  QString shown = Plain(text).split(QLatin1Char('\t')).value(0).simplified();
+  if (shown.endsWith(QLatin1Char(':'))) shown.chop(1);
+  return shown.trimmed();
+}
+
+QString SpokenName(QObject* object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+  return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// Every control's name for a screen reader and for speech input begins
+// with the words it shows, so "click Partner-Rhythmus" finds it; a shortened
+// text may go on to the full wording in the name.
+TEST_F(WindowLanguageTest, AccessibleNamesBeginWithTheVisibleText) {
+  Calculate();
+  struct Named {
+    QString control;
+    QString shown;
+    QString name;
+  };
+  std::vector<Named> named;
+  for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || button->text().isEmpty()) continue;
+    named.push_back({button->objectName(), Shown(button->text()), SpokenName(button)});
+  }
+  for (QLabel* label : window_->findChildren<QLabel*>()) {
+    if (!label->buddy()) continue;
+    named.push_back({label->objectName() + QStringLiteral(" for ") + label->buddy()->objectName(),
+                     Shown(label->text()), SpokenName(label->buddy())});
+  }
+  // The menu bar's titles and the items of its menus and of the chart menu,
+  // as the accessible menus hand them out.
+  ChartCommands& commands = window_->chartCommands();
+  commands.ShowMenu(QPoint(20, 20));
+  ASSERT_NE(commands.menu(), nullptr);
+  QTRY_VERIFY(commands.menu()->isVisible());
+  for (QWidget* menu :
+       std::initializer_list<QWidget*>{ui().mMenu, ui().mBiorhythm, ui().mHelp, commands.menu()}) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(accessible, nullptr) << Utf8(menu->objectName());
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(accessible->childCount(), actions.size()) << Utf8(menu->objectName());
+    for (int i = 0; i < accessible->childCount(); ++i) {
+      if (actions[i]->isSeparator()) continue;
+      named.push_back({menu->objectName() + QStringLiteral(" item"), Shown(actions[i]->text()),
+                       accessible->child(i)->text(QAccessible::Name)});
+    }
+  }
+  commands.menu()->close();
+  ASSERT_GE(named.size(), 20u);
+  std::printf("[%s] accessible names\n", g_language.empty() ? "en" : g_language.c_str());
+  for (const Named& n : named) {
+    const bool begins =
+        !n.shown.isEmpty() && n.name.simplified().startsWith(n.shown, Qt::CaseInsensitive);
+    std::printf("  %-4s %s \"%s\" named \"%s\"\n", begins ? "ok" : "BAD", Utf8(n.control).c_str(),
+                Utf8(n.shown).c_str(), Utf8(n.name).c_str());
+    EXPECT_TRUE(begins) << Utf8(n.control) << " shows \"" << Utf8(n.shown) << "\" but is named \""
+                        << Utf8(n.name) << "\"";
+  }
+  std::fflush(stdout);
 }
 
 // The error, help and about dialogs as the window shows them: a title and a
