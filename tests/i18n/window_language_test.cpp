@@ -48,10 +48,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/biorhythm_u1.h"
 #include "app/chart_commands.h"
+#include "app/critical_days_dialog.h"
 #include "app/message_dialogs.h"
 #include "app/start_up.h"
 #include "app/translator.h"
@@ -576,6 +578,63 @@ TEST_F(WindowLanguageTest, AccessibleNamesBeginWithTheVisibleText) {
                         << Utf8(n.name) << "\"";
   }
   std::fflush(stdout);
+}
+
+// The save dialogs, as the chart menu and the critical days dialog open
+// them: each suggests a name in the language with the chart's day in ISO
+// form, fit for a folder, and is captioned without the menu's "…"; the help
+// caption has no English full stop. English keeps its names and captions.
+TEST_F(WindowLanguageTest, SaveDialogsSuggestNamesAndCaptionsInTheLanguage) {
+  Calculate();
+  ChartCommands& commands = window_->chartCommands();
+  commands.saveAction()->trigger();  // answered by nothing: cancelled
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<CriticalDaysDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      ADD_FAILURE() << "no critical days dialog";
+      return;
+    }
+    dialog->saveButton()->click();
+    dialog->reject();
+  });
+  commands.criticalDaysAction()->trigger();
+  ui().mHelpHelp->trigger();
+  const auto& asked = outputDialogs_.saveQuestions;
+  ASSERT_EQ(asked.size(), 2u);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  ASSERT_EQ(asked[0].filters.size(), 3u);
+  ASSERT_EQ(asked[1].filters.size(), 1u);
+  const QString day = QStringLiteral("2025-08-15");  // the fixed today
+  const auto name = [](const SaveFilter& f) { return QFileInfo(f.suggestedPath).fileName(); };
+  const QString chart = name(asked[0].filters[0]);
+  const QString calendar = name(asked[1].filters[0]);
+  if (g_language.empty()) {
+    EXPECT_EQ(Utf8(chart), "biorhythm-2025-08-15.png");
+    EXPECT_EQ(Utf8(name(asked[0].filters[2])), "biorhythm-2025-08-15.pdf");
+    EXPECT_EQ(Utf8(calendar), "critical-days-2025-08-15.ics");
+    EXPECT_EQ(Utf8(asked[0].title), "Save chart as…");
+    EXPECT_EQ(Utf8(asked[1].title), "Save to calendar…");
+    EXPECT_EQ(Utf8(dialogs_.shown[0].title), "\"Oscivant\" Help.");
+    return;
+  }
+  for (const auto& [suggested, english, extension] :
+       {std::tuple{chart, "biorhythm-", ".png"}, std::tuple{calendar, "critical-days-", ".ics"}}) {
+    SCOPED_TRACE(Utf8(suggested));
+    EXPECT_TRUE(suggested.endsWith(day + QLatin1String(extension)));
+    EXPECT_FALSE(suggested.startsWith(QLatin1String(english))) << "still English";
+    EXPECT_FALSE(suggested.startsWith(QLatin1Char('.')) || suggested.startsWith(QLatin1Char(' ')));
+    for (const QChar c : suggested) {
+      EXPECT_FALSE(c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+          << static_cast<int>(c.unicode());
+    }
+  }
+  EXPECT_EQ(name(asked[0].filters[2]), chart.chopped(4) + QLatin1String(".pdf"));
+  for (const QString& caption : {asked[0].title, asked[1].title, dialogs_.shown[0].title}) {
+    SCOPED_TRACE(Utf8(caption));
+    EXPECT_FALSE(caption.trimmed().isEmpty());
+    EXPECT_FALSE(caption.endsWith(QChar(0x2026)) || caption.endsWith(QLatin1String("...")));
+    EXPECT_FALSE(caption.endsWith(QLatin1Char('.')));
+  }
 }
 
 // The error, help and about dialogs as the window shows them: a title and a
