@@ -25,6 +25,7 @@
 #include "chart/qt_text.h"
 #include "i18n/translation.h"
 #include "output/chart_words.h"
+#include "output/date_words.h"
 
 namespace oscivant {
 namespace {
@@ -45,8 +46,13 @@ QLocale LanguageLocale() {
 
 QDate ToQDate(CalendarDate date) { return QDate(date.year, date.month, date.day); }
 
+// A day as the tooltip, the spoken day and the refusals name it: from the
+// catalogue in a translated language, so that they read as the chart's
+// description does; English keeps Qt's long form in the desktop's region.
 QString LongDate(CalendarDate date) {
-  return LanguageLocale().toString(ToQDate(date), QLocale::LongFormat);
+  if (CurrentLanguage().empty())
+    return LanguageLocale().toString(ToQDate(date), QLocale::LongFormat);
+  return ToQString(output::ShownDateWithWeekday(date));
 }
 
 // The x of a day index on the chart.

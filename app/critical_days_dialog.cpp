@@ -20,6 +20,7 @@
 #include "chart/color_contrast.h"
 #include "chart/qt_color.h"
 #include "chart/qt_text.h"
+#include "output/date_words.h"
 #include "output/report_words.h"
 
 namespace oscivant {
@@ -110,9 +111,11 @@ CriticalDaysDialog::CriticalDaysDialog(QWidget* parent, const output::CriticalRu
   const CriticalDayList& list = run.list;
 
   auto* heading =
-      // Translators: %1 and %2 are the first and last day, as 2025-05-01.
+      // Translators: %1 and %2 are the first and last day, written as the
+      // "date in documents" entry says (2025-05-01 in English).
       new QLabel(QtTr("critical days dialog", "Critical days from %1 to %2")
-                     .arg(Date(CalendarDateOf(list.firstDay)), Date(CalendarDateOf(list.lastDay))));
+                     .arg(ToQString(output::ShownDocumentDate(CalendarDateOf(list.firstDay))),
+                          ToQString(output::ShownDocumentDate(CalendarDateOf(list.lastDay)))));
   heading->setObjectName(QStringLiteral("criticalDaysHeading"));
   QFont bold = heading->font();
   bold.setBold(true);

@@ -44,9 +44,7 @@ std::string ComposeChartDescription(const CalculationRun& run, const Description
       pattern = chosenDay ? &words.chosenOneCycle[run.Cycle] : &words.oneCycle[run.Cycle];
       break;
   }
-  const std::string today = FillPattern(
-      words.date,
-      {std::to_string(run.TodayDay), words.dateMonths[run.TodayMonth], Year(run.TodayYear)});
+  const std::string today = ProseDate({run.TodayYear, run.TodayMonth, run.TodayDay}, words.dates);
   return FillPattern(*pattern, {ThreeMonths(run.Window, words), today});
 }
 

@@ -8,6 +8,7 @@
 #include "calc/calculate.h"
 #include "calc/chart_window.h"
 #include "calc/one_based.h"
+#include "calc/prose_date.h"
 
 namespace oscivant {
 
@@ -44,9 +45,8 @@ struct DescriptionWords {
   std::string monthsAfterFirst = "%1 %2, %3 and %4 %5";
   std::string monthsAfterSecond = "%1, %2 %3 and %4 %5";
   OneBasedTable<std::string, 12> listMonths = OwnedWords(MonthNames);
-  // Today: %1 the day, %2 the month, %3 the year.
-  std::string date = "%1 %2 %3";
-  OneBasedTable<std::string, 12> dateMonths = OwnedWords(MonthNames);
+  // Today's date, written out.
+  DateWords dates;
   // %1 the title, %2 the figures, each "%1 %2" (name, percentage) joined by
   // figureSeparator; names in the order of CompatibilityItems.
   std::string summary = "%1 Partner compatibility: %2.";

@@ -1,6 +1,7 @@
 #include "output/chart_words.h"
 
 #include "i18n/translation.h"
+#include "output/date_words.h"
 
 namespace oscivant::output {
 
@@ -134,24 +135,7 @@ DescriptionWords ChartDescriptionWords() {
       Tr("month in the chart description", "November"),
       Tr("month in the chart description", "December"),
   }};
-  // Translators: today's date in the chart description: %1 the day, %2 the
-  // month, %3 the year ("15 August 2025").
-  words.date = Tr("chart description", "%1 %2 %3");
-  // Translators: a month in a date ("15 August 2025").
-  words.dateMonths = {{
-      Tr("month in a date", "January"),
-      Tr("month in a date", "February"),
-      Tr("month in a date", "March"),
-      Tr("month in a date", "April"),
-      Tr("month in a date", "Mai"),
-      Tr("month in a date", "June"),
-      Tr("month in a date", "July"),
-      Tr("month in a date", "August"),
-      Tr("month in a date", "September"),
-      Tr("month in a date", "October"),
-      Tr("month in a date", "November"),
-      Tr("month in a date", "December"),
-  }};
+  words.dates = ShownDateWords();
   // Translators: the result read by screen readers: %1 the chart's title,
   // %2 the four figures ("Physical 99%, Intellectual 100%, ...").
   words.summary = Tr("result summary", "%1 Partner compatibility: %2.");

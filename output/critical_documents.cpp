@@ -7,6 +7,7 @@
 #include "i18n/translation.h"
 #include "oscivant/version.h"
 #include "output/batch_documents.h"
+#include "output/date_words.h"
 #include "output/display_width.h"
 #include "output/ics.h"
 #include "output/json_document.h"
@@ -65,10 +66,11 @@ std::string CycleList(CycleSet cycles, std::string_view separator) {
 std::string CriticalText(const CriticalRun& run) {
   const CriticalDayList& list = run.list;
   // Translators: the first line of oscivant-chart --critical's list; %1 and
-  // %2 are the first and last day, as YYYY-MM-DD.
+  // %2 are the first and last day, written as the "date in documents" entry
+  // says (YYYY-MM-DD in English). The list's own dates stay YYYY-MM-DD.
   std::string out = FillPattern(Tr("critical days text", "Critical days from %1 to %2:"),
-                                {IsoDateText(CalendarDateOf(list.firstDay)),
-                                 IsoDateText(CalendarDateOf(list.lastDay))}) +
+                                {ShownDocumentDate(CalendarDateOf(list.firstDay)),
+                                 ShownDocumentDate(CalendarDateOf(list.lastDay))}) +
                     "\n";
   // Translators: stands for an empty list of critical days.
   if (list.days.empty()) out += std::string(Tr("critical days text", "none")) + "\n";
@@ -136,7 +138,8 @@ std::string CriticalJson(const CriticalRun& run, const Json& input) {
 
 std::string CriticalIcs(const CriticalRun& run) {
   const std::string stamp = IcsDate(run.today) + "T000000Z";
-  auto bornText = [](DayNo birthDay) { return IsoDateText(CalendarDateOf(birthDay)); };
+  const DateWords dates = ShownDateWords();
+  auto bornText = [&](DayNo birthDay) { return DocumentDate(CalendarDateOf(birthDay), dates); };
   const std::string you = ShownName(run.labels, Person::You);
   const std::string them = ShownName(run.labels, Person::Them);
   // Persons born on one day would otherwise share every identifier.
@@ -167,7 +170,8 @@ std::string CriticalIcs(const CriticalRun& run) {
                             {name, cycles, KindWord(d.kind)});
     }
     // Translators: a calendar entry's text; %1 is the person, %2 the birth
-    // date as YYYY-MM-DD; the number counted is that of the critical cycles.
+    // date as the "date in documents" entry writes it (YYYY-MM-DD in
+    // English); the number counted is that of the critical cycles.
     const char* pattern =
         TrN("calendar entry",
             "Biorhythm critical day for %1 (born %2): this cycle crosses zero during the day.",
@@ -184,7 +188,8 @@ std::string CriticalIcs(const CriticalRun& run) {
     const std::string summary = FillPattern(Tr("calendar entry", "Shared: critical %1 (%2 and %3)"),
                                             {ShownCycleList(s.cycles), you, them});
     // Translators: %1 and %3 are the persons, %2 and %4 their birth dates
-    // as YYYY-MM-DD; the number counted is that of the shared cycles.
+    // as the "date in documents" entry writes them (YYYY-MM-DD in English);
+    // the number counted is that of the shared cycles.
     const char* pattern = TrN("calendar entry",
                               "Biorhythm critical day shared by %1 (born %2) and %3 (born %4): "
                               "this cycle crosses zero during the day for both.",

@@ -23,6 +23,7 @@
 #include "chart/qt_color.h"
 #include "chart/qt_text.h"
 #include "i18n/translation.h"
+#include "output/date_words.h"
 #include "output/report_words.h"
 
 namespace oscivant::output {
@@ -66,10 +67,13 @@ double DrawTextLine(QPainter& painter, double x, double y, const QString& text, 
 // too long for the line are cut with an ellipsis, the shorter one kept
 // whole where it fits, so that every date stays on the page.
 QString DatesLine(const ReportContent& content, const QFont& font) {
-  // Translators: the line under the report's title; %1 and %3
-  // are the persons, %2 and %4 their birth dates, %5 the chart's
-  // day as YYYY-MM-DD. Keep the wide gaps.
-  const char* pattern = Tr("report page", "%1: %2      %3: %4      Chart for: %5");
+  // Translators: the line under the report's title, one line within the
+  // page's width; %1 and %3 are the persons, %2 and %4 their birth dates as
+  // typed (dd/mm/yyyy), %5 the chart's day as the "date in documents" entry
+  // writes it (YYYY-MM-DD in English). Write it as your language would, as
+  // a sentence-like line if it reads better ("Chart of %5"); keep wide gaps
+  // between the three parts.
+  const char* pattern = Tr("report page dates", "%1: %2      %3: %4      Chart for: %5");
   const auto line = [&](const QString& you, const QString& them) {
     return ToQString(FillPattern(
         pattern, {you.toStdString(), content.you, them.toStdString(), content.them, content.day}));
@@ -262,7 +266,7 @@ ReportContent ReportContentOf(const CalculationRun& run, const ChartResults& res
   // The dates as dates, whatever blanks or prefixes they were typed with.
   content.you = DayMonthYearText(CalendarDateOf(run.BirthDayYour));
   content.them = DayMonthYearText(CalendarDateOf(run.BirthDayTheir));
-  content.day = IsoDateText({run.TodayYear, run.TodayMonth, run.TodayDay});
+  content.day = ShownDocumentDate({run.TodayYear, run.TodayMonth, run.TodayDay});
   const PlotGeometry plot = DerivePlotGeometry(kChartSize.width, kChartSize.height);
   for (const std::uint16_t start : run.Window.MonthStarts) {
     const CalendarDate first = CalendarDateOf(run.Window.FirstDay + start - 1);

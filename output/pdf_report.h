@@ -50,7 +50,7 @@ struct ReportContent {
   PersonLabels labels;
   std::string you;  // the birth dates as dd/mm/yyyy
   std::string them;
-  std::string day;  // ISO date the chart is made for
+  std::string day;  // the chart's day, as the documents write a day
   std::vector<ReportMonthLabel> months;
   std::vector<ReportFigure> figures;
   OneBasedTable<Color, 3> cycleColors = CycleColors;  // the table's cycle letters

@@ -114,10 +114,11 @@ TEST(ComposeChartDescription, TakesGivenSentencesAndMonthForms) {
   words.monthsWithinYear = "%4: %1 %2 %3";
   words.monthsAfterFirst = "%2: %1; %5: %3 %4";
   words.monthsAfterSecond = "%3: %1 %2; %5: %4";
-  words.date = "%3-%2-%1";
+  words.dates.date = "%3-%2-%1";
+  words.dates.firstDay = "I";
   for (std::size_t m = 1; m <= 12; ++m) {
     words.listMonths.items[m - 1] = "l" + std::to_string(m);
-    words.dateMonths.items[m - 1] = "d" + std::to_string(m);
+    words.dates.months.items[m - 1] = "d" + std::to_string(m);
   }
   const struct {
     CalendarDate today;
@@ -128,7 +129,7 @@ TEST(ComposeChartDescription, TakesGivenSentencesAndMonthForms) {
       {{2025, 8, 15}, ChartMode::YourCycles, 0, "Y(2025: l8 l9 l10|2025-d8-15)"},
       {{2025, 12, 3}, ChartMode::TheirCycles, 0, "T(2025: l12; 2026: l1 l2|2025-d12-3)"},
       {{2025, 11, 30}, ChartMode::OneCycle, 2, "2(2025: l11 l12; 2026: l1|2025-d11-30)"},
-      {{2026, 1, 1}, ChartMode::OneCycle, 3, "3(2026: l1 l2 l3|2026-d1-1)"},
+      {{2026, 1, 1}, ChartMode::OneCycle, 3, "3(2026: l1 l2 l3|2026-d1-I)"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ComposeChartDescription(RunOn(c.today, c.mode, c.cycle), words), c.expected);

@@ -14,9 +14,11 @@
 
 #include "calc/calculate.h"
 #include "calc/clock.h"
+#include "chart/qt_text.h"
 #include "cli/chart_command.h"
 #include "cli/options.h"
 #include "i18n/translation.h"
+#include "output/date_words.h"
 #include "pdf_checks.h"
 
 namespace oscivant::tests {
@@ -225,12 +227,21 @@ TEST(PdfReportPage, TheDatesLineKeepsEveryDateOnThePageWithLongNames) {
       }
       // A language may set the colon apart or write it full width, joined
       // to the date.
-      for (const char* date : {"12/05/1990", "13/05/1990", "2025-03-15"}) {
+      for (const char* date : {"12/05/1990", "13/05/1990"}) {
         EXPECT_EQ(std::count_if(line.begin(), line.end(),
                                 [&](const QString& word) { return word.endsWith(date); }),
                   1)
             << date;
       }
+      // The chart's day as the language writes it, over one word or more
+      // (pdftotext gives some ideographs back as their radicals: NFKC).
+      const auto squeezed = [](QString text) {
+        return text.normalized(QString::NormalizationForm_KC)
+            .remove(QRegularExpression(QStringLiteral("\\s")));
+      };
+      const QString day = squeezed(ToQString(output::ShownDocumentDate({2025, 3, 15})));
+      EXPECT_EQ(squeezed(QStringList(line.begin(), line.end()).join(QString())).count(day), 1)
+          << day.toStdString();
       if (c.wholeName) {
         const QString whole = QString::fromUtf8(c.wholeName);
         static const QRegularExpression kColon(QStringLiteral("^(|:|\uFF1A.*)$"));

@@ -4,6 +4,8 @@ back by the programs that read them: every calendar entry's summary and
 description is a sentence of the language's catalogue (Debian's iCalendar
 library parses the file; each folded line stays whole UTF-8), and the PDF
 page's text (pdftotext) holds the catalogue's words, not English ones; the
+dates a person reads (the page's chart day, the entries' birth dates) are
+written out in the language's form, a first of the month among them; the
 JSON and CSV are the same bytes as in English.
 
 Usage: documents_check.py OSCIVANT_CHART PO_FILE LANGUAGE
@@ -45,7 +47,22 @@ def sentence(template):
 env = dict(os.environ, LANGUAGE=language, LANG=f"{language}.UTF-8", QT_QPA_PLATFORM="offscreen")
 env.pop("LC_ALL", None)
 env.pop("LC_MESSAGES", None)
-dates = ["--you", "14/03/1985", "--them", "02/11/1990", "--today", "2025-06-15"]
+dates = ["--you", "14/03/1985", "--them", "01/11/1990", "--today", "2025-06-15"]
+# The three days above written out: the chart's day, then the birth dates.
+NBSP = "\u00a0"
+WRITTEN = {
+    "de": ("15. Juni 2025", "14. März 1985", "1. November 1990"),
+    "es": ("15 de junio de 2025", "14 de marzo de 1985", "1 de noviembre de 1990"),
+    "fr": ("15 juin 2025", "14 mars 1985", "1er novembre 1990"),
+    "it": ("15 giugno 2025", "14 marzo 1985", "1º novembre 1990"),
+    "nl": ("15 juni 2025", "14 maart 1985", "1 november 1990"),
+    "pl": ("15 czerwca 2025", "14 marca 1985", "1 listopada 1990"),
+    "pt_BR": ("15 de junho de 2025", "14 de março de 1985", "1º de novembro de 1990"),
+    "ru": ("15 июня 2025" + NBSP + "г.", "14 марта 1985" + NBSP + "г.",
+           "1 ноября 1990" + NBSP + "г."),
+    "zh_CN": ("2025年6月15日", "1985年3月14日", "1990年11月1日"),
+}
+chart_day, your_birth, their_birth = WRITTEN[language]
 
 with tempfile.TemporaryDirectory() as scratch:
     ics = os.path.join(scratch, "days.ics")
@@ -73,6 +90,8 @@ with tempfile.TemporaryDirectory() as scratch:
                  + words("calendar entry", "Shared: critical %1 (%2 and %3)")]
     descriptions = [sentence(t) for key in catalogue if key[0] == "calendar entry"
                     and key[1].startswith("Biorhythm critical day") for t in catalogue[key]]
+    shared_summaries = [sentence(t) for t in words("calendar entry",
+                                                   "Shared: critical %1 (%2 and %3)")]
     persons = words("person", "You") + words("person", "Them")
     events = icalendar.Calendar.from_ical(data).walk("VEVENT")
     check(len(events) > 0, "the calendar has no entries")
@@ -84,6 +103,12 @@ with tempfile.TemporaryDirectory() as scratch:
               f"description {description!r} is no sentence of the catalogue")
         check(any(person in summary for person in persons),
               f"summary {summary!r} names no person in the language")
+        # Whose birth dates, written out: both on a shared day.
+        shared = any(p.match(summary) for p in shared_summaries)
+        check(sum(b in description for b in (your_birth, their_birth)) == (2 if shared else 1),
+              f"description {description!r} lacks the written birth date")
+        check(not re.search(r"\d{4}-\d\d-\d\d", description),
+              f"description {description!r} has an ISO date")
 
     text = subprocess.run(["pdftotext", "-enc", "UTF-8", pdf, "-"], capture_output=True,
                           text=True, check=True).stdout
@@ -100,6 +125,13 @@ with tempfile.TemporaryDirectory() as scratch:
             check(translated.replace(" ", "") in text.replace(" ", ""),
                   f"the report page lacks {translated!r} ({msgid})")
     check("Biorhythm chart from" not in text, "the report page's title is English")
+    # The dates line: the birth dates as typed, the chart's day written out.
+    written = unicodedata.normalize("NFKC", " ".join(chart_day.split()))
+    check(written in text or written.replace(" ", "") in text.replace(" ", ""),
+          f"the report page lacks the chart's day {chart_day!r}")
+    check("2025-06-15" not in text, "the report page has the chart's day as YYYY-MM-DD")
+    for typed in ("14/03/1985", "01/11/1990"):
+        check(typed in text, f"the report page lacks the birth date {typed} as typed")
 
 for failure in failures:
     print("FAIL:", failure)

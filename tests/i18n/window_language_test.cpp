@@ -59,7 +59,9 @@
 #include "app/translator.h"
 #include "app/window_layout.h"
 #include "calc/clock.h"
+#include "chart/qt_text.h"
 #include "i18n/translation.h"
+#include "output/date_words.h"
 #include "tests/app/window_fixture.h"
 #include "tests/support/legend_ink.h"
 #include "tests/support/memo_ink.h"
@@ -481,6 +483,13 @@ TEST_F(WindowLanguageTest, TheDayUnderThePointerIsReadInTheLanguage) {
   }
   EXPECT_TRUE(date.contains(QLatin1String("15")) && date.contains(QLatin1String("2025")))
       << Utf8(date);
+  if (!g_language.empty()) {
+    // One form of the day for the tooltip and the chart's description.
+    const CalendarDate day{2025, 8, 15};
+    EXPECT_TRUE(text.startsWith(ToQString(output::ShownDateWithWeekday(day)))) << Utf8(text);
+    EXPECT_TRUE(ui().imCharts->accessibleDescription().contains(ToQString(output::ShownDate(day))))
+        << Utf8(ui().imCharts->accessibleDescription());
+  }
   for (const char* cycle : {"Physical", "Intellectual", "Emotional"})
     EXPECT_TRUE(text.contains(QtTr("legend", cycle))) << Utf8(text) << " " << cycle;
   EXPECT_TRUE(text.contains(QtTr("legend", "You"))) << Utf8(text);
@@ -491,6 +500,51 @@ TEST_F(WindowLanguageTest, TheDayUnderThePointerIsReadInTheLanguage) {
   for (auto it = value.globalMatch(text); it.hasNext(); it.next()) ++values;
   EXPECT_EQ(values, 3) << Utf8(text);
   QToolTip::hideText();
+}
+
+// The critical days dialog's heading names the chart's first and last day
+// as the language writes a date (the first of a month among them), whole
+// inside the dialog; English keeps its ISO days.
+TEST_F(WindowLanguageTest, TheCriticalDaysHeadingWritesItsDaysInTheLanguage) {
+  const QString nbsp(QChar(0x00a0));
+  const std::map<std::string, std::pair<QString, QString>> written{
+      {"", {"2025-08-01", "2025-10-31"}},
+      {"de", {"1. August 2025", "31. Oktober 2025"}},
+      {"es", {"1 de agosto de 2025", "31 de octubre de 2025"}},
+      {"fr", {"1er août 2025", "31 octobre 2025"}},
+      {"it", {"1º agosto 2025", "31 ottobre 2025"}},
+      {"nl", {"1 augustus 2025", "31 oktober 2025"}},
+      {"pl", {"1 sierpnia 2025", "31 października 2025"}},
+      {"pt_BR", {"1º de agosto de 2025", "31 de outubro de 2025"}},
+      {"ru", {"1 августа 2025" + nbsp + "г.", "31 октября 2025" + nbsp + "г."}},
+      {"zh_CN", {"2025年8月1日", "2025年10月31日"}},
+  };
+  const auto expected = written.find(g_language);
+  ASSERT_NE(expected, written.end()) << "no dates for " << g_language;
+  Calculate();
+  QString heading;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<CriticalDaysDialog*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    QCoreApplication::processEvents();
+    if (auto* label = dialog->findChild<QLabel*>(QStringLiteral("criticalDaysHeading"))) {
+      heading = label->text();
+      EXPECT_GE(label->width(), label->sizeHint().width()) << "the heading is cut";
+      EXPECT_LE(label->mapTo(dialog, label->rect().topRight()).x(), dialog->width());
+    }
+    dialog->reject();
+  });
+  window_->chartCommands().ShowCriticalDays();
+  ASSERT_FALSE(heading.isEmpty()) << "no critical days dialog with its heading";
+  const auto& [first, last] = expected->second;
+  EXPECT_EQ(heading.count(first), 1) << Utf8(heading) << ": no " << Utf8(first);
+  EXPECT_EQ(heading.count(last), 1) << Utf8(heading) << ": no " << Utf8(last);
+  if (g_language.empty()) {
+    EXPECT_EQ(heading, "Critical days from 2025-08-01 to 2025-10-31");
+  } else {
+    EXPECT_FALSE(heading.contains(QRegularExpression(QStringLiteral("\\d{4}-\\d\\d-\\d\\d"))))
+        << Utf8(heading);
+  }
 }
 
 // Help > Biorhythm help from a folder without a biorhythms.pdf opens the
