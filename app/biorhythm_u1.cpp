@@ -53,8 +53,10 @@
 TfBiorhythm* fBiorhythm = nullptr;
 
 // Shown through QtTr with these contexts; the English stays here for tests.
-// Translators: the usage help dialog's caption and text.
+// Translators: the usage help dialog's caption. The English keeps its full
+// stop; a caption in your language has none (and its own quotes).
 const char* const kHelpTitle = oscivant::TrMark("usage help dialog", "\"Oscivant\" Help.");
+// Translators: the usage help dialog's text.
 const char* const kHelpText = oscivant::TrMark(
     "usage help dialog",
     "Enter your birth date, and the one of your partner. Select the graph that you want to "

@@ -71,6 +71,20 @@ bool IsTextBox(const QWidget* widget) {
 
 }  // namespace
 
+QString SuggestedFileName(const char* pattern, const QString& isoDay) {
+  QString name = QtTr(kSuggestedNameContext, pattern).arg(isoDay);
+  for (QChar& c : name) {
+    const QChar::Category kind = c.category();
+    if (c == QLatin1Char('/') || c == QLatin1Char('\\') || kind == QChar::Other_Control ||
+        kind == QChar::Separator_Line || kind == QChar::Separator_Paragraph)
+      c = QLatin1Char('-');
+  }
+  while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char(' '))) name.remove(0, 1);
+  name = name.trimmed();
+  if (!name.contains(isoDay)) return QString::fromUtf8(pattern).arg(isoDay);
+  return name;
+}
+
 ChartFileChoice ResolveChartFileName(const QString& path, ChartFileKind chosenFilter) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   for (const KindRow& row : kKinds) {
@@ -188,8 +202,8 @@ QString ChartCommands::SuggestedFolder(ChartFileKind kind) const {
 
 void ChartCommands::SaveChart() {
   if (!accepted_) return;
-  const QString title = QtTr(kChartMenuContext, kSaveChartText);
-  const QString name = QStringLiteral("biorhythm-") + DayText(*accepted_);
+  const QString title = QtTr("save chart dialog", kSaveChartCaption);
+  const QString name = SuggestedFileName(kChartFileName, DayText(*accepted_));
   // After a failed write the dialog opens again on the name and kind chosen.
   std::optional<ChartFileChoice> retry;
   for (;;) {
@@ -240,7 +254,7 @@ bool ChartCommands::WriteFile(QWidget* parent, const QString& path, const QByteA
 
 void ChartCommands::PrintChart() {
   if (!accepted_) return;
-  const QString title = QtTr(kChartMenuContext, kPrintChartText);
+  const QString title = QtTr("print error", kPrintCaption);
   QString failure;
   const PrintModule* module = PrintModule::Load(&failure);
   if (!module) {
@@ -283,7 +297,7 @@ void ChartCommands::ShowCriticalDays() {
 
 void ChartCommands::SaveCalendar(CriticalDaysDialog& dialog) {
   if (!accepted_) return;
-  const QString title = QtTr(kCriticalDaysContext, kSaveCalendarText);
+  const QString title = QtTr("save calendar dialog", kSaveCalendarCaption);
   // The names typed in the dialog, as --you-name and --them-name give them.
   output::CriticalRun run = output::CriticalRunOf(*accepted_);
   QString problem;
@@ -293,7 +307,7 @@ void ChartCommands::SaveCalendar(CriticalDaysDialog& dialog) {
   }
   QString path =
       QDir(lastFolder_.isEmpty() ? StandardFolder(QStandardPaths::DocumentsLocation) : lastFolder_)
-          .filePath(QStringLiteral("critical-days-") + DayText(*accepted_) +
+          .filePath(SuggestedFileName(kCalendarFileName, DayText(*accepted_)) +
                     QStringLiteral(".ics"));
   // After a failed write the dialog opens again on the name chosen.
   for (;;) {

@@ -43,6 +43,21 @@ struct ChartFileChoice {
 };
 ChartFileChoice ResolveChartFileName(const QString& path, ChartFileKind chosenFilter);
 
+// The names the save dialogs suggest, in English, marked for the catalogue
+// (context kSuggestedNameContext); %1 is the chart's day as 2027-01-03.
+inline constexpr const char* kSuggestedNameContext = "suggested file name";
+// Translators: the name "Save chart as" suggests for the chart, before its
+// extension. %1 is the day, as 2027-01-03: keep it. Words of your language
+// (blanks are fine, as in a document's name); no "/".
+inline constexpr const char* kChartFileName = TrMark("suggested file name", "biorhythm-%1");
+// Translators: the name "Save to calendar" suggests for the calendar file,
+// before .ics. %1 is the day, as 2027-01-03: keep it. No "/".
+inline constexpr const char* kCalendarFileName = TrMark("suggested file name", "critical-days-%1");
+// pattern's translation with isoDay: a name for any folder, without "/",
+// backslash or control characters, not hidden by a leading dot; the English
+// pattern where a translation would lose the day or leave nothing.
+QString SuggestedFileName(const char* pattern, const QString& isoDay);
+
 // The chart menu's words in English, marked for the catalogue; shown through
 // QtTr(kChartMenuContext, ...).
 inline constexpr const char* kChartMenuContext = "chart menu";
@@ -51,7 +66,7 @@ inline constexpr const char* kChartMenuContext = "chart menu";
 // keys work anywhere in window.
 QAction* AddChartMenuAction(QObject* owner, QWidget& window, const char* text,
                             const QList<QKeySequence>& keys);
-// Translators: the chart's context menu; also the save dialog's caption.
+// Translators: the chart's context menu.
 inline constexpr const char* kCopyChartText = TrMark("chart menu", "Copy chart");
 inline constexpr const char* kSaveChartText = TrMark("chart menu", "Save chart as…");
 inline constexpr const char* kPrintChartText = TrMark("chart menu", "Print…");
@@ -60,6 +75,14 @@ inline constexpr const char* kCriticalDaysText = TrMark("chart menu", "Critical 
 // its own, and colours that stay apart for colour-blind readers.
 inline constexpr const char* kCyclePatternsText = TrMark("chart menu", "Cycle patterns");
 inline constexpr const char* kColourBlindText = TrMark("chart menu", "Colour-blind palette");
+// The captions of the dialogs those items open and of their error messages.
+// In English they stay the menu's words; a caption names the dialog.
+// Translators: the caption of the save dialog for the chart (and of its
+// error messages): a title, without the menu item's "…".
+inline constexpr const char* kSaveChartCaption = TrMark("save chart dialog", "Save chart as…");
+// Translators: the caption of the messages when printing fails: a title,
+// without the menu item's "…".
+inline constexpr const char* kPrintCaption = TrMark("print error", "Print…");
 // Translators: the chart's tooltip, shown once a chart is drawn.
 inline constexpr const char* kChartToolTip =
     TrMark("chart menu",

@@ -20,9 +20,13 @@ namespace oscivant {
 inline constexpr const char* kCriticalDaysContext = "critical days dialog";
 // Translators: the critical days dialog's caption.
 inline constexpr const char* kCriticalDaysTitle = TrMark("critical days dialog", "Critical days");
-// Translators: a button of the critical days dialog; also the save dialog's caption.
 inline constexpr const char* kSaveCalendarText =
+    // Translators: a button of the critical days dialog.
     TrMark("critical days dialog", "Save to calendar…");
+inline constexpr const char* kSaveCalendarCaption =
+    // Translators: the caption of the save dialog for the calendar file (and
+    // of its error messages): a title, without the button's "…".
+    TrMark("save calendar dialog", "Save to calendar…");
 
 class CriticalDaysDialog final : public QDialog {
   Q_OBJECT

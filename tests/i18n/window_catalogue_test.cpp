@@ -64,6 +64,19 @@ TEST_F(WindowLanguage, FormDialogAndMenuTextsComeFromTheCatalogue) {
   EXPECT_EQ(german.copyAction, QStringLiteral("Diagramm kopieren"));
 }
 
+// A suggested name is the catalogue's, made fit for a folder: no "/", no
+// backslash, no control character, not hidden; a translation that lost the
+// day gives the English name, as does English itself.
+TEST_F(WindowLanguage, SuggestedFileNamesAreTheCataloguesMadeSafe) {
+  const QString day = QStringLiteral("2025-08-15");
+  StartLanguage("de", OSCIVANT_WINDOW_FIXTURE_LOCALE_FOLDER);
+  EXPECT_EQ(SuggestedFileName(kChartFileName, day), "Bio-Rhythmus-Diagramm-2025-08-15");
+  EXPECT_EQ(SuggestedFileName(kCalendarFileName, day), "critical-days-2025-08-15");
+  StartTranslation("", "");
+  EXPECT_EQ(SuggestedFileName(kChartFileName, day), "biorhythm-2025-08-15");
+  EXPECT_EQ(SuggestedFileName(kCalendarFileName, day), "critical-days-2025-08-15");
+}
+
 // Qt's own words (a dialog's standard buttons) come from Debian's Qt
 // translations, which our catalogue's translator leaves them to.
 TEST_F(WindowLanguage, QtsOwnWordsComeFromQtsTranslations) {

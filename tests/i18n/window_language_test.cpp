@@ -11,6 +11,7 @@
 // width it needs and the room it has.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
@@ -47,6 +48,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/biorhythm_u1.h"
@@ -596,6 +598,128 @@ TEST_F(WindowLanguageTest, BiorhythmHelpOpensTheBuiltGuideInTheLanguage) {
   EXPECT_EQ(opener_.opened[0], QUrl::fromLocalFile(guide));
   EXPECT_TRUE(QFileInfo(guide).size() > 0) << Utf8(guide);
   EXPECT_TRUE(dialogs_.shown.empty());
+}
+
+// What a person sees on a control and says to reach it by voice: the words
+// without the mnemonic mark, the blanks around them and a closing colon.
+QString Shown(const QString& text) {
+  QString shown = Plain(text).split(QLatin1Char('\t')).value(0).simplified();
+  if (shown.endsWith(QLatin1Char(':'))) shown.chop(1);
+  return shown.trimmed();
+}
+
+QString SpokenName(QObject* object) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(object);
+  return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// Every control's name for a screen reader and for speech input begins
+// with the words it shows, so "click Partner-Rhythmus" finds it; a shortened
+// text may go on to the full wording in the name.
+TEST_F(WindowLanguageTest, AccessibleNamesBeginWithTheVisibleText) {
+  Calculate();
+  struct Named {
+    QString control;
+    QString shown;
+    QString name;
+  };
+  std::vector<Named> named;
+  for (QAbstractButton* button : window_->findChildren<QAbstractButton*>()) {
+    if (!button->isVisible() || button->text().isEmpty()) continue;
+    named.push_back({button->objectName(), Shown(button->text()), SpokenName(button)});
+  }
+  for (QLabel* label : window_->findChildren<QLabel*>()) {
+    if (!label->buddy()) continue;
+    named.push_back({label->objectName() + QStringLiteral(" for ") + label->buddy()->objectName(),
+                     Shown(label->text()), SpokenName(label->buddy())});
+  }
+  // The menu bar's titles and the items of its menus and of the chart menu,
+  // as the accessible menus hand them out.
+  ChartCommands& commands = window_->chartCommands();
+  commands.ShowMenu(QPoint(20, 20));
+  ASSERT_NE(commands.menu(), nullptr);
+  QTRY_VERIFY(commands.menu()->isVisible());
+  for (QWidget* menu :
+       std::initializer_list<QWidget*>{ui().mMenu, ui().mBiorhythm, ui().mHelp, commands.menu()}) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(menu);
+    ASSERT_NE(accessible, nullptr) << Utf8(menu->objectName());
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(accessible->childCount(), actions.size()) << Utf8(menu->objectName());
+    for (int i = 0; i < accessible->childCount(); ++i) {
+      if (actions[i]->isSeparator()) continue;
+      named.push_back({menu->objectName() + QStringLiteral(" item"), Shown(actions[i]->text()),
+                       accessible->child(i)->text(QAccessible::Name)});
+    }
+  }
+  commands.menu()->close();
+  ASSERT_GE(named.size(), 20u);
+  std::printf("[%s] accessible names\n", g_language.empty() ? "en" : g_language.c_str());
+  for (const Named& n : named) {
+    const bool begins =
+        !n.shown.isEmpty() && n.name.simplified().startsWith(n.shown, Qt::CaseInsensitive);
+    std::printf("  %-4s %s \"%s\" named \"%s\"\n", begins ? "ok" : "BAD", Utf8(n.control).c_str(),
+                Utf8(n.shown).c_str(), Utf8(n.name).c_str());
+    EXPECT_TRUE(begins) << Utf8(n.control) << " shows \"" << Utf8(n.shown) << "\" but is named \""
+                        << Utf8(n.name) << "\"";
+  }
+  std::fflush(stdout);
+}
+
+// The save dialogs, as the chart menu and the critical days dialog open
+// them: each suggests a name in the language with the chart's day in ISO
+// form, fit for a folder, and is captioned without the menu's "…"; the help
+// caption has no English full stop. English keeps its names and captions.
+TEST_F(WindowLanguageTest, SaveDialogsSuggestNamesAndCaptionsInTheLanguage) {
+  Calculate();
+  ChartCommands& commands = window_->chartCommands();
+  commands.saveAction()->trigger();  // answered by nothing: cancelled
+  QTimer::singleShot(0, [] {
+    auto* dialog = qobject_cast<CriticalDaysDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      ADD_FAILURE() << "no critical days dialog";
+      return;
+    }
+    dialog->saveButton()->click();
+    dialog->reject();
+  });
+  commands.criticalDaysAction()->trigger();
+  ui().mHelpHelp->trigger();
+  const auto& asked = outputDialogs_.saveQuestions;
+  ASSERT_EQ(asked.size(), 2u);
+  ASSERT_EQ(dialogs_.shown.size(), 1u);
+  ASSERT_EQ(asked[0].filters.size(), 3u);
+  ASSERT_EQ(asked[1].filters.size(), 1u);
+  const QString day = QStringLiteral("2025-08-15");  // the fixed today
+  const auto name = [](const SaveFilter& f) { return QFileInfo(f.suggestedPath).fileName(); };
+  const QString chart = name(asked[0].filters[0]);
+  const QString calendar = name(asked[1].filters[0]);
+  if (g_language.empty()) {
+    EXPECT_EQ(Utf8(chart), "biorhythm-2025-08-15.png");
+    EXPECT_EQ(Utf8(name(asked[0].filters[2])), "biorhythm-2025-08-15.pdf");
+    EXPECT_EQ(Utf8(calendar), "critical-days-2025-08-15.ics");
+    EXPECT_EQ(Utf8(asked[0].title), "Save chart as…");
+    EXPECT_EQ(Utf8(asked[1].title), "Save to calendar…");
+    EXPECT_EQ(Utf8(dialogs_.shown[0].title), "\"Oscivant\" Help.");
+    return;
+  }
+  for (const auto& [suggested, english, extension] :
+       {std::tuple{chart, "biorhythm-", ".png"}, std::tuple{calendar, "critical-days-", ".ics"}}) {
+    SCOPED_TRACE(Utf8(suggested));
+    EXPECT_TRUE(suggested.endsWith(day + QLatin1String(extension)));
+    EXPECT_FALSE(suggested.startsWith(QLatin1String(english))) << "still English";
+    EXPECT_FALSE(suggested.startsWith(QLatin1Char('.')) || suggested.startsWith(QLatin1Char(' ')));
+    for (const QChar c : suggested) {
+      EXPECT_FALSE(c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+          << static_cast<int>(c.unicode());
+    }
+  }
+  EXPECT_EQ(name(asked[0].filters[2]), chart.chopped(4) + QLatin1String(".pdf"));
+  for (const QString& caption : {asked[0].title, asked[1].title, dialogs_.shown[0].title}) {
+    SCOPED_TRACE(Utf8(caption));
+    EXPECT_FALSE(caption.trimmed().isEmpty());
+    EXPECT_FALSE(caption.endsWith(QChar(0x2026)) || caption.endsWith(QLatin1String("...")));
+    EXPECT_FALSE(caption.endsWith(QLatin1Char('.')));
+  }
 }
 
 // The error, help and about dialogs as the window shows them: a title and a
