@@ -57,7 +57,7 @@ TEST_PACKAGES=(
   # pretended root for installing into a scratch root as a plain user, git
   # for the clean clones the Debian package is built from.
   lintian devscripts xvfb xauth x11-utils binutils-mingw-w64-x86-64
-  mandoc fakeroot git
+  mandoc groff-base fakeroot git
   # The package's autopkgtest run against the installed package.
   autopkgtest
   # The window read through AT-SPI as a screen reader reads it: the
