@@ -100,6 +100,56 @@ def stop(*processes):
             process.wait()
 
 
+# Real key presses through XTEST (xdotool without --window), to whatever has
+# the focus, as a keyboard's do; a caller sets XDOTOOL to the tool's path.
+XDOTOOL = "xdotool"
+
+
+def keys(*names):
+    for name in names:
+        subprocess.run([XDOTOOL, "key", "--delay", "40", name], check=True)
+        spin(0.15)
+
+
+def typed(text):
+    subprocess.run([XDOTOOL, "type", "--delay", "30", text], check=True)
+    spin(0.2)
+
+
+# The menu item that last took the focus, as a screen reader hears it.
+_focused_item = [None]
+
+
+def _record_focus(event):
+    try:
+        if event.detail1 == 1 and event.source.getRole() in (pyatspi.ROLE_MENU_ITEM,
+                                                             pyatspi.ROLE_CHECK_MENU_ITEM):
+            _focused_item[0] = event.source.name
+    except Exception:  # the source may be gone
+        pass
+
+
+def follow_menu_focus():
+    """Listens for the focus menu_item waits for; once, after enable_accessibility."""
+    pyatspi.Registry.registerEventListener(_record_focus, "object:state-changed:focused")
+
+
+def menu_item(name):
+    """Opens the chart's menu with Shift+F10 and walks it with Down until the
+    screen reader is told that the item of that name has the focus, then
+    presses Return; false when it is never reached."""
+    _focused_item[0] = None
+    keys("shift+F10")
+    for _ in range(20):
+        spin(0.1)
+        if _focused_item[0] == name:
+            keys("Return")
+            return True
+        keys("Down")
+    keys("Escape")
+    return False
+
+
 def main():
     program, window_manager = sys.argv[1], sys.argv[2]
     enable_accessibility()

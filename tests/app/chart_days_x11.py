@@ -25,49 +25,7 @@ import pyatspi  # noqa: E402
 YOU, THEM = "12/05/1990", "03/03/1991"
 MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
           "September", "October", "November", "December"]
-XDOTOOL = "xdotool"
 WEEKDAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
-
-
-def keys(*names):
-    """Real key presses through XTEST, to whatever has the focus."""
-    for name in names:
-        subprocess.run([XDOTOOL, "key", "--delay", "40", name], check=True)
-        at.spin(0.15)
-
-
-def typed(text):
-    subprocess.run([XDOTOOL, "type", "--delay", "30", text], check=True)
-    at.spin(0.2)
-
-
-# The menu item that last took the focus, as a screen reader hears it.
-focused_item = [None]
-
-
-def record_focus(event):
-    try:
-        if event.detail1 == 1 and event.source.getRole() in (pyatspi.ROLE_MENU_ITEM,
-                                                             pyatspi.ROLE_CHECK_MENU_ITEM):
-            focused_item[0] = event.source.name
-    except Exception:  # the source may be gone
-        pass
-
-
-def menu_item(name):
-    """Opens the chart's menu with Shift+F10 and walks it with Down until the
-    screen reader is told that the item of that name has the focus, then
-    presses Return; false when it is never reached."""
-    focused_item[0] = None
-    keys("shift+F10")
-    for _ in range(20):
-        at.spin(0.1)
-        if focused_item[0] == name:
-            keys("Return")
-            return True
-        keys("Down")
-    keys("Escape")
-    return False
 
 
 def expected_day(chart_program, index):
@@ -96,10 +54,9 @@ def expected_day(chart_program, index):
 
 
 def main():
-    global XDOTOOL
-    program, window_manager, chart_program, XDOTOOL = sys.argv[1:5]
+    program, window_manager, chart_program, at.XDOTOOL = sys.argv[1:5]
     at.enable_accessibility()
-    pyatspi.Registry.registerEventListener(record_focus, "object:state-changed:focused")
+    at.follow_menu_focus()
     manager = subprocess.Popen([window_manager, "--sm-disable"], stderr=subprocess.DEVNULL)
     at.spin(0.5)
     window = subprocess.Popen([program])
@@ -113,11 +70,11 @@ def main():
             lambda: edit.getState().contains(pyatspi.STATE_FOCUSED), 5),
             "the box for your birth date has the focus")
         # The two dates typed, then Tab to the charts and on to Calculate.
-        keys("ctrl+a")
-        typed(YOU)
-        keys("Tab", "ctrl+a")
-        typed(THEM)
-        keys("Tab", "Tab", "space")
+        at.keys("ctrl+a")
+        at.typed(YOU)
+        at.keys("Tab", "ctrl+a")
+        at.typed(THEM)
+        at.keys("Tab", "Tab", "space")
         title = "Biorhythm chart from August to October 2025: Your cycles."
         at.check(at.wait_for(lambda: at.find(app, title, pyatspi.ROLE_HEADING), 5) is not None,
                  "Calculate charts August to October 2025")
@@ -126,19 +83,19 @@ def main():
         whole = chart.description
 
         # The chart's menu from the keyboard, walked to Read day by day.
-        at.check(menu_item("Read day by day"), "Shift+F10 and Down reach Read day by day")
+        at.check(at.menu_item("Read day by day"), "Shift+F10 and Down reach Read day by day")
         for key, index in ((None, 15), ("Right", 16), ("Left", 15), ("Next", 22), ("Prior", 15),
                            ("End", 92), ("Right", 92), ("Home", 1), ("Prior", 1),
                            ("Next", 8)):
             if key:
-                keys(key)
+                at.keys(key)
             sentence = expected_day(chart_program, index)
             spoken = at.wait_for(lambda: at.find(app, sentence, pyatspi.ROLE_NOTIFICATION), 3)
             at.check(spoken is not None, "%s speaks day %d: %r" % (key or "the item", index,
                                                                     sentence))
             at.check(chart.description == sentence,
                      "the chart's description names it: %r" % chart.description)
-        keys("Escape")
+        at.keys("Escape")
         at.check(at.wait_for(lambda: chart.description == whole, 3),
                  "Escape ends the reading: the chart's description again")
         at.check(at.wait_for(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 3),
@@ -148,7 +105,7 @@ def main():
         for key, months in (("ctrl+Next", "from September to November 2025"),
                             ("ctrl+Prior", "from August to October 2025"),
                             ("ctrl+Prior", "from July to September 2025")):
-            keys(key)
+            at.keys(key)
             moved = "Biorhythm chart %s: Your cycles." % months
             at.check(at.wait_for(lambda: at.find(app, moved, pyatspi.ROLE_HEADING), 3)
                      is not None, "%s charts %s" % (key, months))
@@ -157,24 +114,24 @@ def main():
         at.check(chart.description == description,
                  "the chart describes the day moved to: %r" % chart.description)
         # In a date box the keys are the box's.
-        keys("shift+Tab", "shift+Tab")
+        at.keys("shift+Tab", "shift+Tab")
         their = at.find(app, "Their birthdate", pyatspi.ROLE_TEXT)
         at.check(at.wait_for(lambda: their.getState().contains(pyatspi.STATE_FOCUSED), 3),
                  "Shift+Tab twice from Calculate is the box for their birth date")
-        keys("ctrl+Next")
+        at.keys("ctrl+Next")
         at.spin(0.3)
         at.check(at.find(app, "Biorhythm chart from July to September 2025: Your cycles.",
                          pyatspi.ROLE_HEADING) is not None,
                  "Ctrl+Page Down in a date box leaves the months")
         # Chart day…: the calendar opens on the chart day; Left picks the day
         # before, Return takes it.
-        keys("Tab", "Tab")
-        at.check(menu_item("Chart day…"), "Shift+F10 and Down reach Chart day…")
+        at.keys("Tab", "Tab")
+        at.check(at.menu_item("Chart day…"), "Shift+F10 and Down reach Chart day…")
         calendar = at.wait_for(lambda: at.find_all(
             app, lambda n: n.getRole() == pyatspi.ROLE_TABLE and n.getState().contains(
                 pyatspi.STATE_FOCUSED)), 3)
         at.check(bool(calendar), "Chart day… opens a calendar with the keyboard in it")
-        keys("Left", "Return")
+        at.keys("Left", "Return")
         chosen = ("Your physical, intellectual and emotional cycles in July, August and "
                   "September 2025; the chosen day, 14 July 2025, is marked by a vertical line.")
         at.check(at.wait_for(lambda: chart.description == chosen, 3),
@@ -182,7 +139,7 @@ def main():
         at.check(at.find(app, "Biorhythm chart from July to September 2025: Your cycles.",
                          pyatspi.ROLE_HEADING) is not None, "with its months' title")
         # Back to today, from the menu.
-        at.check(menu_item("Back to today"), "Shift+F10 and Down reach Back to today")
+        at.check(at.menu_item("Back to today"), "Shift+F10 and Down reach Back to today")
         at.check(at.wait_for(lambda: at.find(app, title, pyatspi.ROLE_HEADING), 3) is not None,
                  "Back to today charts August to October 2025 again")
     finally:

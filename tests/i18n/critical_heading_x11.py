@@ -38,41 +38,6 @@ WRITTEN = {
     "ru": ("1 августа 2025" + NBSP + "г.", "31 октября 2025" + NBSP + "г."),
     "zh_CN": ("2025年8月1日", "2025年10月31日"),
 }
-XDOTOOL = "xdotool"
-focused_item = [None]
-
-
-def keys(*names):
-    for name in names:
-        subprocess.run([XDOTOOL, "key", "--delay", "40", name], check=True)
-        at.spin(0.15)
-
-
-def typed(text):
-    subprocess.run([XDOTOOL, "type", "--delay", "30", text], check=True)
-    at.spin(0.2)
-
-
-def record_focus(event):
-    try:
-        if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_MENU_ITEM:
-            focused_item[0] = event.source.name
-    except Exception:  # the source may be gone
-        pass
-
-
-def menu_item(name):
-    """The chart's menu with Shift+F10, walked with Down to the item."""
-    focused_item[0] = None
-    keys("shift+F10")
-    for _ in range(20):
-        at.spin(0.1)
-        if focused_item[0] == name:
-            keys("Return")
-            return True
-        keys("Down")
-    keys("Escape")
-    return False
 
 
 def read_heading(program, language, po_folder):
@@ -93,13 +58,13 @@ def read_heading(program, language, po_folder):
             app, lambda n: n.getRole() == pyatspi.ROLE_TEXT
             and n.getState().contains(pyatspi.STATE_FOCUSED))], 10)
         at.check(bool(edit), "%s: a date box has the focus" % language)
-        keys("ctrl+a")
-        typed("12/05/1990")
-        keys("Tab", "ctrl+a")
-        typed("03/03/1991")
-        keys("Tab", "Tab", "space")
+        at.keys("ctrl+a")
+        at.typed("12/05/1990")
+        at.keys("Tab", "ctrl+a")
+        at.typed("03/03/1991")
+        at.keys("Tab", "Tab", "space")
         at.spin(0.5)
-        at.check(menu_item(item), "%s: Shift+F10 and Down reach %r" % (language, item))
+        at.check(at.menu_item(item), "%s: Shift+F10 and Down reach %r" % (language, item))
         first, last = WRITTEN[language]
         heading = at.wait_for(lambda: at.find_all(
             app, lambda n: n.getRole() == pyatspi.ROLE_LABEL and first in (n.name or "")), 5)
@@ -110,16 +75,15 @@ def read_heading(program, language, po_folder):
             if language == "en":
                 at.check(name == "Critical days from 2025-08-01 to 2025-10-31",
                          "English keeps its heading: %r" % name)
-        keys("Escape")
+        at.keys("Escape")
     finally:
         at.stop(window)
 
 
 def main():
-    global XDOTOOL
-    program, window_manager, XDOTOOL, po_folder = sys.argv[1:5]
+    program, window_manager, at.XDOTOOL, po_folder = sys.argv[1:5]
     at.enable_accessibility()
-    pyatspi.Registry.registerEventListener(record_focus, "object:state-changed:focused")
+    at.follow_menu_focus()
     manager = subprocess.Popen([window_manager, "--sm-disable"], stderr=subprocess.DEVNULL)
     at.spin(0.5)
     try:
