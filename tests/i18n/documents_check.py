@@ -116,10 +116,11 @@ with tempfile.TemporaryDirectory() as scratch:
                             check=True).stdout.splitlines()[1:]
     check(len(report) == 4 and all(line.endswith(s) for line, s in zip(report, shown)),
           f"the text report {report!r} lacks {shown!r}")
-    page = [run.replace("\t", " ") for run in text_runs(open(pdf, "rb").read())]
+    # One label and figure may come as several runs where font fallback
+    # draws the digits in another face than the label; they stay in order.
+    page = "".join(run.replace("\t", " ") for run in text_runs(open(pdf, "rb").read()))
     for s in shown:
-        check(any(run.endswith(": " + s) or run.endswith("：" + s) for run in page),
-              f"the report page lacks the figure {s!r}")
+        check(": " + s in page or "：" + s in page, f"the report page lacks the figure {s!r}")
 
     # The persons inside the entries: whole sentences for "you" and "your
     # partner", the names as typed where they are given.

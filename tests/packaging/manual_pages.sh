@@ -9,9 +9,12 @@ source "$here/check_tree.sh"
 report=$(mandoc -Tlint "$@" 2>&1) || { echo "$report" >&2; fail "mandoc -Tlint"; }
 [[ -z $report ]] || { echo "$report" >&2; fail "mandoc -Tlint reported"; }
 # Rendered as man(1) renders it on Debian (groff, through preconv) and
-# measured as a terminal shows it: a wide (CJK) character takes two columns.
+# measured as a terminal shows it: a wide (CJK) character takes two columns
+# (in a UTF-8 locale whatever the caller's: groff breaks CJK lines and col
+# keeps characters whole only there).
 for page in "$@"; do
-  wide=$(preconv "$page" | groff -man -Tutf8 -rLL=80n -P-c 2>/dev/null | col -bx | python3 -c '
+  wide=$(export LC_ALL=C.UTF-8
+    preconv "$page" | groff -man -Tutf8 -rLL=80n -P-c 2>/dev/null | col -bx | python3 -c '
 import sys, unicodedata
 for n, line in enumerate(sys.stdin, 1):
     line = line.rstrip("\n")
