@@ -55,7 +55,8 @@ TEST(CliLanguage, RefusedDateIsTheCommandLinesSentence) {
   } cases[] = {
       {"C", "oscivant-chart: --you: not a valid birth date (expected dd/mm/yyyy)"},
       {"de", "oscivant-chart: --you: kein gültiges Geburtsdatum (erwartet: dd/mm/yyyy)"},
-      {"fr", "oscivant-chart: --you: date de naissance non valide (attendu\u00a0: dd/mm/yyyy)"},
+      {"fr",
+       "oscivant-chart: --you: date de naissance non valide (format attendu\u00a0: dd/mm/yyyy)"},
       {"ru", "oscivant-chart: --you: недопустимая дата рождения (ожидается dd/mm/yyyy)"},
       {"zh_CN", "oscivant-chart: --you: 不是有效的出生日期（应为 dd/mm/yyyy）"},
   };

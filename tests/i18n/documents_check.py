@@ -75,8 +75,8 @@ SPACED_PERCENT = {"de", "fr", "ru"}
 # A few languages' persons inside the calendar entries, without names.
 PERSON_PHRASES = {
     "fr": ["pour vous et votre partenaire", "pour vous (", "pour votre partenaire ("],
-    "es": ["tú y tu pareja", "para ti (", "para tu pareja ("],
-    "it": ["tu e il partner", "per te (", "per il partner ("],
+    "es": ["para ti y tu pareja", "para ti (", "para tu pareja ("],
+    "it": ["per te e il partner", "per te (", "per il partner ("],
     "pt_BR": ["você e seu parceiro", "para você (", "para seu parceiro ("],
     "de": ["du und dein Partner", "für dich (", "für deinen Partner ("],
 }
